@@ -1,0 +1,65 @@
+#pragma once
+// A grid of the window: a QTableView over one GridTable (row 0 shown as the header), so that
+// 100,000 rows stay light. Owner drawing goes through a callback that names the cell's style;
+// dragging a column moves the data itself, since the system addresses columns by position.
+
+#include <QColor>
+#include <QTableView>
+#include <functional>
+#include <optional>
+
+#include "base/grid_table.h"
+
+namespace kelvo {
+
+class GridTableModel;
+
+struct CellStyle {
+  bool rightAligned = false;
+  std::optional<QColor> background;  // replaces the grid's own colour, the selection's included
+  std::optional<QColor> foreground;
+};
+
+class StringGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  StringGrid(int rowCount, int colCount, QWidget* parent = nullptr);
+  ~StringGrid() override;
+
+  GridTable& table() { return table_; }
+  const GridTable& table() const { return table_; }
+  // Shows the table again after a core operation changed it (rows, columns or cells).
+  void Refresh();
+
+  // Current cell and selection in grid coordinates (row 0 is the header row).
+  GridCursor cursor() const;
+  void setCursor(int row, int col);
+  GridSelection selection() const;
+  void setSelection(const GridSelection& selection);
+  bool isEditing() const;
+
+  void setEditable(bool editable);
+  void setColumnsMovable(bool movable);
+  void setDefaultColumnWidth(int pixels);
+
+  using DrawCellFn = std::function<CellStyle(int col, int row, bool selected)>;
+  void setDrawCell(DrawCellFn fn) { drawCell_ = std::move(fn); }
+  const DrawCellFn& drawCell() const { return drawCell_; }
+  // Key-down hook, called before the grid's own handling; true consumes the key.
+  std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyDown;
+
+ signals:
+  void cellClicked();                        // the user moved the current cell
+  void fixedCellClicked(int col, int row);   // a header cell was clicked (row 0)
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  GridTable table_;
+  GridTableModel* model_ = nullptr;
+  DrawCellFn drawCell_;
+};
+
+}  // namespace kelvo

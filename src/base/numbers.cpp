@@ -1,0 +1,175 @@
+#include "base/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace kelvo {
+namespace {
+
+std::u16string Widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+// Adds one to the decimal digits of s (no sign, may hold one '.'), carrying leftwards.
+void IncrementDecimal(std::string& s) {
+  int i = static_cast<int>(s.size()) - 1;
+  for (; i >= 0; --i) {
+    if (s[i] == '.') continue;
+    if (s[i] == '9') {
+      s[i] = '0';
+    } else {
+      ++s[i];
+      return;
+    }
+  }
+  s.insert(s.begin(), '1');
+}
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+std::u16string_view TrimBlanks(std::u16string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && text[b] <= u' ') ++b;
+  while (e > b && text[e - 1] <= u' ') --e;
+  return text.substr(b, e - b);
+}
+
+std::u16string FormatFixed(long double value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (std::isnan(value)) return u"NAN";
+  if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
+  const bool negative = std::signbit(value);
+  const long double magnitude = std::fabs(value);
+  // Plenty of extra digits, so that the half test below sees the value, not printf's rounding.
+  char buffer[512];
+  const int extra = 24;
+  int n = std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals + extra, magnitude);
+  std::string digits(buffer, n > 0 && n < static_cast<int>(sizeof buffer) ? n : 0);
+  if (digits.empty()) {  // beyond the buffer: the number is astronomically large
+    std::string big(static_cast<size_t>(std::snprintf(nullptr, 0, "%.*Lf", decimals, magnitude)) + 1, '\0');
+    std::snprintf(big.data(), big.size(), "%.*Lf", decimals, magnitude);
+    big.pop_back();
+    return Widen((negative ? "-" : "") + big);
+  }
+  const size_t point = digits.find('.');
+  const size_t cut = point + 1 + static_cast<size_t>(decimals);
+  const bool roundUp = digits[cut] >= '5';
+  std::string kept = digits.substr(0, decimals == 0 ? point : cut);
+  if (roundUp) IncrementDecimal(kept);
+  const bool allZero = kept.find_first_not_of("0.") == std::string::npos;
+  return Widen((negative && !allZero ? "-" : "") + kept);
+}
+
+std::u16string FormatG(double value) {
+  if (std::isnan(value)) return u"NAN";
+  if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
+  if (value == 0) return u"0";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.15G", value);
+  std::string s(buffer);
+  const size_t e = s.find('E');
+  if (e == std::string::npos) return Widen(s);
+  // 1.5E+20 -> 1.5E20, 1E-05 -> 1E-5
+  std::string mantissa = s.substr(0, e);
+  std::string exponent = s.substr(e + 1);
+  std::string sign;
+  if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
+    if (exponent[0] == '-') sign = "-";
+    exponent.erase(0, 1);
+  }
+  exponent.erase(0, exponent.find_first_not_of('0'));
+  if (exponent.empty()) exponent = "0";
+  return Widen(mantissa + "E" + sign + exponent);
+}
+
+std::u16string FormatInt(int64_t value) { return Widen(std::to_string(value)); }
+
+std::optional<long double> ParseReal(std::u16string_view text) {
+  text = TrimBlanks(text);
+  size_t i = 0;
+  std::string ascii;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+  size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) {
+    ascii += static_cast<char>(text[i++]);
+    ++digits;
+  }
+  if (i < text.size() && text[i] == u'.') {
+    ascii += '.';
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) {
+      ascii += static_cast<char>(text[i++]);
+      ++digits;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+    ascii += 'e';
+    ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+    size_t exponentDigits = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+      ascii += static_cast<char>(text[i++]);
+      ++exponentDigits;
+    }
+    if (exponentDigits == 0) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  // strtold follows the C locale, which this program never changes.
+  return std::strtold(ascii.c_str(), nullptr);
+}
+
+std::optional<int32_t> ParseInt(std::u16string_view text) {
+  text = TrimBlanks(text);
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  if (i == text.size()) return std::nullopt;
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return std::nullopt;
+    value = value * 10 + (text[i] - u'0');
+    if (value > 2147483648LL) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+int32_t ParseProfileInt(std::u16string_view text, int32_t defaultValue) {
+  text = TrimBlanks(text);
+  bool negative = false;
+  size_t i = 0;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  int base = 10;
+  if (i < text.size() && text[i] == u'$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i == text.size()) return defaultValue;
+  uint64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    int digit;
+    if (IsDigit(c)) digit = c - u'0';
+    else if (base == 16 && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
+    else if (base == 16 && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
+    else return defaultValue;
+    value = value * base + digit;
+    if (value > 0xFFFFFFFFull) return defaultValue;
+  }
+  // Hexadecimal texts cover the full 32 bits ($FFFFFFFF is -1), decimal ones the signed range.
+  if (base == 16) {
+    const auto bits = static_cast<int32_t>(static_cast<uint32_t>(value));
+    return negative ? -bits : bits;
+  }
+  const int64_t signedValue = negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
+  if (signedValue > INT32_MAX || signedValue < INT32_MIN) return defaultValue;
+  return static_cast<int32_t>(signedValue);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,22 @@
+#pragma once
+// The settings file with the semantics of the Windows profile functions: sections and keys match
+// without regard to case, values are replaced in place, new sections and keys are appended in the
+// order of first writing, text values are read up to 2047 characters.
+
+#include <optional>
+#include <string>
+
+namespace kelvo {
+
+class ProfileFile {
+ public:
+  virtual ~ProfileFile() = default;
+  // No value when the section or key is missing.
+  virtual std::optional<std::u16string> ReadString(const std::u16string& section, const std::u16string& key) = 0;
+  // Writes through to the file at once; throws FileError when the file cannot be written.
+  virtual void WriteString(const std::u16string& section, const std::u16string& key,
+                           const std::u16string& value) = 0;
+  virtual const std::u16string& Path() const = 0;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,26 @@
+#pragma once
+// Text in files: the ANSI code page of the system (code page 932 on the Japanese systems Kelvo is
+// made for), byte-order-mark detection for reading, and UTF-8 for the program's own messages.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvo {
+
+// Implemented by the backend of the system (iconv CP932 here, CP_ACP on Windows). A character the
+// code page cannot hold becomes "?"; bytes that are not valid decode to U+FFFD. Neither throws.
+std::string EncodeAnsi(std::u16string_view text);
+std::u16string DecodeAnsi(std::string_view bytes);
+
+// Portable: a UTF-8 or UTF-16 (LE, BE) byte-order mark selects that encoding, otherwise the ANSI
+// code page. Invalid sequences decode to U+FFFD.
+std::u16string DecodeTextFile(std::string_view bytes);
+
+std::string ToUtf8(std::u16string_view text);
+std::u16string FromUtf8(std::string_view bytes);
+
+// Splits at CR LF, LF or CR. A final line ending does not start another line.
+std::vector<std::u16string> SplitLines(std::u16string_view text);
+
+}  // namespace kelvo
