@@ -32,8 +32,10 @@ class WindowSystem {
   virtual void Restore(WindowHandle w) = 0;  // OpenIcon
   virtual bool SetForeground(WindowHandle w) = 0;
   virtual uint32_t ProcessId(WindowHandle w) = 0;
-  // One WM_CHAR, delivered synchronously: returns when the window has handled it.
-  virtual void SendChar(WindowHandle w, char16_t c) = 0;
+  // One WM_CHAR, delivered synchronously: returns when the window has handled it. False when the
+  // window is gone, or did not handle the character within the backend's bound (a hung program
+  // must not hang Kelvo with it).
+  virtual bool SendChar(WindowHandle w, char16_t c) = 0;
 };
 
 }  // namespace kelvo

@@ -128,14 +128,15 @@ uint32_t StandinWindowSystem::ProcessId(WindowHandle w) {
   return it == windows_.end() ? 0 : it->second.processId;
 }
 
-void StandinWindowSystem::SendChar(WindowHandle w, char16_t c) {
+bool StandinWindowSystem::SendChar(WindowHandle w, char16_t c) {
   auto it = windows_.find(w);
-  if (it == windows_.end()) return;
+  if (it == windows_.end()) return false;
   Record({u"char", w, c});
   if (it->second.onChar) {
     CharHandler handler = it->second.onChar;  // the handler may destroy or create windows
     handler(c);
   }
+  return true;
 }
 
 }  // namespace kelvo::standin

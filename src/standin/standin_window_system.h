@@ -47,7 +47,7 @@ class StandinWindowSystem : public WindowSystem {
   void Restore(WindowHandle w) override;
   bool SetForeground(WindowHandle w) override;
   uint32_t ProcessId(WindowHandle w) override;
-  void SendChar(WindowHandle w, char16_t c) override;
+  bool SendChar(WindowHandle w, char16_t c) override;
 
  private:
   struct Window {
