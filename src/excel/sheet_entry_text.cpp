@@ -15,19 +15,6 @@ char16_t AsciiLower(char16_t c) {
   return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
 
-// Japanese input gives full-width forms; the spreadsheet reads full-width digits, signs and
-// letters as their ASCII forms when it decides what an entry is.
-std::u16string Narrow(std::u16string_view text) {
-  std::u16string narrow(text);
-  for (auto& c : narrow) {
-    if (c >= u'\uFF01' && c <= u'\uFF5E')
-      c = static_cast<char16_t>(c - 0xFEE0);
-    else if (c == u'\u3000')
-      c = u' ';
-  }
-  return narrow;
-}
-
 bool ContainsDigit(std::u16string_view text) {
   for (char16_t c : text)
     if (IsDigit(c)) return true;
@@ -101,9 +88,20 @@ bool IsExactDecimal(std::u16string_view text) {
 
 }  // namespace
 
+std::u16string NarrowFullWidth(std::u16string_view text) {
+  std::u16string narrow(text);
+  for (auto& c : narrow) {
+    if (c >= u'\uFF01' && c <= u'\uFF5E')
+      c = static_cast<char16_t>(c - 0xFEE0);
+    else if (c == u'\u3000')
+      c = u' ';
+  }
+  return narrow;
+}
+
 bool SheetMayAlterText(std::u16string_view text) {
   if (text.empty() || IsCanonicalNumber(text)) return false;
-  const std::u16string narrow = Narrow(text);
+  const std::u16string narrow = NarrowFullWidth(text);
   if (StartsAnEntry(narrow.front())) return true;
   const std::u16string_view trimmed = TrimBlanks(narrow);
   if (EqualsIgnoringCase(trimmed, u"true") || EqualsIgnoringCase(trimmed, u"false")) return true;

@@ -20,6 +20,10 @@ enum class SheetColumnRole {
 // The text to write as the cell's Value (never empty for a non-empty text).
 std::u16string SheetEntryText(std::u16string_view text, SheetColumnRole role);
 
+// The text as the spreadsheet reads it when it decides what an entry is: Japanese input gives
+// full-width digits, signs and letters (and the ideographic space), read as their ASCII forms.
+std::u16string NarrowFullWidth(std::u16string_view text);
+
 // True when the spreadsheet may store the text as anything other than this very text (a
 // conservative answer: the marker costs nothing when it was not needed).
 bool SheetMayAlterText(std::u16string_view text);

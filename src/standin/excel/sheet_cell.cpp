@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "excel/sheet_entry_text.h"
 
 namespace kelvo::standin {
 namespace {
@@ -30,19 +31,6 @@ bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
   for (size_t i = 0; i < a.size(); ++i)
     if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   return true;
-}
-
-// The Japanese input gives full-width digits, signs and letters; the spreadsheet reads them as
-// their ASCII forms when it decides what an entry is.
-std::u16string NarrowFullWidth(std::u16string_view text) {
-  std::u16string narrow(text);
-  for (auto& c : narrow) {
-    if (c >= u'\uFF01' && c <= u'\uFF5E')
-      c = static_cast<char16_t>(c - 0xFEE0);
-    else if (c == u'\u3000')
-      c = u' ';
-  }
-  return narrow;
 }
 
 std::optional<double> EnteredNumber(std::u16string_view text) {
