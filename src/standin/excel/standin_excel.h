@@ -3,6 +3,15 @@
 // on the stand-in desktop (titled "Microsoft Excel - Book1" after the active workbook) and its
 // application object registered as "Excel.Application". It runs from construction until Quit()
 // or destruction.
+//
+//   StandinWindowSystem windows;  StandinAutomation automation;
+//   StandinExcel excel(windows, automation);
+//   auto sheet = excel.spreadsheet().AddWorkbook()->ActiveSheet();  // Book1, Sheet1
+//   sheet->EnterText(1, 1, u"'007");                                 // as the user would type it
+//   int id = excel.spreadsheet().Subscribe([](const SpreadsheetChange& c) { /* redraw */ });
+//   ... run Kelvo's operation ...
+//   EXPECT_EQ(sheet->Cell(1, 2).value, Variant::Real(100));
+//   LoadCsv(*sheet, path);  SaveCsv(*sheet, path);                   // sheet_csv.h
 
 #include <memory>
 
