@@ -5,14 +5,17 @@
 
 namespace kelvo {
 namespace {
-bool StartsWith(const std::u16string& s, std::u16string_view p) { return s.compare(0, p.size(), p) == 0; }
+bool StartsWith(const std::u16string& s, std::u16string_view p) {
+  return s.compare(0, p.size(), p) == 0;
+}
 }  // namespace
 
 WindowHandle CommandLineChannel::FindCadMainWindow() {
   for (WindowHandle w : windows_.TopLevelWindows()) {
     const std::u16string title = windows_.WindowText(w, 255);
     const std::u16string cls = windows_.ClassName(w, 255);
-    if (StartsWith(title, u"IJCAD ") && StartsWith(cls, u"Afx:") && cls.find(u":8:") != std::u16string::npos) {
+    if (StartsWith(title, u"IJCAD ") && StartsWith(cls, u"Afx:") &&
+        cls.find(u":8:") != std::u16string::npos) {
       mainWindow_ = w;
       processId_ = windows_.ProcessId(w);
       break;

@@ -5,7 +5,9 @@
 namespace kelvo::testing {
 namespace {
 
-Variant P(const TAcadPoint& p) { return Pt(static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z)); }
+Variant P(const TAcadPoint& p) {
+  return Pt(static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
+}
 
 FakeObjectPtr Entity(const std::u16string& objectName) {
   auto e = std::make_shared<FakeObject>();
@@ -15,15 +17,19 @@ FakeObjectPtr Entity(const std::u16string& objectName) {
   return e;
 }
 
-Variant Reals(const std::vector<double>& values) { return Variant::RealArray(values); }
+Variant Reals(const std::vector<double>& values) {
+  return Variant::RealArray(values);
+}
 
-void Vertices(FakeObject& e, const std::vector<double>& reals, size_t perVertex, const std::vector<double>& bulges) {
+void Vertices(FakeObject& e, const std::vector<double>& reals, size_t perVertex,
+              const std::vector<double>& bulges) {
   e.Fixed(u"Coordinates", Reals(reals));
   e.OnGet(u"Coordinate", [reals, perVertex](std::vector<Variant>& args) {
     const size_t k = static_cast<size_t>(args.at(0).AsInt());
     // The CAD answers a vertex of every polyline kind with its plane coordinates (x, y) for the
     // lightweight one and x, y, z for the others.
-    return Variant::RealArray(std::vector<double>(reals.begin() + k * perVertex, reals.begin() + (k + 1) * perVertex));
+    return Variant::RealArray(
+        std::vector<double>(reals.begin() + k * perVertex, reals.begin() + (k + 1) * perVertex));
   });
   e.OnCall(u"GetBulge", [bulges](std::vector<Variant>& args) {
     const size_t k = static_cast<size_t>(args.at(0).AsInt());
@@ -37,7 +43,9 @@ void FakeObject::Failing(const std::u16string& name) {
   OnGet(name, [name](std::vector<Variant>&) -> Variant { throw AutomationError(name + u" を読めません"); });
 }
 
-Variant Pt(double x, double y, double z) { return Variant::RealArray({x, y, z}); }
+Variant Pt(double x, double y, double z) {
+  return Variant::RealArray({x, y, z});
+}
 
 FakeObjectPtr Line(TAcadPoint st, TAcadPoint ed, double thickness) {
   auto e = Entity(u"AcDbLine");
@@ -79,8 +87,8 @@ FakeObjectPtr Ellipse(TAcadPoint center, TAcadPoint majorAxis, double ratio, dou
   return e;
 }
 
-FakeObjectPtr LwPolyline(const std::u16string& handle, const std::vector<double>& xy, double elevation, bool closed,
-                         const std::vector<double>& bulges) {
+FakeObjectPtr LwPolyline(const std::u16string& handle, const std::vector<double>& xy, double elevation,
+                         bool closed, const std::vector<double>& bulges) {
   auto e = Entity(u"AcDbPolyline");
   e->Fixed(u"Handle", Variant::Text(handle));
   e->Fixed(u"Normal", Pt(0, 0, 1));
@@ -109,7 +117,8 @@ FakeObjectPtr Polyline3d(const std::u16string& handle, const std::vector<double>
   e->Fixed(u"Closed", Variant::Bool(closed));
   Vertices(*e, xyz, 3, {});
   // A 3D polyline has no bulges: asking for one is an error.
-  e->OnCall(u"GetBulge", [](std::vector<Variant>&) -> Variant { throw AutomationError(u"GetBulge はありません"); });
+  e->OnCall(u"GetBulge",
+            [](std::vector<Variant>&) -> Variant { throw AutomationError(u"GetBulge はありません"); });
   return e;
 }
 
@@ -135,7 +144,9 @@ FakeObjectPtr PointEntity(TAcadPoint pt, const std::u16string& layer) {
   return e;
 }
 
-FakeObjectPtr Other(const std::u16string& objectName) { return Entity(objectName); }
+FakeObjectPtr Other(const std::u16string& objectName) {
+  return Entity(objectName);
+}
 
 FakeCad::FakeCad() {
   windows.onEvent = [this](const standin::StandinWindowSystem::Event& e) {
@@ -149,7 +160,8 @@ FakeCad::FakeCad() {
   app_ = std::make_shared<FakeObject>();
   doc_ = std::make_shared<FakeObject>();
   app_->OnGet(u"ActiveDocument", [this](std::vector<Variant>&) { return Variant::Object(doc_); });
-  app_->OnGet(u"HWND", [this](std::vector<Variant>&) { return Variant::Int(static_cast<int32_t>(mainWindow)); });
+  app_->OnGet(u"HWND",
+              [this](std::vector<Variant>&) { return Variant::Int(static_cast<int32_t>(mainWindow)); });
   app_->OnCall(u"GetAcadState", [this](std::vector<Variant>&) {
     if (failStateQuery) throw AutomationError(u"状態を読めません");
     auto state = std::make_shared<FakeObject>();
@@ -186,7 +198,8 @@ FakeCad::FakeCad() {
   auto setsObject = std::make_shared<FakeObject>();
   setsObject->OnGet(u"Count", [this](std::vector<Variant>&) {
     if (failSelectionSets) throw AutomationError(u"選択セットを読めません");
-    return Variant::Int(static_cast<int>(sets_.size())); });
+    return Variant::Int(static_cast<int>(sets_.size()));
+  });
   setsObject->OnCall(u"Item", [this](std::vector<Variant>& args) {
     return Variant::Object(sets_.at(static_cast<size_t>(args.at(0).AsInt()))->object);
   });
@@ -211,7 +224,8 @@ FakeCad::FakeCad() {
   doc_->OnGet(u"Utility", [utility](std::vector<Variant>&) { return Variant::Object(utility); });
 
   auto layersObject = std::make_shared<FakeObject>();
-  layersObject->OnGet(u"Count", [this](std::vector<Variant>&) { return Variant::Int(static_cast<int>(layers.size())); });
+  layersObject->OnGet(
+      u"Count", [this](std::vector<Variant>&) { return Variant::Int(static_cast<int>(layers.size())); });
   layersObject->OnCall(u"Item", [this](std::vector<Variant>& args) {
     auto layer = std::make_shared<FakeObject>();
     layer->Fixed(u"Name", Variant::Text(layers.at(static_cast<size_t>(args.at(0).AsInt()))));
@@ -253,7 +267,8 @@ FakeCad::FakeCad() {
 
 void FakeCad::Start() {
   automation.Register(u"Gcad.Application", app_);
-  mainWindow = windows.CreateWindow(u"IJCAD 2023 - [Drawing1.dwg]", u"Afx:00400000:8:00010003:00000000:00000000", 7300);
+  mainWindow = windows.CreateWindow(u"IJCAD 2023 - [Drawing1.dwg]",
+                                    u"Afx:00400000:8:00010003:00000000:00000000", 7300);
   const WindowHandle line = windows.CreateWindow(u"コマンド ライン", u"Afx:00400000:0", 7300, mainWindow);
   const WindowHandle first = windows.CreateWindow(u"", u"Static", 7300, line);
   const WindowHandle sibling = windows.CreateWindow(u"", u"Panel", 7300, line);

@@ -11,8 +11,8 @@
 namespace kelvo {
 namespace {
 
-using testing::FakeCad;
 using ::testing::ElementsAre;
+using testing::FakeCad;
 using ::testing::IsEmpty;
 
 class HarvestTest : public ::testing::Test {
@@ -37,8 +37,14 @@ class HarvestTest : public ::testing::Test {
 
 TEST_F(HarvestTest, ReadsEveryKindAsTheCadReturnsIt) {
   const double halfPi = std::numbers::pi / 2;
-  auto text = testing::Text({.str = u"BM1", .pt10 = {1, 2, 3}, .pt11 = {4, 5, 6}, .layer = u"KUI",
-                             .horizontal = 1, .vertical = 2, .rotation = halfPi, .color = 0x10007});
+  auto text = testing::Text({.str = u"BM1",
+                             .pt10 = {1, 2, 3},
+                             .pt11 = {4, 5, 6},
+                             .layer = u"KUI",
+                             .horizontal = 1,
+                             .vertical = 2,
+                             .rotation = halfPi,
+                             .color = 0x10007});
   const auto outcome = RunPointList({
       testing::Line({0, 0, 0}, {10, 0, 1}, 0.5),
       testing::Circle({5, 6, 7}, 2),
@@ -142,8 +148,9 @@ TEST_F(HarvestTest, NothingSelectedKeepsListsAndStillDeletesTheSet) {
 
 TEST_F(HarvestTest, PointListRunSelectsThenEscapesThenRestoresAndDeletes) {
   RunPointList({testing::PointEntity({1, 2, 3})});
-  EXPECT_THAT(cad.log, ElementsAre(u"cad-foreground", u"type:\x1b", u"cad-foreground", u"minimise", u"select",
-                                   u"type:\x1b", u"restore", u"delete:ssTemp", u"restore", u"restore", u"foreground"));
+  EXPECT_THAT(cad.log,
+              ElementsAre(u"cad-foreground", u"type:\x1b", u"cad-foreground", u"minimise", u"select",
+                          u"type:\x1b", u"restore", u"delete:ssTemp", u"restore", u"restore", u"foreground"));
   EXPECT_THAT(cad.lastFilter, IsEmpty());  // every kind can be selected
   EXPECT_EQ(cad.ui.now(), 200);            // the two waits of 100 ms
 }
@@ -151,7 +158,8 @@ TEST_F(HarvestTest, PointListRunSelectsThenEscapesThenRestoresAndDeletes) {
 TEST_F(HarvestTest, AnErrorInTheMiddleKeepsWhatWasReadAndReportsFailure) {
   auto broken = testing::PointEntity({2, 2, 2});
   broken->Failing(u"Coordinates");
-  const auto outcome = RunPointList({testing::PointEntity({1, 1, 1}), broken, testing::PointEntity({3, 3, 3})});
+  const auto outcome =
+      RunPointList({testing::PointEntity({1, 1, 1}), broken, testing::PointEntity({3, 3, 3})});
   EXPECT_TRUE(outcome.failed);
   ASSERT_EQ(lists.HarvestedPoints.size(), 1u);
   EXPECT_EQ(lists.HarvestedPoints[0].pt, (TAcadPoint{1, 1, 1}));
@@ -165,7 +173,9 @@ TEST_F(HarvestTest, AnErrorInTheMiddleKeepsWhatWasReadAndReportsFailure) {
 }
 
 TEST_F(HarvestTest, AFailingListBuildCountsAsAFailedHarvest) {
-  cad.onSelect = [](const std::vector<Variant>&) { return std::vector<AutoObjectPtr>{testing::PointEntity({})}; };
+  cad.onSelect = [](const std::vector<Variant>&) {
+    return std::vector<AutoObjectPtr>{testing::PointEntity({})};
+  };
   CadSession session = cad.session();
   HarvestHooks hooks;
   hooks.buildList = [] { throw AutomationError(u"DIMSCALE を読めません"); };
@@ -271,7 +281,8 @@ TEST_F(HarvestTest, AnErrorBeforeTheSelectionGivesTheWindowBack) {
   cad.failSelectionSets = true;
   CadSession session = cad.session();
   EXPECT_THROW(RunHarvest({}, lists, session, {}), AutomationError);
-  EXPECT_THAT(cad.log, ElementsAre(u"cad-foreground", u"type:\x1b", u"cad-foreground", u"minimise", u"restore"));
+  EXPECT_THAT(cad.log,
+              ElementsAre(u"cad-foreground", u"type:\x1b", u"cad-foreground", u"minimise", u"restore"));
 }
 
 }  // namespace
