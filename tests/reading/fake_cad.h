@@ -50,8 +50,8 @@ FakeObjectPtr Polyline2d(const std::u16string& handle, const std::vector<double>
 FakeObjectPtr Polyline3d(const std::u16string& handle, const std::vector<double>& xyz, bool closed = false);
 struct TextSpec {
   std::u16string str = u"T";
-  TAcadPoint pt10;
-  TAcadPoint pt11;
+  TAcadPoint pt10{};
+  TAcadPoint pt11{};
   std::u16string layer = u"0";
   int horizontal = 0;
   int vertical = 0;
