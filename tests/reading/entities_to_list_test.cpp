@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "fake_cad.h"
 #include "platform/errors.h"
+#include "standin_cad_fixture.h"
 
 namespace kelvo {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::FakeCad;
+using testing::StandinCadFixture;
 
 TTextBlk TextAt(std::u16string str, long double x, long double y, std::u16string layer = u"0") {
   TTextBlk t;
@@ -28,7 +28,7 @@ class EntToSlTest : public ::testing::Test {
   }
 
   void Build() {
-    CadSession session = cad.session();
+    CadSession session = world.session();
     EntitiesToPointList(grid, options, lists, session, busy);
   }
   std::vector<std::u16string> Column(int c) const {
@@ -43,7 +43,7 @@ class EntToSlTest : public ::testing::Test {
     return grid.Cell(1, 0);
   }
 
-  FakeCad cad;
+  StandinCadFixture world{false};  // no CAD unless a test starts it
   HarvestedEntities lists;
   PointListOptions options;
   GridTable grid{5, 5};
@@ -105,17 +105,18 @@ TEST_F(EntToSlTest, RadiusThatIsNoNumberNamesNothing) {
 }
 
 TEST_F(EntToSlTest, RadiusIsScaledByDimscaleAfterAnEscape) {
-  cad.Start();
-  cad.variables[u"DIMSCALE"] = Variant::Real(2);
+  world.cad.Start();
+  world.drawing().SetVariable(u"DIMSCALE", Variant::Real(2));
   options.radiusByDimscale = true;
   lists.HarvestedTexts = {TextAt(u"N", 8, 0)};
   EXPECT_EQ(NameOfPointAt(0, 0), u"N");
-  EXPECT_EQ(cad.typed, u"\x1b");
+  EXPECT_EQ(world.typed, u"\x1b");
+  EXPECT_EQ(world.ui.now(), 100);
 }
 
 TEST_F(EntToSlTest, FailingDimscaleLeavesTheGridAndClearsTheFlag) {
-  cad.Start();
-  cad.variables.erase(u"DIMSCALE");
+  world.cad.Start();
+  world.cad.FailCall(u"GetVariable");
   options.radiusByDimscale = true;
   grid.SetCell(1, 0, u"kept");
   lists.HarvestedPoints = {{u"0", {1, 2, 3}}};
@@ -127,7 +128,7 @@ TEST_F(EntToSlTest, FailingDimscaleLeavesTheGridAndClearsTheFlag) {
 
 TEST_F(EntToSlTest, FlagIsSetWhileTheWindowProcessesMessages) {
   std::vector<bool> seen;
-  cad.ui.onIdle = [&] { seen.push_back(busy); };
+  world.ui.onIdle = [&] { seen.push_back(busy); };
   Build();
   EXPECT_THAT(seen, ElementsAre(true));
   EXPECT_FALSE(busy);
@@ -159,7 +160,7 @@ TEST_F(EntToSlTest, SourcesComeInOrderThenSortedTidiedAndCounted) {
   EXPECT_THAT(Column(0), ElementsAre(u"", u"", u"", u"P2", u"P10"));
   EXPECT_THAT(Column(1), ElementsAre(u"5", u"6", u"8", u"2", u"7"));
   EXPECT_THAT(Column(4), ElementsAre(u"1", u"2", u"3", u"4", u"5"));
-  EXPECT_EQ(cad.ui.status(), u"1 / 5");
+  EXPECT_EQ(world.ui.status(), u"1 / 5");
 }
 
 TEST_F(EntToSlTest, NoSourceLeavesOneEmptyRowNumberedOne) {
@@ -171,7 +172,7 @@ TEST_F(EntToSlTest, NoSourceLeavesOneEmptyRowNumberedOne) {
   Build();
   ASSERT_EQ(grid.RowCount(), 2);
   EXPECT_THAT(grid.RowAt(1), ElementsAre(u"", u"", u"", u"", u"1"));
-  EXPECT_EQ(cad.ui.status(), u"1 / 1");
+  EXPECT_EQ(world.ui.status(), u"1 / 1");
 }
 
 TEST_F(EntToSlTest, TextRowsKeepTheirOwnStringWhenNoOtherTextIsNearer) {

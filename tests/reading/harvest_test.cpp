@@ -5,55 +5,55 @@
 
 #include <numbers>
 
-#include "fake_cad.h"
 #include "platform/errors.h"
+#include "standin_cad_fixture.h"
 
 namespace kelvo {
 namespace {
 
+using standin::Vertex;
+using ::testing::Contains;
 using ::testing::ElementsAre;
-using testing::FakeCad;
+using testing::Entity;
 using ::testing::IsEmpty;
+using ::testing::Not;
+using testing::StandinCadFixture;
+
+constexpr double kHalfPi = std::numbers::pi / 2;
 
 class HarvestTest : public ::testing::Test {
  protected:
-  void SetUp() override { cad.Start(); }
-
-  // Selects `entities` on screen and runs the point list's harvest.
-  HarvestOutcome RunPointList(std::vector<AutoObjectPtr> entities, HarvestRunOptions options = {}) {
-    cad.onSelect = [entities](const std::vector<Variant>&) { return entities; };
-    CadSession session = cad.session();
+  // The user selects `handles` on screen; the run of `options` follows.
+  HarvestOutcome Run(std::vector<std::u16string> handles, HarvestRunOptions options = {}) {
+    world.user.SelectEntities(std::move(handles));
+    CadSession session = world.session();
     HarvestHooks hooks;
     hooks.buildList = [this] { ++builds; };
     hooks.setListGroupEnabled = [this](bool enabled) { groupEnabled = enabled; };
     return RunHarvest(options, lists, session, hooks);
   }
 
-  FakeCad cad;
+  StandinCadFixture world;
   HarvestedEntities lists;
   int builds = 0;
   std::optional<bool> groupEnabled;
 };
 
 TEST_F(HarvestTest, ReadsEveryKindAsTheCadReturnsIt) {
-  const double halfPi = std::numbers::pi / 2;
-  auto text = testing::Text({.str = u"BM1",
-                             .pt10 = {1, 2, 3},
-                             .pt11 = {4, 5, 6},
-                             .layer = u"KUI",
-                             .horizontal = 1,
-                             .vertical = 2,
-                             .rotation = halfPi,
-                             .color = 0x10007});
-  const auto outcome = RunPointList({
-      testing::Line({0, 0, 0}, {10, 0, 1}, 0.5),
-      testing::Circle({5, 6, 7}, 2),
-      testing::Arc({1, 1, 0}, 3, 0, halfPi),
-      testing::Ellipse({2, 2, 0}, {4, 0, 0}, 0.5, 0, std::numbers::pi),
-      testing::Other(u"AcDbMText"),
-      text,
-      testing::PointEntity({7, 8, 9}, u"P"),
-      testing::Other(u"AcDbBlockReference"),
+  Entity line = Entity::Line({0, 0, 0}, {10, 0, 1});
+  line.thickness = 0.5;
+  Entity text = Entity::AlignedText(u"BM1", {1, 2, 3}, {4, 5, 6}, 2.5, 1, 2, u"KUI");
+  text.rotation = kHalfPi;
+  text.color = 0x10007;
+  const auto outcome = Run({
+      world.Add(line),
+      world.Add(Entity::Circle({5, 6, 7}, 2)),
+      world.Add(Entity::Arc({1, 1, 0}, 3, 0, kHalfPi)),
+      world.Add(Entity::Ellipse({2, 2, 0}, {4, 0, 0}, 0.5)),
+      world.Add(Entity::MText(u"M", {0, 0, 0}, 2.5)),
+      world.Add(text),
+      world.Add(Entity::Point({7, 8, 9}, u"P")),
+      world.Add(Entity::BlockReference(u"B", {0, 0, 0})),
   });
   EXPECT_TRUE(outcome.harvested);
   EXPECT_FALSE(outcome.failed);
@@ -67,11 +67,11 @@ TEST_F(HarvestTest, ReadsEveryKindAsTheCadReturnsIt) {
   EXPECT_EQ(lists.HarvestedCircles[0].hankei, 2);
   ASSERT_EQ(lists.HarvestedArcs.size(), 1u);
   EXPECT_EQ(lists.HarvestedArcs[0].stdeg, 0);
-  EXPECT_DOUBLE_EQ(lists.HarvestedArcs[0].eddeg, 90);
+  EXPECT_DOUBLE_EQ(lists.HarvestedArcs[0].eddeg, 90);  // degrees
   ASSERT_EQ(lists.HarvestedEllipses.size(), 1u);
   EXPECT_EQ(lists.HarvestedEllipses[0].endpoint, (TAcadPoint{4, 0, 0}));
   EXPECT_EQ(lists.HarvestedEllipses[0].henpei, 0.5);
-  EXPECT_DOUBLE_EQ(lists.HarvestedEllipses[0].owari, 180);
+  EXPECT_DOUBLE_EQ(lists.HarvestedEllipses[0].owari, 360);
 
   ASSERT_EQ(lists.HarvestedTexts.size(), 1u);
   const TTextBlk& t = lists.HarvestedTexts[0];
@@ -79,8 +79,8 @@ TEST_F(HarvestTest, ReadsEveryKindAsTheCadReturnsIt) {
   EXPECT_EQ(t.layer, u"KUI");
   EXPECT_EQ(t.pt10, (TAcadPoint{1, 2, 3}));
   EXPECT_EQ(t.pt11, (TAcadPoint{4, 5, 6}));
-  EXPECT_EQ(t.code50, halfPi);  // radians, as the CAD returns it
-  EXPECT_EQ(t.color, 7);        // the low 16 bits
+  EXPECT_EQ(t.code50, kHalfPi);  // radians, as the CAD returns it
+  EXPECT_EQ(t.color, 7);         // the low 16 bits
   EXPECT_EQ(t.code72, 1);
   EXPECT_EQ(t.code73, 2);
   EXPECT_EQ(t.code40, 2.5);
@@ -95,32 +95,32 @@ TEST_F(HarvestTest, ReadsEveryKindAsTheCadReturnsIt) {
 TEST_F(HarvestTest, PolylineVerticesFollowTheirHeaderInSelectionOrder) {
   // A lightweight polyline of 4 vertices (upper bound 7) takes its elevation as z; a 3D polyline
   // of 4 vertices (upper bound 11) keeps its own z and has no bulges; a 2D polyline reads 3 reals
-  // per vertex but takes the elevation as z.
-  RunPointList({
-      testing::LwPolyline(u"A1", {0, 0, 10, 0, 10, 10, 0, 10}, 7.5, true, {0, 0.5, 0, 0}),
-      testing::Polyline3d(u"B2", {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}),
-      testing::Polyline2d(u"C3", {5, 5, 99, 6, 6, 99}, 2, {0.25, 0}),
-  });
+  // per vertex and takes the elevation as z.
+  const auto a = world.Add(Entity::LwPolyline(
+      {{{0, 0, 0}, 0}, {{10, 0, 0}, 0.5}, {{10, 10, 0}, 0}, {{0, 10, 0}, 0}}, true, u"0", 7.5));
+  const auto b = world.Add(Entity::Polyline3d({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}));
+  const auto c = world.Add(Entity::Polyline2d({{{5, 5, 0}, 0.25}, {{6, 6, 0}, 0}}, false, u"0", 2));
+  Run({a, b, c});
   ASSERT_EQ(lists.HarvestedPolylines.size(), 3u);
-  EXPECT_EQ(lists.HarvestedPolylines[0].hand, u"A1");
+  EXPECT_EQ(lists.HarvestedPolylines[0].hand, a);
   EXPECT_EQ(lists.HarvestedPolylines[0].code70, 1);
   EXPECT_EQ(lists.HarvestedPolylines[0].code38, 7.5);
-  EXPECT_EQ(lists.HarvestedPolylines[1].hand, u"B2");
+  EXPECT_EQ(lists.HarvestedPolylines[1].hand, b);
   EXPECT_EQ(lists.HarvestedPolylines[1].code210, (TAcadPoint{0, 0, 1}));
   EXPECT_EQ(lists.HarvestedPolylines[1].code38, 0);
   EXPECT_EQ(lists.HarvestedPolylines[2].code38, 2);
 
   const auto& v = lists.HarvestedVertices;
   ASSERT_EQ(v.size(), 10u);
-  EXPECT_EQ(v[0].hand, u"A1");
+  EXPECT_EQ(v[0].hand, a);
   EXPECT_EQ(v[1].code10, (TAcadPoint{10, 0, 7.5}));
   EXPECT_EQ(v[1].code42, 0.5);
   EXPECT_EQ(v[3].code10, (TAcadPoint{0, 10, 7.5}));
-  EXPECT_EQ(v[4].hand, u"B2");
+  EXPECT_EQ(v[4].hand, b);
   EXPECT_EQ(v[4].code10, (TAcadPoint{1, 1, 1}));
   EXPECT_EQ(v[7].code10, (TAcadPoint{4, 4, 4}));
   EXPECT_EQ(v[7].code42, 0);
-  EXPECT_EQ(v[8].hand, u"C3");
+  EXPECT_EQ(v[8].hand, c);
   EXPECT_EQ(v[8].code10, (TAcadPoint{5, 5, 2}));
   EXPECT_EQ(v[8].code42, 0.25);
   EXPECT_EQ(v[9].code10, (TAcadPoint{6, 6, 2}));
@@ -129,7 +129,7 @@ TEST_F(HarvestTest, PolylineVerticesFollowTheirHeaderInSelectionOrder) {
 TEST_F(HarvestTest, OnlyUnsupportedObjectsEmptyTheLists) {
   lists.HarvestedPoints.push_back({u"0", {1, 1, 1}});
   lists.HarvestedEllipses.push_back({});
-  RunPointList({testing::Other(u"AcDbMText"), testing::Other(u"AcDbBlockReference")});
+  Run({world.Add(Entity::MText(u"M", {}, 1)), world.Add(Entity::BlockReference(u"B", {}))});
   EXPECT_THAT(lists.HarvestedPoints, IsEmpty());
   EXPECT_THAT(lists.HarvestedEllipses, IsEmpty());
   EXPECT_EQ(builds, 1);
@@ -137,46 +137,48 @@ TEST_F(HarvestTest, OnlyUnsupportedObjectsEmptyTheLists) {
 
 TEST_F(HarvestTest, NothingSelectedKeepsListsAndStillDeletesTheSet) {
   lists.HarvestedPoints.push_back({u"0", {1, 1, 1}});
-  const auto outcome = RunPointList({});
+  world.Add(Entity::Point({}));
+  const auto outcome = Run({});
   EXPECT_FALSE(outcome.harvested);
   EXPECT_EQ(lists.HarvestedPoints.size(), 1u);
   EXPECT_EQ(builds, 0);
-  EXPECT_THAT(cad.SelectionSetNames(), IsEmpty());
-  EXPECT_THAT(cad.ui.Texts(u"message"), IsEmpty());
+  EXPECT_THAT(world.cad.SelectionSetNames(), IsEmpty());
+  EXPECT_THAT(world.ui.Texts(u"message"), IsEmpty());
   EXPECT_EQ(groupEnabled, true);
 }
 
-TEST_F(HarvestTest, PointListRunSelectsThenEscapesThenRestoresAndDeletes) {
-  RunPointList({testing::PointEntity({1, 2, 3})});
-  EXPECT_THAT(cad.log,
+TEST_F(HarvestTest, PointListRunSelectsThenEscapesThenRestores) {
+  Run({world.Add(Entity::Point({1, 2, 3}))});
+  EXPECT_THAT(world.log,
               ElementsAre(u"cad-foreground", u"type:\x1b", u"cad-foreground", u"minimise", u"select",
-                          u"type:\x1b", u"restore", u"delete:ssTemp", u"restore", u"restore", u"foreground"));
-  EXPECT_THAT(cad.lastFilter, IsEmpty());  // every kind can be selected
-  EXPECT_EQ(cad.ui.now(), 200);            // the two waits of 100 ms
+                          u"type:\x1b", u"restore", u"restore", u"restore", u"foreground"));
+  ASSERT_EQ(world.user.prompts.size(), 1u);
+  EXPECT_EQ(world.user.prompts[0].typeFilter, u"");  // every kind can be selected
+  EXPECT_THAT(world.cad.SelectionSetNames(), IsEmpty());
+  EXPECT_EQ(world.ui.now(), 200);  // the two waits of 100 ms
 }
 
 TEST_F(HarvestTest, AnErrorInTheMiddleKeepsWhatWasReadAndReportsFailure) {
-  auto broken = testing::PointEntity({2, 2, 2});
-  broken->Failing(u"Coordinates");
-  const auto outcome =
-      RunPointList({testing::PointEntity({1, 1, 1}), broken, testing::PointEntity({3, 3, 3})});
+  const auto first = world.Add(Entity::Point({1, 1, 1}));
+  const auto second = world.Add(Entity::Point({2, 2, 2}));
+  const auto third = world.Add(Entity::Point({3, 3, 3}));
+  world.cad.FailCall(u"Coordinates", 2, u"AcDbPoint");
+  const auto outcome = Run({first, second, third});
   EXPECT_TRUE(outcome.failed);
   ASSERT_EQ(lists.HarvestedPoints.size(), 1u);
   EXPECT_EQ(lists.HarvestedPoints[0].pt, (TAcadPoint{1, 1, 1}));
   EXPECT_EQ(builds, 0);
   EXPECT_EQ(groupEnabled, false);
-  EXPECT_THAT(cad.ui.Texts(u"message"), ElementsAre(u"取得失敗"));
-  EXPECT_THAT(cad.SelectionSetNames(), IsEmpty());
-  // The message comes after the window is back in front.
-  EXPECT_THAT(std::vector<std::u16string>(cad.log.end() - 4, cad.log.end()),
+  EXPECT_THAT(world.ui.Texts(u"message"), ElementsAre(u"取得失敗"));
+  EXPECT_THAT(world.cad.SelectionSetNames(), IsEmpty());
+  // The message comes once the window is back in front.
+  EXPECT_THAT(std::vector<std::u16string>(world.log.end() - 4, world.log.end()),
               ElementsAre(u"restore", u"restore", u"foreground", u"message"));
 }
 
 TEST_F(HarvestTest, AFailingListBuildCountsAsAFailedHarvest) {
-  cad.onSelect = [](const std::vector<Variant>&) {
-    return std::vector<AutoObjectPtr>{testing::PointEntity({})};
-  };
-  CadSession session = cad.session();
+  world.user.SelectEntities({world.Add(Entity::Point({}))});
+  CadSession session = world.session();
   HarvestHooks hooks;
   hooks.buildList = [] { throw AutomationError(u"DIMSCALE を読めません"); };
   hooks.setListGroupEnabled = [this](bool enabled) { groupEnabled = enabled; };
@@ -185,79 +187,91 @@ TEST_F(HarvestTest, AFailingListBuildCountsAsAFailedHarvest) {
 }
 
 TEST_F(HarvestTest, StatusTextCountsEntitiesOnlyForThePointList) {
-  RunPointList({testing::PointEntity({}), testing::Circle({}, 1), testing::Other(u"AcDbMText")});
-  EXPECT_THAT(cad.ui.Texts(u"status"), ElementsAre(u"1 / 3", u"2 / 3", u"3 / 3"));
+  Run({world.Add(Entity::Point({})), world.Add(Entity::Circle({}, 1)),
+       world.Add(Entity::MText(u"M", {}, 1))});
+  EXPECT_THAT(world.ui.Texts(u"status"), ElementsAre(u"1 / 3", u"2 / 3", u"3 / 3"));
   // Position 0 of 3, then 1, 2, 3, then back to 0, on the main bar.
   std::vector<long long> positions;
-  for (const auto& e : cad.ui.events())
+  for (const auto& e : world.ui.events())
     if (e.what == u"progress" && e.text == u"1") positions.push_back(e.number >> 32);
   EXPECT_THAT(positions, ElementsAre(0, 1, 2, 3, 0));
 }
 
-TEST_F(HarvestTest, TextListRunFiltersTextsRestoresFirstAndIgnoresErrors) {
-  auto broken = testing::Text({});
-  broken->Failing(u"TextString");
-  cad.onSelect = [broken](const std::vector<Variant>&) { return std::vector<AutoObjectPtr>{broken}; };
-  CadSession session = cad.session();
-  bool groupTouched = false;
-  HarvestHooks hooks;
-  hooks.buildList = [this] { ++builds; };
-  hooks.setListGroupEnabled = [&](bool) { groupTouched = true; };
-  const auto outcome = RunHarvest({HarvestTarget::TextList, false}, lists, session, hooks);
-
-  EXPECT_FALSE(outcome.failed);
-  EXPECT_EQ(builds, 0);
-  EXPECT_FALSE(groupTouched);
-  EXPECT_THAT(cad.ui.Texts(u"message"), IsEmpty());
-  EXPECT_THAT(cad.ui.Texts(u"status"), IsEmpty());
-  ASSERT_EQ(cad.lastFilter.size(), 2u);
-  EXPECT_EQ(cad.lastFilter[0], Variant::Array({Variant::Short(0)}));
-  EXPECT_EQ(cad.lastFilter[1], Variant::Array({Variant::Text(u"TEXT")}));
-  EXPECT_THAT(cad.log, ElementsAre(u"cad-foreground", u"type:\x1b", u"cad-foreground", u"minimise", u"select",
-                                   u"restore", u"type:\x1b", u"delete:ssTemp", u"restore", u"restore"));
-}
-
-TEST_F(HarvestTest, TextListRunReadsIntoTheTextBar) {
-  cad.onSelect = [](const std::vector<Variant>&) { return std::vector<AutoObjectPtr>{testing::Text({})}; };
-  CadSession session = cad.session();
-  RunHarvest({HarvestTarget::TextList, false}, lists, session, {});
+TEST_F(HarvestTest, TextListRunSelectsOnlyTextsAndRestoresBeforeTheEscape) {
+  const auto text = world.Add(Entity::Text(u"T1", {1, 1, 0}, 2.5));
+  const auto point = world.Add(Entity::Point({}));
+  const auto outcome = Run({text, point}, {HarvestTarget::TextList, false});
+  EXPECT_TRUE(outcome.harvested);
+  EXPECT_EQ(world.user.prompts.at(0).typeFilter, u"TEXT");
   EXPECT_EQ(lists.HarvestedTexts.size(), 1u);
-  for (const auto& e : cad.ui.events()) {
+  EXPECT_THAT(lists.HarvestedPoints, IsEmpty());
+  EXPECT_THAT(world.ui.Texts(u"status"), IsEmpty());
+  for (const auto& e : world.ui.events()) {
     if (e.what == u"progress") {
       EXPECT_EQ(e.text, u"2");
     }
   }
+  EXPECT_THAT(world.log, ElementsAre(u"cad-foreground", u"type:\x1b", u"cad-foreground", u"minimise",
+                                     u"select", u"restore", u"type:\x1b", u"restore", u"restore"));
+  EXPECT_EQ(groupEnabled, std::nullopt);
+}
+
+TEST_F(HarvestTest, TextListRunIgnoresErrors) {
+  world.cad.FailCall(u"TextString", 1, u"AcDbText");
+  const auto outcome =
+      Run({world.Add(Entity::Text(u"T1", {1, 1, 0}, 2.5))}, {HarvestTarget::TextList, false});
+  EXPECT_FALSE(outcome.failed);
+  EXPECT_EQ(builds, 0);
+  EXPECT_THAT(world.ui.Texts(u"message"), IsEmpty());
+  EXPECT_THAT(world.cad.SelectionSetNames(), IsEmpty());
 }
 
 TEST_F(HarvestTest, ALeftOverSelectionSetIsEmptiedAndReused) {
-  cad.AddSelectionSet(u"other", {});
-  cad.AddSelectionSet(u"ssTemp", {testing::PointEntity({9, 9, 9})});
-  RunPointList({testing::PointEntity({1, 1, 1})});
+  // An interrupted run left "ssTemp" with an entity in it.
+  const auto old = world.Add(Entity::Point({9, 9, 9}));
+  {
+    auto document = world.cad.application()->GetObject(u"ActiveDocument");
+    auto sets = document->GetObject(u"SelectionSets");
+    sets->Call(u"Add", {Variant::Text(u"other")});
+    world.user.SelectEntities({old});
+    sets->Call(u"Add", {Variant::Text(u"ssTemp")}).AsObject()->Call(u"SelectOnScreen");
+  }
+  world.cad.RecordCalls(true);
+  Run({world.Add(Entity::Point({1, 1, 1}))});
   ASSERT_EQ(lists.HarvestedPoints.size(), 1u);
   EXPECT_EQ(lists.HarvestedPoints[0].pt, (TAcadPoint{1, 1, 1}));
-  EXPECT_THAT(cad.SelectionSetNames(), ElementsAre(u"other"));
-  EXPECT_NE(std::find(cad.log.begin(), cad.log.end(), u"clear:ssTemp"), cad.log.end());
+  EXPECT_THAT(world.cad.SelectionSetNames(), ElementsAre(u"other"));
+  EXPECT_EQ(world.cad.CallCount(u"Clear"), 1);
+  EXPECT_EQ(world.cad.CallCount(u"Add"), 0);
 }
 
 TEST_F(HarvestTest, UcsFrameIsCapturedOnlyWhenAskedAndResetOtherwise) {
-  cad.variables[u"UCSXDIR"] = testing::Pt(0, 1, 0);
-  cad.variables[u"UCSYDIR"] = testing::Pt(-1, 0, 0);
-  cad.variables[u"UCSORG"] = testing::Pt(100, 0, 0);
-  RunPointList({}, {HarvestTarget::PointList, true});
+  world.drawing().SetPointVariable(u"UCSXDIR", {0, 1, 0});
+  world.drawing().SetPointVariable(u"UCSYDIR", {-1, 0, 0});
+  world.drawing().SetPointVariable(u"UCSORG", {100, 0, 0});
+  Run({}, {HarvestTarget::PointList, true});
   EXPECT_EQ(lists.UcsXAxis, (TAcadPoint{0, 1, 0}));
   EXPECT_EQ(lists.UcsYAxis, (TAcadPoint{-1, 0, 0}));
   EXPECT_EQ(lists.UcsOrigin, (TAcadPoint{100, 0, 0}));
-  RunPointList({}, {HarvestTarget::PointList, false});
+  Run({}, {HarvestTarget::PointList, false});
   EXPECT_EQ(lists.UcsXAxis, (TAcadPoint{1, 0, 0}));
   EXPECT_EQ(lists.UcsYAxis, (TAcadPoint{0, 1, 0}));
   EXPECT_EQ(lists.UcsOrigin, (TAcadPoint{0, 0, 0}));
 }
 
+TEST_F(HarvestTest, AnErrorBeforeTheSelectionGivesTheWindowBack) {
+  world.cad.FailCall(u"Count", 1, u"SelectionSets");
+  CadSession session = world.session();
+  EXPECT_THROW(RunHarvest({}, lists, session, {}), AutomationError);
+  EXPECT_THAT(world.log,
+              ElementsAre(u"cad-foreground", u"type:\x1b", u"cad-foreground", u"minimise", u"restore"));
+}
+
 TEST(HarvestWithoutCad, PointListRunOnlyBringsItsWindowBack) {
-  FakeCad cad;  // not started: no window, nothing registered
+  StandinCadFixture world(false);
   HarvestedEntities lists;
   lists.UcsXAxis = {0, 1, 0};
-  CadSession session = cad.session();
+  CadSession session = world.session();
   bool groupTouched = false;
   HarvestHooks hooks;
   hooks.setListGroupEnabled = [&](bool) { groupTouched = true; };
@@ -265,24 +279,26 @@ TEST(HarvestWithoutCad, PointListRunOnlyBringsItsWindowBack) {
   EXPECT_FALSE(outcome.reachedCad);
   EXPECT_FALSE(groupTouched);
   EXPECT_EQ(lists.UcsXAxis, (TAcadPoint{1, 0, 0}));
-  EXPECT_THAT(cad.log, ElementsAre(u"restore", u"foreground"));
+  EXPECT_THAT(world.log, ElementsAre(u"restore", u"foreground"));
 }
 
 TEST(HarvestWithoutCad, TextListRunReturnsAtOnce) {
-  FakeCad cad;
+  StandinCadFixture world(false);
   HarvestedEntities lists;
-  CadSession session = cad.session();
+  CadSession session = world.session();
   RunHarvest({HarvestTarget::TextList, false}, lists, session, {});
-  EXPECT_THAT(cad.log, IsEmpty());
+  EXPECT_THAT(world.log, IsEmpty());
 }
 
-TEST_F(HarvestTest, AnErrorBeforeTheSelectionGivesTheWindowBack) {
-  // The selection sets cannot be listed: the error reaches the caller, the window comes back.
-  cad.failSelectionSets = true;
-  CadSession session = cad.session();
-  EXPECT_THROW(RunHarvest({}, lists, session, {}), AutomationError);
-  EXPECT_THAT(cad.log,
-              ElementsAre(u"cad-foreground", u"type:\x1b", u"cad-foreground", u"minimise", u"restore"));
+TEST(HarvestWithoutCad, AWindowWithoutAutomationIsLikeNoCad) {
+  // The CAD's window is still on the desktop, but its automation object has gone.
+  StandinCadFixture world;
+  world.automation.Unregister(u"Gcad.Application");
+  HarvestedEntities lists;
+  CadSession session = world.session();
+  RunHarvest({}, lists, session, {});
+  EXPECT_THAT(world.log, ElementsAre(u"cad-foreground", u"restore", u"foreground"));
+  EXPECT_THAT(world.log, Not(Contains(u"minimise")));
 }
 
 }  // namespace

@@ -4,29 +4,37 @@
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
-#include "fake_cad.h"
 #include "platform/errors.h"
+#include "standin_cad_fixture.h"
 
 namespace kelvo {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using testing::FakeCad;
+using testing::Entity;
 using ::testing::IsEmpty;
-using IdAnswer = FakeCad::IdAnswer;
+using ::testing::Not;
+using testing::StandinCadFixture;
+using testing::UserAction;
+
+UserAction At(double x, double y, double z = 0) {
+  return UserAction::PickPoint({x, y, z});
+}
+const UserAction kCancel = UserAction::Cancel();
 
 class PickTest : public ::testing::Test {
  protected:
   PickTest() {
-    cad.Start();
     options.intersection = false;
     grid.SetHeader({u" 測点", u" X座標", u" Y座標", u" Z座標", u" PLOT No."});
   }
 
-  void Pick(std::vector<IdAnswer> answers) {
-    cad.idAnswers.assign(answers.begin(), answers.end());
-    CadSession session = cad.session();
+  // The user answers the ID prompts with `answers`, then cancels.
+  void Pick(std::vector<UserAction> answers) {
+    for (auto& a : answers) world.user.Then(a);
+    CadSession session = world.session();
     PickPoints(grid, options, session, [this](const std::u16string& next) { nextNames.push_back(next); });
   }
   std::vector<std::u16string> Column(int c) const {
@@ -34,7 +42,7 @@ class PickTest : public ::testing::Test {
     for (int r = 1; r < grid.RowCount(); ++r) cells.push_back(grid.Cell(r, c));
     return cells;
   }
-  // Rows 1 to `rows` with X values, named Q1, Q2, ...
+  // Rows 1 to `rows` with X values, named Q1, Q2, ..., in a list of `total` rows.
   void FillRows(int rows, int total) {
     grid.SetRowCount(total + 1);
     for (int r = 1; r <= rows; ++r) {
@@ -42,27 +50,30 @@ class PickTest : public ::testing::Test {
       grid.SetCell(r, 1, u"1");
     }
   }
+  void EmptyList() {
+    grid.SetRowCount(2);
+    for (int c = 0; c < 5; ++c) grid.SetCell(1, c, {});
+    world.drawing().SetPointVariable(u"LASTPOINT", {0, 0, 0});
+    world.user.actions.clear();  // what an earlier pass left unused
+  }
 
-  FakeCad cad;
+  StandinCadFixture world;
   PointPickOptions options;
   GridTable grid{2, 5};
   std::vector<std::u16string> nextNames;
 };
 
-const IdAnswer kCancel{};
-IdAnswer At(long double x, long double y, long double z = 0) {
-  return {TAcadPoint{x, y, z}, 2};
-}
-
 TEST_F(PickTest, EmptyListAsksNothingAndNumbersFromRowOne) {
   options.decimals = 2;
-  Pick({At(12.3456L, 5, 1), At(20, 5, 1), kCancel});
-  EXPECT_THAT(cad.ui.Texts(u"message"), IsEmpty());
+  Pick({At(12.3456, 5, 1), At(20, 5, 1), kCancel});
+  EXPECT_THAT(world.ui.Texts(u"message"), IsEmpty());
   EXPECT_THAT(grid.RowAt(1), ElementsAre(u"A-1", u"12.35", u"5.00", u"1.00", u"1"));
   EXPECT_THAT(grid.RowAt(2), ElementsAre(u"A-2", u"20.00", u"5.00", u"1.00", u"2"));
   EXPECT_EQ(grid.RowCount(), 3);
   EXPECT_THAT(nextNames, ElementsAre(u"A-2", u"A-3"));
-  EXPECT_FALSE(cad.ui.minimised());
+  EXPECT_THAT(world.log, ElementsAre(u"type:\x1b", u"cad-foreground", u"minimise", u"cad-foreground",
+                                     u"type:\x1bID\r", u"pick-point", u"type:\x1bID\r", u"pick-point",
+                                     u"type:\x1bID\r", u"pick-point", u"restore", u"foreground"));
 }
 
 TEST_F(PickTest, NamesCountOnFromTheFirstName) {
@@ -76,17 +87,15 @@ TEST_F(PickTest, NamesCountOnFromTheFirstName) {
         Case{u"", {u"0", u"1", u"2"}}, Case{u" 3-9 \t", {u"3-9", u"3-10", u"3-11"}},
         Case{u"K99999999999999999999",
              {u"K99999999999999999999", u"K100000000000000000000", u"K100000000000000000001"}}}) {
-    grid.SetRowCount(2);
-    grid.SetCell(1, 1, {});
+    EmptyList();
     options.firstName = c.first;
-    cad.variables[u"LASTPOINT"] = testing::Pt(0, 0, 0);
     Pick({At(10, 0), At(20, 0), At(30, 0), kCancel});
     EXPECT_THAT(Column(0), ElementsAreArray(c.names))
         << "from \"" << std::string(c.first.begin(), c.first.end()) << '"';
   }
 }
 
-TEST_F(PickTest, SplitsAtTheLastRunOfDigits) {
+TEST(SplitPointName, SplitsAtTheLastRunOfAsciiDigits) {
   const PointName name = SplitPointName(u" No.12-034b ");
   EXPECT_EQ(name.prefix, u"No.12-");
   EXPECT_EQ(name.digits, u"034");
@@ -100,9 +109,9 @@ TEST_F(PickTest, SplitsAtTheLastRunOfDigits) {
 
 TEST_F(PickTest, YesAppendsAfterTheLastRowWithX) {
   FillRows(7, 9);  // rows 8 and 9 have no X
-  cad.ui.answers = {Answer::Yes};
+  world.ui.answers = {Answer::Yes};
   Pick({At(10, 0), kCancel});
-  EXPECT_THAT(cad.ui.Texts(u"message"),
+  EXPECT_THAT(world.ui.Texts(u"message"),
               ElementsAre(u"Kelvo|現在の座標リストに追加しますか？\r\n  Yes = 追加 / No = 初期化"));
   ASSERT_EQ(grid.RowCount(), 9);
   EXPECT_EQ(grid.Cell(7, 0), u"Q7");
@@ -111,7 +120,7 @@ TEST_F(PickTest, YesAppendsAfterTheLastRowWithX) {
 
 TEST_F(PickTest, NoWritesTheListAgainFromRowOne) {
   FillRows(7, 9);
-  cad.ui.answers = {Answer::No};
+  world.ui.answers = {Answer::No};
   Pick({At(10, 0), kCancel});
   ASSERT_EQ(grid.RowCount(), 2);
   EXPECT_THAT(grid.RowAt(1), ElementsAre(u"A-1", u"10", u"0", u"0", u"1"));
@@ -119,14 +128,14 @@ TEST_F(PickTest, NoWritesTheListAgainFromRowOne) {
 
 TEST_F(PickTest, CancellingTheFirstPromptAfterNoOrYes) {
   FillRows(7, 9);
-  cad.ui.answers = {Answer::No};
+  world.ui.answers = {Answer::No};
   Pick({kCancel});
   ASSERT_EQ(grid.RowCount(), 2);
   EXPECT_THAT(grid.RowAt(1), ElementsAre(u"", u"", u"", u"", u""));
 
   FillRows(7, 9);
   grid.SetCell(3, 4, u"x");
-  cad.ui.answers = {Answer::Yes};
+  world.ui.answers = {Answer::Yes};
   Pick({kCancel});
   EXPECT_EQ(grid.RowCount(), 8);
   EXPECT_THAT(Column(4), ElementsAre(u"1", u"2", u"3", u"4", u"5", u"6", u"7"));
@@ -134,113 +143,133 @@ TEST_F(PickTest, CancellingTheFirstPromptAfterNoOrYes) {
 
 TEST_F(PickTest, CancelAtTheQuestionDoesNothing) {
   FillRows(2, 2);
-  cad.ui.answers = {Answer::Cancel};
+  world.ui.answers = {Answer::Cancel};
   Pick({At(10, 0)});
   EXPECT_THAT(Column(0), ElementsAre(u"Q1", u"Q2"));
-  EXPECT_THAT(cad.log, ::testing::Not(::testing::Contains(u"minimise")));
-  EXPECT_EQ(cad.typed, u"\x1b");
+  EXPECT_THAT(world.log, Not(Contains(u"minimise")));
+  EXPECT_EQ(world.typed, u"\x1b");
 }
 
 TEST_F(PickTest, APickWithinOneUnitInPlanEndsTheLoop) {
   struct Case {
-    TAcadPoint next;
+    standin::Point3 next;
     bool added;
   };
-  for (const Case& c : {Case{{11, 0, 0}, false}, Case{{11.0001L, 0, 0}, true}, Case{{10, 0, 50}, false},
-                        Case{{10.6L, 0.8L, 0}, false}, Case{{10.6L, 0.81L, 0}, true}}) {
-    grid.SetRowCount(2);
-    grid.SetCell(1, 1, {});
-    cad.variables[u"LASTPOINT"] = testing::Pt(0, 0, 0);
-    Pick({At(10, 0), IdAnswer{c.next, 0}, kCancel});
-    EXPECT_EQ(grid.RowCount(), c.added ? 3 : 2) << double(c.next.x) << ", " << double(c.next.y);
+  for (const Case& c : {Case{{11, 0, 0}, false}, Case{{11.0001, 0, 0}, true}, Case{{10, 0, 50}, false},
+                        Case{{10.6, 0.8, 0}, false}, Case{{10.6, 0.81, 0}, true}}) {
+    EmptyList();
+    Pick({At(10, 0), UserAction::PickPoint(c.next), kCancel});
+    EXPECT_EQ(grid.RowCount(), c.added ? 3 : 2) << c.next.x << ", " << c.next.y;
   }
 }
 
-TEST_F(PickTest, TypesIdWithTheIntersectionSnapAndPolls) {
+TEST_F(PickTest, IntersectionOptionSnapsThePick) {
   options.intersection = true;
-  Pick({{TAcadPoint{10, 0, 0}, 3}, kCancel});
-  EXPECT_EQ(cad.typed, u"\x1b\x1bID\r_int\r\x1bID\r_int\r");
-  EXPECT_EQ(grid.RowCount(), 2);
-  // Per pass 100 ms after typing, then 100 ms between busy polls; 100 ms before and after.
-  EXPECT_EQ(cad.ui.now(), 100 + 100 + (100 + 3 * 100) + 100 + 100);
+  world.Add(Entity::Line({0, 0, 0}, {10, 10, 0}));
+  world.Add(Entity::Line({0, 10, 0}, {10, 0, 0}));
+  world.cad.SetSnapAperture(1);
+  world.user.waits = {3};
+  Pick({At(5.3, 4.8), kCancel});
+  EXPECT_EQ(world.typed, u"\x1b\x1bID\r_int\r\x1bID\r_int\r");
+  EXPECT_THAT(grid.RowAt(1), ElementsAre(u"A-1", u"5", u"5", u"0", u"1"));
+  // Per pass 100 ms after typing, then 100 ms between polls; 100 ms after each of the opening
+  // steps and before the window comes back.
+  EXPECT_EQ(world.ui.now(), 100 + 100 + (100 + 3 * 100) + 100 + 100);
 }
 
 TEST_F(PickTest, LabelsGoOnTheNameLayerWithTheScaledHeight) {
   options.plotNames = true;
   options.textHeight = u"2";
-  cad.variables[u"DIMSCALE"] = Variant::Real(500);
+  world.drawing().SetVariable(u"DIMSCALE", Variant::Real(500));
+  world.cad.RecordCalls(true);
   Pick({At(10, 20, 3), kCancel});
-  ASSERT_EQ(cad.addedTexts.size(), 1u);
-  EXPECT_EQ(cad.addedTexts[0].text, u"A-1");
-  EXPECT_EQ(cad.addedTexts[0].at, testing::Pt(10, 20, 3));
-  EXPECT_EQ(cad.addedTexts[0].height, 1000);
-  EXPECT_EQ(cad.addedTexts[0].layer, u"KELVO_TEXTPT");
-  EXPECT_TRUE(cad.addedTexts[0].updated);
-  EXPECT_THAT(cad.layers, ElementsAre(u"0", u"KELVO_TEXTPT"));
+  auto texts = world.drawing().ByKind(standin::EntityKind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->text, u"A-1");
+  EXPECT_EQ(texts[0]->start, (standin::Point3{10, 20, 3}));
+  EXPECT_EQ(texts[0]->height, 1000);
+  EXPECT_EQ(texts[0]->layer, u"KELVO_TEXTPT");
+  EXPECT_EQ(world.cad.CallCount(u"Update"), 1);
+  EXPECT_TRUE(world.drawing().HasLayer(u"KELVO_TEXTPT"));
 
   options.heightByDimscale = false;
   options.textHeight = u"big";
-  cad.ui.answers = {Answer::No};
+  world.ui.answers = {Answer::No};
   Pick({At(30, 20, 3), kCancel});
-  EXPECT_EQ(cad.addedTexts.back().height, 2.5);
-  EXPECT_THAT(cad.layers, ElementsAre(u"0", u"KELVO_TEXTPT"));  // found again, ASCII case ignored
+  texts = world.drawing().ByKind(standin::EntityKind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1]->height, 2.5);
 }
 
 TEST_F(PickTest, LayerIsMadeEvenWithoutLabelsAndFoundWhateverItsCase) {
   options.nameLayer = u"kelvo_textpt";
   Pick({kCancel});
-  EXPECT_THAT(cad.layers, ElementsAre(u"0", u"kelvo_textpt"));
-  EXPECT_THAT(cad.addedTexts, IsEmpty());
-  cad.layers = {u"0", u"KELVO_TEXTPT"};
+  EXPECT_TRUE(world.drawing().HasLayer(u"kelvo_textpt"));
+  EXPECT_THAT(world.drawing().ByKind(standin::EntityKind::Text), IsEmpty());
+
+  options.nameLayer = u"KELVO_TEXTPT";
+  world.cad.RecordCalls(true);
   Pick({kCancel});
-  EXPECT_THAT(cad.layers, ElementsAre(u"0", u"KELVO_TEXTPT"));
+  EXPECT_EQ(world.cad.CallCount(u"Add"), 0);
+}
+
+TEST_F(PickTest, AnEmptyLayerNameIsNotCreated) {
+  options.nameLayer.clear();
+  options.plotNames = true;
+  Pick({At(10, 0), kCancel});
+  EXPECT_THAT(Column(0), ElementsAre(u"A-1"));
+  ASSERT_EQ(world.drawing().ByKind(standin::EntityKind::Text).size(), 1u);
+  EXPECT_EQ(world.drawing().ByKind(standin::EntityKind::Text)[0]->layer, u"0");
 }
 
 TEST_F(PickTest, ARefusedLabelStillAddsTheRow) {
   options.plotNames = true;
-  cad.failAddText = true;
+  world.cad.FailCall(u"AddText");
   Pick({At(10, 0), kCancel});
   EXPECT_THAT(Column(0), ElementsAre(u"A-1"));
   EXPECT_THAT(nextNames, ElementsAre(u"A-2"));
 }
 
 TEST_F(PickTest, AFailingStateQueryEndsTheLoopQuietly) {
-  cad.failStateQuery = true;
+  world.cad.FailCall(u"GetAcadState");
   Pick({At(10, 0)});
   EXPECT_EQ(grid.RowCount(), 2);
-  EXPECT_THAT(cad.ui.Texts(u"message"), IsEmpty());
-  EXPECT_FALSE(cad.ui.minimised());
+  EXPECT_THAT(world.ui.Texts(u"message"), IsEmpty());
+  EXPECT_FALSE(world.ui.minimised());
 }
 
 TEST_F(PickTest, AnUnansweredPromptIsGivenUpAfterTenMinutes) {
-  Pick({{TAcadPoint{10, 0, 0}, 1 << 30}});
+  world.user.neverAnswers = true;
+  world.cad.RecordCalls(true);
+  Pick({});
   EXPECT_THAT(grid.RowAt(1), ElementsAre(u"", u"", u"", u"", u""));
-  EXPECT_EQ(cad.quiescentPolls, kPickAnswerPollLimit);
+  EXPECT_EQ(world.cad.CallCount(u"IsQuiescent"), kPickAnswerPollLimit);
   // The prompt is cancelled in the CAD and the window comes back.
-  EXPECT_EQ(cad.typed, u"\x1b\x1bID\r\x1b");
-  EXPECT_FALSE(cad.ui.minimised());
-  EXPECT_EQ(cad.ui.now(), 100 + 100 + 600'000 + 100);
+  EXPECT_EQ(world.typed, u"\x1b\x1bID\r\x1b");
+  EXPECT_TRUE(world.cad.IsQuiescent());
+  EXPECT_FALSE(world.ui.minimised());
+  EXPECT_EQ(world.ui.now(), 100 + 100 + 600'000 + 100);
 }
 
 TEST_F(PickTest, AnAnswerJustInsideTheBoundCounts) {
-  Pick({{TAcadPoint{10, 0, 0}, kPickAnswerPollLimit - 1}, kCancel});
+  world.user.waits = {kPickAnswerPollLimit - 1};
+  Pick({At(10, 0), kCancel});
   EXPECT_THAT(Column(0), ElementsAre(u"A-1"));
 }
 
 TEST_F(PickTest, UnreadableLastPointReachesTheCallerWithTheWindowBack) {
-  cad.variables.erase(u"LASTPOINT");
-  CadSession session = cad.session();
+  world.cad.FailCall(u"GetVariable", 1);
+  CadSession session = world.session();
   EXPECT_THROW(PickPoints(grid, options, session, {}), AutomationError);
-  EXPECT_FALSE(cad.ui.minimised());
+  EXPECT_FALSE(world.ui.minimised());
 }
 
 TEST(PickWithoutCad, DoesNothing) {
-  FakeCad cad;
+  StandinCadFixture world(false);
   GridTable grid(2, 5);
-  CadSession session = cad.session();
+  CadSession session = world.session();
   PickPoints(grid, {}, session, {});
-  EXPECT_THAT(cad.log, IsEmpty());
-  EXPECT_THAT(cad.ui.events(), IsEmpty());
+  EXPECT_THAT(world.ui.events(), IsEmpty());
 }
 
 }  // namespace
