@@ -23,6 +23,8 @@ std::u16string TextOf(const QLineEdit* edit) {
 }  // namespace
 
 void TForm1::Button4Click() {
+  if (harvestRunning) return;
+  const HarvestRunning running;
   HarvestRunOptions options;
   options.target = HarvestTarget::PointList;
   options.ucs = UCS->isChecked();
@@ -34,6 +36,8 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button6Click() {
+  if (harvestRunning) return;
+  const HarvestRunning running;
   HarvestRunOptions options;
   options.target = HarvestTarget::TextList;
   options.ucs = UCS->isChecked();
