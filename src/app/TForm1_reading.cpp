@@ -20,6 +20,18 @@ std::u16string TextOf(const QLineEdit* edit) {
   return edit->text().toStdU16String();
 }
 
+// The harvest lets the window handle its messages once per entity; a second harvest started from
+// there would empty the selection set the first one is still reading. One at a time.
+bool harvestRunning = false;
+
+class HarvestRunning {
+ public:
+  HarvestRunning() { harvestRunning = true; }
+  ~HarvestRunning() { harvestRunning = false; }
+  HarvestRunning(const HarvestRunning&) = delete;
+  HarvestRunning& operator=(const HarvestRunning&) = delete;
+};
+
 }  // namespace
 
 void TForm1::Button4Click() {
