@@ -37,26 +37,20 @@ class HarvestRunning {
 void TForm1::Button4Click() {
   if (harvestRunning) return;
   const HarvestRunning running;
-  HarvestRunOptions options;
-  options.target = HarvestTarget::PointList;
-  options.ucs = UCS->isChecked();
   HarvestHooks hooks;
   hooks.buildList = [this] { EntToSL(); };
   hooks.setListGroupEnabled = [this](bool enabled) { GroupBox2->setEnabled(enabled); };
   CadSession session = cad();
-  RunHarvest(options, harvested, session, hooks);
+  RunHarvest({HarvestTarget::PointList, UCS->isChecked()}, harvested, session, hooks);
 }
 
 void TForm1::Button6Click() {
   if (harvestRunning) return;
   const HarvestRunning running;
-  HarvestRunOptions options;
-  options.target = HarvestTarget::TextList;
-  options.ucs = UCS->isChecked();
   HarvestHooks hooks;
   hooks.buildList = [this] { EntToSL2(); };
   CadSession session = cad();
-  RunHarvest(options, harvested, session, hooks);
+  RunHarvest({HarvestTarget::TextList, UCS->isChecked()}, harvested, session, hooks);
 }
 
 void TForm1::EntToSL() {

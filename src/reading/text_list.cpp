@@ -1,6 +1,7 @@
 #include "reading/text_list.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -86,23 +87,15 @@ void SortTextGrid(GridTable& grid, int column, int secondColumn, bool numeric, b
 }
 
 bool SortTextListByHeader(GridTable& grid, int column, int row) {
-  if (row != 0) return false;
-  switch (column) {
-    case 0:
-      SortTextGrid(grid, 0, -1, false, false);
-      return true;
-    case 1:
-      SortTextGrid(grid, 1, -1, true, false);
-      return true;
-    case 2:
-      SortTextGrid(grid, 2, -1, true, true);
-      return true;
-    case 3:
-      SortTextGrid(grid, 3, -1, true, false);
-      return true;
-    default:
-      return false;
-  }
+  struct HeaderSort {
+    bool numeric;
+    bool descending;
+  };
+  // " TEXT", " X座標", " Y座標" (largest first), " Z座標"
+  static constexpr HeaderSort kByColumn[] = {{false, false}, {true, false}, {true, true}, {true, false}};
+  if (row != 0 || column < 0 || column >= static_cast<int>(std::size(kByColumn))) return false;
+  SortTextGrid(grid, column, -1, kByColumn[column].numeric, kByColumn[column].descending);
+  return true;
 }
 
 }  // namespace kelvo
