@@ -8,6 +8,7 @@
 namespace kelvo {
 
 bool PanViewToRow(const GridTable& grid, int row, CadSession& cad) {
+  if (row < 1) return false;  // the header row holds captions, not a point
   if (grid.Cell(row, 1).empty() || grid.Cell(row, 2).empty()) return false;
   if (!IsCadRunning(cad.automation)) return false;
   CadApplication app = AttachCad(cad.automation);

@@ -45,6 +45,10 @@ TEST_F(PanTest, RowWithoutXOrYDoesNothing) {
   world.cad.RecordCalls(true);
   EXPECT_FALSE(PanTo({u"P", u"", u"2", u"3"}));
   EXPECT_FALSE(PanTo({u"P", u"1", u"", u"3"}));
+  GridTable headerOnly(1, 5);
+  headerOnly.SetHeader({u" 測点", u" X座標", u" Y座標", u" Z座標", u" PLOT No."});
+  CadSession session = world.session();
+  EXPECT_FALSE(PanViewToRow(headerOnly, 0, session));
   EXPECT_EQ(world.cad.CallCount(u"ZoomCenter"), 0);
 }
 
