@@ -1,6 +1,7 @@
 #include "standin/gui/cad_canvas.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -338,6 +339,22 @@ void CadCanvas::LeftClick(QPointF at) {
 
 void CadCanvas::UpdateSnapMarker(QPointF at) {
   snapMarker_ = NearestIntersection(drawing_, ToWorld(at), 2 * kPickPixels * WorldPerPixel());
+}
+
+void CadCanvas::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit enterPressed();
+      return;
+    case Qt::Key_Escape:
+      windowFirst_.reset();
+      update();
+      emit escapePressed();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void CadCanvas::wheelEvent(QWheelEvent* event) {

@@ -48,11 +48,13 @@ class CadCanvas : public QWidget {
 
  signals:
   void viewChangedByUser();
-  void pointClicked(Point3 world);                      // Point mode
-  void entityClicked(QString handle, Point3 world);     // Entity and Selection modes
-  void nothingClicked(Point3 world);                    // Entity mode, a click beside everything
+  void pointClicked(Point3 world);                                // Point mode
+  void entityClicked(QString handle, Point3 world);               // Entity and Selection modes
+  void nothingClicked(Point3 world);                              // Entity mode, a click beside everything
   void windowChosen(Point3 first, Point3 second, bool crossing);  // Selection mode
   void rightClicked();
+  void enterPressed();
+  void escapePressed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -61,6 +63,7 @@ class CadCanvas : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void RebuildShapes();
@@ -82,8 +85,8 @@ class CadCanvas : public QWidget {
 
   // Mouse state
   std::optional<QPointF> panFrom_;
-  std::optional<QPointF> pressAt_;          // a left press that may become a click or a drag
-  std::optional<Point3> windowFirst_;       // first corner of a selection window
+  std::optional<QPointF> pressAt_;     // a left press that may become a click or a drag
+  std::optional<Point3> windowFirst_;  // first corner of a selection window
   QPointF mouseAt_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,7 +19,10 @@
 #include "platform/errors.h"
 #include "standin/cad/drawing_geometry.h"
 #include "standin/cad/dxf_reader.h"
+#if __has_include("standin/cad/dxf_writer.h")
 #include "standin/cad/dxf_writer.h"
+#define KELVO_HAS_DXF_WRITER 1
+#endif
 #include "standin/gui/cad_canvas.h"
 
 namespace kelvo::standin {
@@ -109,6 +113,9 @@ CadViewer::CadViewer(StandinCad& cad, QWidget* parent) : QMainWindow(parent), ca
           [this](Point3) { history_->appendPlainText(QStringLiteral("オブジェクトが見つかりません。")); });
   connect(canvas_, &CadCanvas::windowChosen, this, &CadViewer::OnWindow);
   connect(canvas_, &CadCanvas::rightClicked, this, &CadViewer::OnRightClick);
+  connect(canvas_, &CadCanvas::enterPressed, this, [this] { OnEnter(QString()); });
+  connect(canvas_, &CadCanvas::escapePressed, this, &CadViewer::OnEscape);
+  input_->installEventFilter(this);
   connect(canvas_, &CadCanvas::viewChangedByUser, this, &CadViewer::PushViewToCad);
   connect(input_, &QLineEdit::returnPressed, this, [this] {
     const QString typed = input_->text();
@@ -140,8 +147,8 @@ void CadViewer::BuildMenus() {
   QAction* open = file->addAction(QStringLiteral("開く(&O)..."));
   open->setShortcut(QKeySequence::Open);
   connect(open, &QAction::triggered, this, [this] {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("図面を開く"), {},
-                                                      QStringLiteral("DXF 図面 (*.dxf);;すべてのファイル (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("図面を開く"), {}, QStringLiteral("DXF 図面 (*.dxf);;すべてのファイル (*)"));
     if (!path.isEmpty()) OpenDrawing(path);
   });
   QAction* save = file->addAction(QStringLiteral("名前を付けて保存(&A)..."));
@@ -180,7 +187,11 @@ bool CadViewer::OpenDrawing(const QString& path) {
 
 bool CadViewer::SaveDrawing(const QString& path) {
   try {
+#ifdef KELVO_HAS_DXF_WRITER
     SaveDxfR12(cad_.drawing(), path.toStdU16String());
+#else
+    throw FileError(u"DXF の書き出しはまだありません");
+#endif
   } catch (const KelvoError& e) {
     Fail(QStringLiteral("図面を保存できません: %1\n%2").arg(QDir::toNativeSeparators(path), Q(e.message())));
     return false;
@@ -312,7 +323,8 @@ void CadViewer::ShowPromptState() {
         break;
     }
   }
-  if (canvas_->mode() != mode || (prompt && prompt->snapIntersection)) canvas_->SetMode(mode, prompt && prompt->snapIntersection);
+  if (canvas_->mode() != mode || (prompt && prompt->snapIntersection))
+    canvas_->SetMode(mode, prompt && prompt->snapIntersection);
   QString label = QStringLiteral("コマンド:");
   if (prompt) label = prompt->text.empty() ? QStringLiteral("指示:") : Q(prompt->text);
   promptLabel_->setText(label);
@@ -393,7 +405,8 @@ void CadViewer::OnWindow(Point3 first, Point3 second, bool crossing) {
 void CadViewer::AddToSelection(const Entity& e) {
   const auto prompt = CurrentPrompt();
   if (!prompt) return;
-  if (!FilterAllows(prompt->typeFilter, DxfNameOf(e.kind)) || !FilterAllows(prompt->layerFilter, e.layer)) return;
+  if (!FilterAllows(prompt->typeFilter, DxfNameOf(e.kind)) || !FilterAllows(prompt->layerFilter, e.layer))
+    return;
   if (selectedSet_.insert(e.handle).second) selected_.push_back(e.handle);
 }
 
@@ -446,11 +459,16 @@ void CadViewer::keyPressEvent(QKeyEvent* event) {
     OnEscape();
     return;
   }
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() != input_) {
-    OnEnter(QString());
-    return;
-  }
   QMainWindow::keyPressEvent(event);
+}
+
+bool CadViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == input_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    OnEscape();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void CadViewer::closeEvent(QCloseEvent* event) {

@@ -6,8 +6,8 @@ namespace kelvo::standin {
 namespace {
 
 // Colour numbers 1 to 7 of the CAD: red, yellow, green, cyan, blue, magenta, white.
-const std::array<QColor, 7> kIndexColors = {QColor(255, 80, 80),   QColor(255, 255, 0), QColor(0, 230, 0),
-                                            QColor(0, 230, 230),   QColor(90, 120, 255), QColor(255, 0, 255),
+const std::array<QColor, 7> kIndexColors = {QColor(255, 80, 80),  QColor(255, 255, 0),  QColor(0, 230, 0),
+                                            QColor(0, 230, 230),  QColor(90, 120, 255), QColor(255, 0, 255),
                                             QColor(240, 240, 240)};
 
 const std::array<QColor, 10> kLayerPalette = {
