@@ -21,7 +21,8 @@ struct CanvasShape {
   QColor color;
   QPolygonF outline;  // lines, curves and polylines
   QRectF bounds;      // in plan, for culling
-  QPointF at;         // a point; a text's anchor
+  QPointF at;         // a point; a circle's centre; a text's anchor
+  double radius = 0;  // a circle
   // texts
   QString text;
   double height = 0;
@@ -52,6 +53,11 @@ CanvasShape ShapeOf(const Entity& e, const Drawing& drawing) {
     case EntityKind::BlockReference:
       s.at = Plan(e.start);
       s.bounds = QRectF(s.at, QSizeF(0, 0));
+      return s;
+    case EntityKind::Circle:
+      s.at = Plan(e.center);
+      s.radius = e.radius;
+      s.bounds = QRectF(s.at - QPointF(e.radius, e.radius), QSizeF(2 * e.radius, 2 * e.radius));
       return s;
     case EntityKind::Text:
     case EntityKind::MText: {
@@ -103,14 +109,20 @@ void CadCanvas::SetView(Point3 center, double height) {
 }
 
 void CadCanvas::ZoomExtents() {
-  if (dirty_) RebuildShapes();
-  QRectF all;
+  BringShapesUpToDate();
+  // Points have empty boxes, which a rectangle union would pass over.
+  double left = 0, right = 0, bottom = 0, top = 0;
   bool any = false;
   for (const auto& s : shapes_) {
-    all = any ? all.united(s.bounds.normalized()) : s.bounds.normalized();
+    const QRectF b = s.bounds;
+    left = any ? std::min(left, b.left()) : b.left();
+    right = any ? std::max(right, b.right()) : b.right();
+    bottom = any ? std::min(bottom, b.top()) : b.top();
+    top = any ? std::max(top, b.bottom()) : b.bottom();
     any = true;
   }
   if (!any) return;
+  const QRectF all(QPointF(left, bottom), QPointF(right, top));
   const double aspect = height() > 0 ? static_cast<double>(width()) / height() : 1;
   double h = std::max(all.height(), all.width() / aspect) * 1.1;
   if (!(h > 0)) h = 10;
@@ -150,11 +162,23 @@ void CadCanvas::MarkDirty() {
   update();
 }
 
-void CadCanvas::RebuildShapes() {
-  shapes_.clear();
-  shapes_.reserve(drawing_.EntityCount());
-  for (const auto& e : drawing_.entities()) shapes_.push_back(ShapeOf(e, drawing_));
-  dirty_ = false;
+void CadCanvas::MarkAdded() {
+  update();
+}
+
+void CadCanvas::BringShapesUpToDate() {
+  if (dirty_) {
+    shapes_.clear();
+    built_ = 0;
+    dirty_ = false;
+  }
+  const auto& entities = drawing_.entities();
+  if (built_ > entities.size()) {  // entities went without a word: start again
+    shapes_.clear();
+    built_ = 0;
+  }
+  shapes_.reserve(entities.size());
+  for (; built_ < entities.size(); ++built_) shapes_.push_back(ShapeOf(entities[built_], drawing_));
 }
 
 void CadCanvas::resizeEvent(QResizeEvent*) {
@@ -162,7 +186,7 @@ void CadCanvas::resizeEvent(QResizeEvent*) {
 }
 
 void CadCanvas::paintEvent(QPaintEvent*) {
-  if (dirty_) RebuildShapes();
+  BringShapesUpToDate();
   QPainter painter(this);
   painter.fillRect(rect(), kBackground);
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -170,7 +194,7 @@ void CadCanvas::paintEvent(QPaintEvent*) {
   const Point3 a = ToWorld(QPointF(0, 0)), b = ToWorld(QPointF(width(), height()));
   const QRectF visible = QRectF(QPointF(a.x, b.y), QPointF(b.x, a.y)).normalized();
   for (const auto& s : shapes_) {
-    if (!Touches(visible, s.bounds.normalized())) continue;
+    if (!Touches(visible, s.bounds)) continue;
     PaintShape(painter, s, highlighted_.count(s.handle) > 0);
   }
 
@@ -204,6 +228,18 @@ void CadCanvas::PaintShape(QPainter& painter, const CanvasShape& s, bool highlig
   if (s.kind == EntityKind::Text || s.kind == EntityKind::MText) {
     painter.setPen(color);
     PaintText(painter, s);
+    return;
+  }
+  const double pixel = WorldPerPixel();
+  if (s.kind != EntityKind::Point && std::max(s.bounds.width(), std::abs(s.bounds.height())) < 2 * pixel) {
+    painter.setPen(color);  // smaller than the eye can tell apart: a dot
+    painter.drawPoint(ToScreen({s.bounds.center().x(), s.bounds.center().y(), 0}));
+    return;
+  }
+  if (s.kind == EntityKind::Circle) {
+    painter.setPen(QPen(color, highlighted ? 2 : 1, highlighted ? Qt::DashLine : Qt::SolidLine));
+    const double r = s.radius / pixel;
+    painter.drawEllipse(ToScreen({s.at.x(), s.at.y(), 0}), r, r);
     return;
   }
   if (s.outline.isEmpty()) {  // a point: a small cross that stays visible at any zoom

@@ -42,6 +42,8 @@ class CadCanvas : public QWidget {
   void SetHighlighted(std::unordered_set<std::u16string> handles);
   // The drawing changed: shapes are rebuilt at the next paint.
   void MarkDirty();
+  // Entities were appended: only they are added at the next paint (a plot adds many at once).
+  void MarkAdded();
 
   // How far from the cursor a click still hits an entity, in pixels.
   static constexpr double kPickPixels = 5;
@@ -66,7 +68,7 @@ class CadCanvas : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void RebuildShapes();
+  void BringShapesUpToDate();
   void PaintShape(QPainter& painter, const CanvasShape& shape, bool highlighted) const;
   void PaintText(QPainter& painter, const CanvasShape& shape) const;
   void LeftClick(QPointF at);
@@ -75,6 +77,7 @@ class CadCanvas : public QWidget {
   const Drawing& drawing_;
   std::vector<CanvasShape> shapes_;
   bool dirty_ = true;
+  size_t built_ = 0;  // entities that have their shape
   std::unordered_set<std::u16string> highlighted_;
 
   Point3 center_{0, 0, 0};

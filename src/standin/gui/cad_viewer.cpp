@@ -248,7 +248,10 @@ void CadViewer::OnDrawingChange(const DrawingChange& change) {
     selected_.clear();
     canvas_->SetHighlighted({});
   }
-  canvas_->MarkDirty();
+  if (change.what == DrawingChange::What::EntityAdded)
+    canvas_->MarkAdded();
+  else
+    canvas_->MarkDirty();
 }
 
 // ---- The command line
