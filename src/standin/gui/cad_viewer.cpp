@@ -17,6 +17,7 @@
 
 #include "base/numbers.h"
 #include "platform/errors.h"
+#include "standin/gui/headless.h"
 #include "standin/cad/drawing_geometry.h"
 #include "standin/cad/dxf_reader.h"
 #if __has_include("standin/cad/dxf_writer.h")
@@ -104,7 +105,10 @@ CadViewer::CadViewer(StandinCad& cad, QWidget* parent) : QMainWindow(parent), ca
   BuildMenus();
   resize(820, 640);
 
-  showMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+  showMessage = [this](const QString& text) {
+    // Where no person can answer a box (the offscreen platform), the text stays in the window.
+    if (!IsHeadlessPlatform()) QMessageBox::warning(this, windowTitle(), text);
+  };
 
   connect(canvas_, &CadCanvas::pointClicked, this, &CadViewer::OnPoint);
   connect(canvas_, &CadCanvas::entityClicked, this,

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "platform/errors.h"
+#include "standin/gui/headless.h"
 #include "standin/excel/sheet_csv.h"
 #include "standin/gui/sheet_model.h"
 
@@ -63,7 +64,10 @@ SheetViewer::SheetViewer(StandinExcel& excel, QWidget* parent) : QMainWindow(par
   BuildMenus();
   resize(640, 480);
 
-  showMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+  showMessage = [this](const QString& text) {
+    // Where no person can answer a box (the offscreen platform), the text stays in the window.
+    if (!IsHeadlessPlatform()) QMessageBox::warning(this, windowTitle(), text);
+  };
 
   connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
     if (showing_ || i < 0) return;
