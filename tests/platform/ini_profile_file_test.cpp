@@ -178,6 +178,13 @@ TEST_F(IniProfileFileTest, FailedWriteThrowsAndChangesNothing) {
   EXPECT_EQ(ini.ReadString(u"S", u"a"), std::nullopt);
 }
 
+TEST_F(IniProfileFileTest, FolderInPlaceOfTheFileReadsEmptyAndRefusesWrites) {
+  fs::create_directories(path_);
+  IniProfileFile ini(Path());
+  EXPECT_EQ(ini.ReadString(u"S", u"a"), std::nullopt);
+  EXPECT_THROW(ini.WriteString(u"S", u"a", u"1"), FileError);
+}
+
 TEST_F(IniProfileFileTest, ReadOnlyFileIsNotChanged) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser writes read-only files";
   WriteBytes("[S]\r\na=1\r\n");

@@ -116,6 +116,15 @@ bool TitleBarOnScreen(int left, int top, Size window, const std::vector<ScreenRe
 
 }  // namespace
 
+std::u16string PathBesideProgram(std::u16string_view programPath, std::u16string_view extension) {
+  const size_t nameStart = programPath.find_last_of(u"/\\") + 1;  // 0 when there is no folder
+  const size_t dot = programPath.rfind(u'.');
+  // A dot that opens the name (".kelvo") starts no extension.
+  const bool hasExtension = dot != std::u16string_view::npos && dot > nameStart;
+  return std::u16string(programPath.substr(0, hasExtension ? dot : programPath.size())) +
+         std::u16string(extension);
+}
+
 Settings LoadSettings(ProfileFile& file, Size screen, Size window, const std::vector<ScreenRect>& screens) {
   Settings s;
   s.Left = (screen.width - window.width) / 2;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/profile_file.h"
@@ -99,6 +100,10 @@ struct ScreenRect {
 constexpr int kMinColumn = 0, kMaxColumn = 25;
 constexpr int kMinFirstRow = 1, kMaxFirstRow = 10000;
 constexpr int kMinDecimals = 0, kMaxDecimals = 8;
+
+// The program file's path with its extension replaced (appended when it has none): where the
+// settings file (".ini") and the scratch DXF file (".dxf") belong.
+std::u16string PathBesideProgram(std::u16string_view programPath, std::u16string_view extension);
 
 // Reads every key; a missing key or an unreadable integer or Boolean gives the default. Without a
 // stored position the window is centred on `screen`; a stored position that would leave the

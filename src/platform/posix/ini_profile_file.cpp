@@ -117,14 +117,26 @@ std::string EncodeUtf16(std::u16string_view text, bool bigEndian) {
 
 }  // namespace
 
+std::unique_ptr<ProfileFile> OpenProfileFile(std::u16string path) {
+  return std::make_unique<IniProfileFile>(std::move(path));
+}
+
 IniProfileFile::IniProfileFile(std::u16string path) : path_(std::move(path)) {}
 
 void IniProfileFile::LoadOnce() {
   if (loaded_) return;
   loaded_ = true;
-  std::ifstream in(std::filesystem::path(path_), std::ios::binary);
-  if (!in) return;  // a missing file reads as empty and is created by the first write
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A missing file reads as empty and is created by the first write; so does one that cannot be
+  // read (a folder of that name, no permission), whose writes then fail.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(path_), error)) return;
+  std::string bytes;
+  try {
+    std::ifstream in(std::filesystem::path(path_), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return;
+  }
   std::u16string text;
   const std::string_view b(bytes);
   if (b.substr(0, 3) == "\xEF\xBB\xBF") {
