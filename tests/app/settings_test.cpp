@@ -152,6 +152,22 @@ TEST_F(SettingsFileTest, SaveKeepsKeysOfAnExistingFileInTheirPlaces) {
   EXPECT_EQ(saved.find("Ketasuu"), std::string::npos);  // the one key, not a second one
 }
 
+TEST(PathBesideProgram, ReplacesOrAppendsTheExtension) {
+  struct Case {
+    std::u16string program, extension, path;
+  };
+  const Case cases[] = {
+      {u"C:\\Kelvo\\ZIvud23_Kelvo.exe", u".ini", u"C:\\Kelvo\\ZIvud23_Kelvo.ini"},
+      {u"/opt/kelvo/bin/kelvo", u".ini", u"/opt/kelvo/bin/kelvo.ini"},
+      {u"/opt/kelvo.d/kelvo", u".dxf", u"/opt/kelvo.d/kelvo.dxf"},
+      {u"C:\\a.b\\kelvo", u".ini", u"C:\\a.b\\kelvo.ini"},
+      {u"/home/u/.kelvo", u".ini", u"/home/u/.kelvo.ini"},
+      {u"/home/u/kelvo.old.exe", u".dxf", u"/home/u/kelvo.old.dxf"},
+      {u"kelvo", u".ini", u"kelvo.ini"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PathBesideProgram(c.program, c.extension), c.path);
+}
+
 // Records the writes and fails from the n-th on, as a file in a read-only folder does.
 class FailingProfile : public ProfileFile {
  public:
