@@ -183,6 +183,17 @@ TEST_F(FormTest, RightPressOnIdButtonReachesTheMouseDownHandler) {
   EXPECT_EQ(spy[1][0].value<QObject*>(), f.CheckBox11);
 }
 
+TEST_F(FormTest, RightClickOnIdButtonSwitchesTheIntersectionOption) {
+  TForm1& f = Start();
+  QTest::mouseClick(f.Button12, Qt::RightButton);
+  EXPECT_FALSE(f.CheckBox16->isChecked());
+  EXPECT_EQ(f.Button12->text(), QStringLiteral("ID"));
+  QTest::mouseClick(f.CheckBox11, Qt::RightButton, {}, QPoint(8, f.CheckBox11->height() / 2));
+  EXPECT_TRUE(f.CheckBox16->isChecked());
+  EXPECT_EQ(f.Button12->text(), QStringLiteral("ID (INT)"));
+  EXPECT_FALSE(f.CheckBox11->isChecked());  // the right button does not tick the box itself
+}
+
 TEST_F(FormTest, AnotherTabChangesNothingButTheWaitValue) {
   TForm1& f = Start();
   f.Edit26->setText(QStringLiteral("250"));
