@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "app/TForm1.h"
 #include "app/handler_guard.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kClientWidth = 391;
 constexpr int kClientHeight = 464;
-constexpr int kStatusHeight = 19;
 constexpr int kEditHeight = 19;
 
 class NarrowTabsStyle : public QProxyStyle {
@@ -155,7 +155,9 @@ void TForm1::BuildControls() {
   PageControl1 = Named(new QTabWidget(client), "PageControl1");
   // The six tabs fit side by side in the narrow window only with tighter tabs than the style's.
   PageControl1->tabBar()->setStyle(new NarrowTabsStyle(PageControl1));
-  PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight - kStatusHeight);
+  auto* fill = new QVBoxLayout(client);  // PageControl1 fills the client area above the status bar
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(PageControl1);
   const auto addTab = [this](const char* name, const QString& caption) {
     auto* page = Named(new QWidget, name);
     PageControl1->addTab(page, caption);
