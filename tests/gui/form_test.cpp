@@ -13,7 +13,10 @@
 
 #include "app/about_box.h"
 #include "app/mouse_down_filter.h"
+#include "app/settings/settings.h"
+#include "base/numbers.h"
 #include "form_fixture.h"
+#include "platform/posix/ini_profile_file.h"
 
 namespace kelvo {
 namespace {
@@ -103,6 +106,37 @@ TEST_F(FormTest, StoredOptionsSurviveARestart) {
     EXPECT_TRUE(g.Edit31->text().isEmpty());  // the plot range is never restored
     EXPECT_EQ(g.pos(), moved);
   }
+}
+
+// Every option shown by the window comes back into the file as it was read.
+TEST_F(FormTest, EveryStoredOptionPassesThroughTheWindowUnchanged) {
+  Settings s;
+  s.Left = 10;
+  s.Top = 20;
+  s.ColN = 4, s.ColX = 5, s.ColY = 6, s.ColZ = 7, s.RowS = 12, s.Sleep = 250, s.RoundOff = 5,
+  s.IDRoundOff = 2;
+  for (bool* b : {&s.FlagZ,          &s.PLINE,      &s.POINT,      &s.CIRCLE,     &s.SORT,
+                  &s.StrN,           &s.StrP,       &s.Close,      &s.UCS,        &s.Table1000,
+                  &s.CheckTextLayer, &s.StrPZ,      &s.StrPYX,     &s.StrPSC,     &s.SimaW1000,
+                  &s.XYREV,          &s.INT,        &s.Chk19,      &s.Chk20,      &s.CheckBox21,
+                  &s.CheckBox22,     &s.CheckBox23, &s.CheckBox26, &s.CheckBox24, &s.CheckBox25,
+                  &s.CheckBox27})
+    *b = !*b;
+  int n = 0;
+  for (std::u16string* t :
+       {&s.Dlm,          &s.LayerPLINE,   &s.LayerPOINT, &s.LayerCIRCLE,  &s.LayerTEXTPT, &s.LayerTEXTXY,
+        &s.LayerTBLLINE, &s.LayerTBLTEXT, &s.SizeTEXTPT, &s.SizeTEXTAREA, &s.SizeTEXTXY,  &s.SizeTBLTEXT,
+        &s.Height,       &s.Width1,       &s.Width2,     &s.SizeCIRCLE,   &s.Ketasuu,     &s.TextLayerName,
+        &s.HEAD,         &s.Edt33,        &s.Edt34})
+    *t = u"値" + FormatInt(++n);
+  {
+    IniProfileFile file(SettingsPath().u16string());
+    SaveSettings(s, file);
+  }
+  const std::string before = SettingsText();
+  Start();
+  Stop();
+  EXPECT_EQ(SettingsText(), before);
 }
 
 TEST_F(FormTest, StoredStatesRunTheirClickHandlers) {
