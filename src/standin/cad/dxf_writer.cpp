@@ -83,7 +83,7 @@ std::vector<Vertex> EllipseVertices(const Entity& e) {
   return vertices;
 }
 
-// A multi-line text's paragraph breaks ("\\P") become blanks: a single-line text holds it.
+// A multi-line text's paragraph breaks (backslash P) become blanks: a single-line text holds it.
 std::u16string OneLine(std::u16string_view text) {
   std::u16string out;
   for (size_t i = 0; i < text.size(); ++i) {
