@@ -342,6 +342,7 @@ class DocumentObject : public CadObject {
     });
     OnCall(u"SendCommand", [this](Args& args) {
       const std::u16string text = Arg(args, 0, u"SendCommand").AsText();
+      engine().interpreter.TakeErrors();  // what was typed before is not this command's failure
       for (char16_t c : text) engine().interpreter.TypeChar(c);
       const auto errors = engine().interpreter.TakeErrors();
       if (!errors.empty()) {

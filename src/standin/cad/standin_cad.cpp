@@ -26,6 +26,8 @@ StandinCad::StandinCad(StandinWindowSystem& windows, StandinAutomation& automati
       engine_(std::make_shared<CadEngine>()) {}
 
 StandinCad::~StandinCad() {
+  // Listeners may already be gone with their owners: a closing CAD tells nobody.
+  engine_->listeners.clear();
   if (running()) Quit();
 }
 
