@@ -1,6 +1,7 @@
 #include "standin/cad/cad_objects.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/errors.h"
 #include "standin/cad/drawing_geometry.h"
@@ -194,11 +195,9 @@ class SelectionSetObject : public CadObject {
       if (const Entity* e = EntityAt(drawing, answer.point, engine().snapAperture)) chosen.push_back(e);
     }
     // Cancelling ends the selection with what was selected so far: nothing here.
-    for (const Entity* e : chosen) {
-      if (!filter.Accepts(*e)) continue;
-      if (std::find(set.handles.begin(), set.handles.end(), e->handle) == set.handles.end())
-        set.handles.push_back(e->handle);
-    }
+    std::unordered_set<std::u16string> held(set.handles.begin(), set.handles.end());
+    for (const Entity* e : chosen)
+      if (filter.Accepts(*e) && held.insert(e->handle).second) set.handles.push_back(e->handle);
   }
 
   std::shared_ptr<SelectionSetData> data_;
