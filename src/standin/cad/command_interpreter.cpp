@@ -15,13 +15,6 @@ namespace {
 constexpr char16_t kEscape = 0x1B;
 constexpr char16_t kBackspace = 0x08;
 
-std::u16string UpperAscii(std::u16string_view text) {
-  std::u16string out(text);
-  for (auto& c : out)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return out;
-}
-
 // "_ID", "'ID" and ".ID" all name ID: the prefixes ask for the English name, transparency and the
 // built-in command.
 std::u16string CommandName(std::u16string_view input) {
