@@ -144,6 +144,13 @@ TEST_F(StandinCadTest, BlankEndsAnInputAsEnterDoes) {
   EXPECT_EQ(cad.drawing().PointVariable(u"LASTPOINT"), (Point3{1, 2, 3}));
 }
 
+TEST_F(StandinCadTest, CarriageReturnWithLineFeedIsOneEnter) {
+  Doc().SendCommand(u"-INSERT *" + TestDataPath("cad/kelvo_plot.dxf") + u"\r\n0,0,0\r\n1\r\n0\r\n");
+  EXPECT_TRUE(cad.IsQuiescent());
+  EXPECT_EQ(cad.drawing().EntityCount(), 8u);
+  EXPECT_TRUE(cad.Messages().empty());
+}
+
 TEST_F(StandinCadTest, CommandNamesIgnoreCaseAndPrefixes) {
   for (const char16_t* name : {u"ID", u"id", u"_ID", u"'id", u"_.Id"}) {
     cad.Type(std::u16string(name) + u" 4,5 ");

@@ -62,6 +62,9 @@ std::u16string Coordinates(Point3 p) {
 }  // namespace
 
 void CommandInterpreter::TypeChar(char16_t c) {
+  const bool lineFeedOfPair = c == u'\n' && afterCarriageReturn_;
+  afterCarriageReturn_ = c == u'\r';
+  if (lineFeedOfPair) return;
   if (c == kEscape) {
     if (step_ != Step::None || !buffer_.empty()) Cancel();
     buffer_.clear();
@@ -82,6 +85,7 @@ void CommandInterpreter::TypeChar(char16_t c) {
 void CommandInterpreter::Reset() {
   step_ = Step::None;
   snapIntersection_ = false;
+  afterCarriageReturn_ = false;
   buffer_.clear();
   errors_.clear();
 }
