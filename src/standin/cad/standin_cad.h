@@ -110,7 +110,9 @@ class StandinCad {
   // Answers the waiting prompt directly (the viewer's mouse); ignored when nothing waits.
   void Respond(const UserAction& action);
   void SetAnswerOnIdlePoll(bool on);
-  // Points picked for "_int" snap to the nearest intersection within this distance of the pick.
+  // The aperture, in drawing units (10 at start): a point picked for "_int" snaps to the nearest
+  // intersection within it, and a point picked where an entity is wanted finds the nearest entity
+  // within it.
   void SetSnapAperture(double distance);
   const std::vector<CommandLogEntry>& commandLog() const;
   std::vector<std::u16string> Inputs() const;   // the Input entries' texts
