@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -237,7 +239,7 @@ TEST_F(CadViewerTest, ABrokenFileShowsWhyAndLeavesTheDrawingAsItWas) {
   const std::deque<Entity> before = cad.drawing().entities();
   const QString title = viewer->windowTitle();
   for (const QString& name : {QStringLiteral("broken_truncated.dxf"), QStringLiteral("not_a_drawing.dxf"),
-                             QStringLiteral("missing.dxf")}) {
+                              QStringLiteral("missing.dxf")}) {
     messages.clear();
     EXPECT_FALSE(viewer->OpenDrawing(kData + name)) << name.toStdString();
     ASSERT_EQ(messages.size(), 1) << name.toStdString();
@@ -246,6 +248,35 @@ TEST_F(CadViewerTest, ABrokenFileShowsWhyAndLeavesTheDrawingAsItWas) {
     EXPECT_EQ(cad.drawing().entities(), before);
     EXPECT_EQ(viewer->windowTitle(), title);
   }
+}
+
+TEST_F(CadViewerTest, SavesAsDxfR12InCodePage932AndOpensItAgain) {
+  ASSERT_TRUE(viewer->OpenDrawing(QStringLiteral(KELVO_SOURCE_DIR "/data/samples/site.dxf")));
+  const std::deque<Entity> before = cad.drawing().entities();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("保存.dxf"));
+  ASSERT_TRUE(viewer->SaveDrawing(path));
+  EXPECT_EQ(viewer->windowTitle(), QStringLiteral("IJCAD 2023 - [保存.dxf]"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.contains("AC1009"));
+  EXPECT_TRUE(bytes.contains("\x8e\x52\x93\x63\x91\xbe\x98\x59"));  // 山田太郎 in code page 932
+
+  viewer->NewDrawing();
+  EXPECT_EQ(cad.drawing().EntityCount(), 0u);
+  EXPECT_EQ(viewer->windowTitle(), QStringLiteral("IJCAD 2023 - [Drawing2.dwg]"));
+  ASSERT_TRUE(viewer->OpenDrawing(path));
+  ASSERT_EQ(cad.drawing().EntityCount(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(cad.drawing().entities()[i].kind, before[i].kind);
+    EXPECT_EQ(cad.drawing().entities()[i].layer, before[i].layer);
+    EXPECT_EQ(cad.drawing().entities()[i].text, before[i].text);
+  }
+
+  EXPECT_FALSE(viewer->SaveDrawing(dir.filePath(QStringLiteral("no/such/folder/x.dxf"))));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith(QStringLiteral("図面を保存できません: ")));
 }
 
 TEST_F(CadViewerTest, PaintsEveryKindOfEntity) {

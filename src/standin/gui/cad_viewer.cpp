@@ -17,14 +17,11 @@
 
 #include "base/numbers.h"
 #include "platform/errors.h"
-#include "standin/gui/headless.h"
 #include "standin/cad/drawing_geometry.h"
 #include "standin/cad/dxf_reader.h"
-#if __has_include("standin/cad/dxf_writer.h")
 #include "standin/cad/dxf_writer.h"
-#define KELVO_HAS_DXF_WRITER 1
-#endif
 #include "standin/gui/cad_canvas.h"
+#include "standin/gui/headless.h"
 
 namespace kelvo::standin {
 namespace {
@@ -191,11 +188,7 @@ bool CadViewer::OpenDrawing(const QString& path) {
 
 bool CadViewer::SaveDrawing(const QString& path) {
   try {
-#ifdef KELVO_HAS_DXF_WRITER
     SaveDxfR12(cad_.drawing(), path.toStdU16String());
-#else
-    throw FileError(u"DXF の書き出しはまだありません");
-#endif
   } catch (const KelvoError& e) {
     Fail(QStringLiteral("図面を保存できません: %1\n%2").arg(QDir::toNativeSeparators(path), Q(e.message())));
     return false;
