@@ -66,15 +66,15 @@ class StandinSession : public RunningStandins {
     if (!sheet.isEmpty()) sheetViewer_->OpenCsv(sheet);
   }
 
-  // The CAD's window on the left, the spreadsheet's below it, room on the right for Kelvo's own
-  // window, which keeps the place it had.
+  // The CAD's window on the left, the spreadsheet's below it (with room for title bars), room on
+  // the right for Kelvo's own window, which keeps the place it had.
   void Show() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int width = std::clamp(screen.width() - 420, screen.width() / 2, screen.width() * 7 / 10);
     const int cadHeight = screen.height() * 64 / 100;
     cadViewer_->setGeometry(screen.left() + 4, screen.top() + 28, width, cadHeight);
     sheetViewer_->setGeometry(screen.left() + 4, screen.top() + cadHeight + 60, width,
-                              screen.height() - cadHeight - 64);
+                              screen.height() - cadHeight - 92);
     cadViewer_->show();
     sheetViewer_->show();
   }
