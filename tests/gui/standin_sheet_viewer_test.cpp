@@ -32,7 +32,11 @@ class SheetViewerTest : public ::testing::Test {
     viewer->show();
   }
 
-  QItemSelectionModel* selection() { return viewer->grid()->selectionModel(); }
+  // The window shows what changed once the program is idle again.
+  QItemSelectionModel* selection() {
+    QCoreApplication::processEvents();
+    return viewer->grid()->selectionModel();
+  }
   QModelIndex Index(int row, int col) { return viewer->model()->index(row - 1, col - 1); }
   AutoObjectPtr ActiveSheet() {
     return automation.GetActiveObject(kSpreadsheetProgId)
@@ -54,6 +58,7 @@ TEST_F(SheetViewerTest, FollowsTheColumnsRowsAndCellsThatKelvoSelects) {
   EXPECT_TRUE(selection()->isColumnSelected(2));
   EXPECT_EQ(selection()->currentIndex(), Index(1, 3));
   EXPECT_EQ(viewer->cellName()->text(), QStringLiteral("C1"));
+  EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Microsoft Excel - Book1"));
 
   ActiveSheet()->GetObject(u"Rows", {Variant::Int(4)})->Call(u"Select");
   EXPECT_TRUE(selection()->isRowSelected(3));

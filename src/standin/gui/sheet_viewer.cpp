@@ -14,12 +14,13 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/errors.h"
-#include "standin/gui/headless.h"
 #include "standin/excel/sheet_csv.h"
+#include "standin/gui/headless.h"
 #include "standin/gui/sheet_model.h"
 
 namespace kelvo::standin {
@@ -160,16 +161,46 @@ void SheetViewer::OnChange(const SpreadsheetChange& change) {
   switch (change.kind) {
     case SpreadsheetChange::Kind::Cells:
       if (change.worksheet == model_->sheet().get()) {
-        model_->CellsChanged(change.range);
-        ShowCurrentCell();
+        if (!cellsPending_) {
+          cellsPending_ = change.range;
+        } else {
+          CellRange& r = *cellsPending_;
+          r = {std::min(r.top, change.range.top), std::min(r.left, change.range.left),
+               std::max(r.bottom, change.range.bottom), std::max(r.right, change.range.right)};
+        }
+        ShowLater();
       }
       return;
     case SpreadsheetChange::Kind::Selection:
-      if (!showing_ && change.worksheet == model_->sheet().get()) ShowSelection();
+      if (!showing_ && change.worksheet == model_->sheet().get()) {
+        selectionPending_ = true;
+        ShowLater();
+      }
       return;
     default:
+      cellsPending_.reset();
+      selectionPending_ = false;
       ShowActiveSheet();
       return;
+  }
+}
+
+void SheetViewer::ShowLater() {
+  if (flushQueued_) return;
+  flushQueued_ = true;
+  QTimer::singleShot(0, this, &SheetViewer::ShowPendingChanges);
+}
+
+void SheetViewer::ShowPendingChanges() {
+  flushQueued_ = false;
+  if (cellsPending_) {
+    model_->CellsChanged(*cellsPending_);
+    cellsPending_.reset();
+    ShowCurrentCell();
+  }
+  if (selectionPending_) {
+    selectionPending_ = false;
+    ShowSelection();
   }
 }
 

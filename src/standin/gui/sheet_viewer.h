@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "standin/excel/standin_excel.h"
 
@@ -49,6 +50,10 @@ class SheetViewer : public QMainWindow {
   void TakeSelectionFromGrid();
   void ShowCurrentCell();
   void Fail(const QString& text);
+  // Changes of cells and of the selection are shown together once the program is idle again: a
+  // transfer of thousands of cells then costs one repaint, not one per cell.
+  void ShowLater();
+  void ShowPendingChanges();
 
   StandinExcel& excel_;
   SheetModel* model_ = nullptr;
@@ -58,6 +63,9 @@ class SheetViewer : public QMainWindow {
   QLineEdit* entry_ = nullptr;
   int subscription_ = 0;
   bool showing_ = false;  // the window is following the spreadsheet: no echo back
+  bool selectionPending_ = false;
+  std::optional<CellRange> cellsPending_;
+  bool flushQueued_ = false;
 };
 
 // "A1", "Z12": the cell's name as the spreadsheet writes it.
