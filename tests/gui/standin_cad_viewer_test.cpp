@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <numbers>
 
@@ -43,7 +42,10 @@ class CadViewerTest : public ::testing::Test {
   AutoObjectPtr Document() { return cad.application()->GetObject(u"ActiveDocument"); }
 
   // The person acts once the caller waits for the CAD.
-  static void WhenAsked(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
+  void WhenAsked(std::function<void()> act) {
+    QObject::connect(viewer.get(), &CadViewer::promptStarted, viewer.get(), std::move(act),
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  }
 
   void Drag(QPoint from, QPoint to) {
     QTest::mousePress(canvas(), Qt::LeftButton, {}, from);

@@ -122,7 +122,7 @@ TEST_F(SheetViewerTest, OpensTheSampleSheetAsAWorkbookNamedAfterTheFile) {
 TEST_F(SheetViewerTest, AFileThatCannotBeReadChangesNothing) {
   sheet->EnterText(1, 1, u"kept");
   for (const QString& path : {QStringLiteral(KELVO_TEST_DATA "/viewers/unclosed_quote.csv"),
-                             QStringLiteral(KELVO_TEST_DATA "/viewers/missing.csv")}) {
+                              QStringLiteral(KELVO_TEST_DATA "/viewers/missing.csv")}) {
     messages.clear();
     EXPECT_FALSE(viewer->OpenCsv(path));
     ASSERT_EQ(messages.size(), 1);

@@ -350,6 +350,7 @@ UserAction CadViewer::Answer(const Prompt& prompt) {
 
   QEventLoop loop;
   loop_ = &loop;
+  emit promptStarted();
   if (!answer_) loop.exec();
   loop_ = nullptr;
   asking_.reset();

@@ -50,6 +50,10 @@ class CadViewer : public QMainWindow, public CadUser {
   // Shows a failure to the person; a message box unless replaced (tests collect the texts).
   std::function<void(const QString& text)> showMessage;
 
+ signals:
+  // A caller has started to wait for the person's answer (emitted as the window starts waiting).
+  void promptStarted();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
