@@ -40,11 +40,15 @@ struct ProfileFileCase {
 };
 
 // Test names show the case's name, not its bytes.
-inline void PrintTo(const ProfileFileCase& c, std::ostream* out) { *out << c.name; }
+inline void PrintTo(const ProfileFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // A value longer than the profile functions read: 2046 "x", then "y" (the last character read),
 // then more.
-inline std::u16string LongValue() { return std::u16string(2046, u'x') + u"yz" + std::u16string(951, u'x'); }
+inline std::u16string LongValue() {
+  return std::u16string(2046, u'x') + u"yz" + std::u16string(951, u'x');
+}
 
 inline const std::vector<ProfileFileCase>& ProfileFileCases() {
   static const std::vector<ProfileFileCase> cases = {
@@ -67,13 +71,14 @@ inline const std::vector<ProfileFileCase>& ProfileFileCases() {
         {u"AutoCAD", u"PLINE", u"1"},
         {u"Excel", u"Dlm", u"1"}},
        {{u"Form", u"Width", u"3"}},
-       std::vector<std::string>{"[Form]", "Left=1", "Top=2", "Width=3", "[Excel]", "ColN=0", "Dlm=1", "[AutoCAD]",
-                                "PLINE=1"}},
+       std::vector<std::string>{"[Form]", "Left=1", "Top=2", "Width=3", "[Excel]", "ColN=0", "Dlm=1",
+                                "[AutoCAD]", "PLINE=1"}},
       {"AddsToAFileWrittenByHand",
        "[Form]\r\nLeft=1\r\n\r\n[Excel]\r\nColN=0\r\n",
        {{u"Form", u"Top", u"2"}, {u"LISTUP", u"CheckBox27", u"0"}},
        {{u"Form", u"Top", u"2"}, {u"Excel", u"ColN", u"0"}},
-       std::vector<std::string>{"[Form]", "Left=1", "Top=2", "[Excel]", "ColN=0", "[LISTUP]", "CheckBox27=0"}},
+       std::vector<std::string>{"[Form]", "Left=1", "Top=2", "[Excel]", "ColN=0", "[LISTUP]",
+                                "CheckBox27=0"}},
       {"MissingKeySectionOrFile", std::nullopt, {}, {{u"Form", u"Left", std::nullopt}}, std::nullopt},
       {"MissingKeyIsNotAnEmptyValue",
        "[Excel]\r\nDlm=\r\n",
@@ -153,7 +158,8 @@ inline void RunProfileFileCase(const ProfileFileCase& c, const std::filesystem::
 
 // A settings file whose folder does not exist (a place Kelvo cannot write, even for an
 // administrator): writing throws FileError and creates nothing.
-inline void ExpectWriteToMissingFolderThrows(const std::filesystem::path& folder, const MakeProfileFile& make) {
+inline void ExpectWriteToMissingFolderThrows(const std::filesystem::path& folder,
+                                             const MakeProfileFile& make) {
   const std::filesystem::path path = folder / "no such folder" / "kelvo.ini";
   const std::unique_ptr<ProfileFile> file = make(path.u16string());
   EXPECT_THROW(file->WriteString(u"Form", u"Left", u"1"), FileError);

@@ -29,9 +29,15 @@ struct AnsiDecoding {
 };
 
 // Test names show the case's name, not its bytes.
-inline void PrintTo(const AnsiRoundTrip& c, std::ostream* out) { *out << c.name; }
-inline void PrintTo(const AnsiEncoding& c, std::ostream* out) { *out << c.name; }
-inline void PrintTo(const AnsiDecoding& c, std::ostream* out) { *out << c.name; }
+inline void PrintTo(const AnsiRoundTrip& c, std::ostream* out) {
+  *out << c.name;
+}
+inline void PrintTo(const AnsiEncoding& c, std::ostream* out) {
+  *out << c.name;
+}
+inline void PrintTo(const AnsiDecoding& c, std::ostream* out) {
+  *out << c.name;
+}
 
 inline const std::vector<AnsiRoundTrip>& AnsiRoundTrips() {
   static const std::vector<AnsiRoundTrip> cases = {

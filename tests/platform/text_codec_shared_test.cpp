@@ -21,12 +21,16 @@ INSTANTIATE_TEST_SUITE_P(Shared, AnsiRoundTripTest, testing::ValuesIn(codec_case
                          [](const auto& info) { return std::string(info.param.name); });
 
 class AnsiEncodingTest : public testing::TestWithParam<AnsiEncoding> {};
-TEST_P(AnsiEncodingTest, Encodes) { EXPECT_EQ(EncodeAnsi(GetParam().text), GetParam().bytes); }
+TEST_P(AnsiEncodingTest, Encodes) {
+  EXPECT_EQ(EncodeAnsi(GetParam().text), GetParam().bytes);
+}
 INSTANTIATE_TEST_SUITE_P(Shared, AnsiEncodingTest, testing::ValuesIn(codec_cases::AnsiEncodings()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class AnsiDecodingTest : public testing::TestWithParam<AnsiDecoding> {};
-TEST_P(AnsiDecodingTest, Decodes) { EXPECT_EQ(DecodeAnsi(GetParam().bytes), GetParam().text); }
+TEST_P(AnsiDecodingTest, Decodes) {
+  EXPECT_EQ(DecodeAnsi(GetParam().bytes), GetParam().text);
+}
 INSTANTIATE_TEST_SUITE_P(Shared, AnsiDecodingTest, testing::ValuesIn(codec_cases::AnsiDecodings()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -72,7 +72,8 @@ class ComAutomationTest : public testing::Test {
     ASSERT_TRUE(SUCCEEDED(registration_.result())) << "the running-object table refused the test server";
     CLSID id{};
     ASSERT_TRUE(SUCCEEDED(CLSIDFromProgID(win32_test::kServerProgId, &id)))
-        << "test ProgIDs not registered: run kelvo_win32_tests --register-test-progids (scripts/test-win32.sh does)";
+        << "test ProgIDs not registered: run kelvo_win32_tests --register-test-progids "
+           "(scripts/test-win32.sh does)";
   }
 
   AutoObjectPtr Server() { return automation_.GetActiveObject(u"Kelvo.TestServer"); }
@@ -151,9 +152,10 @@ TEST_F(ComAutomationTest, SendsValuesAsTheServerExpectsThem) {
   server_.On(L"Layer", [](auto&, VARIANT*, EXCEPINFO*) { return S_OK; });
 
   AutoObjectPtr app = Server();
-  app->Call(u"Take", {Variant::Bool(true), Variant::Short(-4), Variant::Real(2.5), Variant::Text(u"ｱ測"),
-                      Variant::RealArray({1.5, -2, 3}), Variant::Array({Variant::Short(0), Variant::Short(8)}),
-                      Variant::Array({Variant::Text(u"TEXT"), Variant::Int(7)}), Variant::Error(0x80020004)});
+  app->Call(u"Take",
+            {Variant::Bool(true), Variant::Short(-4), Variant::Real(2.5), Variant::Text(u"ｱ測"),
+             Variant::RealArray({1.5, -2, 3}), Variant::Array({Variant::Short(0), Variant::Short(8)}),
+             Variant::Array({Variant::Text(u"TEXT"), Variant::Int(7)}), Variant::Error(0x80020004)});
   ASSERT_EQ(arrived.size(), 8u);
   EXPECT_EQ(arrived[0].vt, VT_BOOL);
   EXPECT_EQ(arrived[0].boolVal, VARIANT_TRUE);
@@ -175,7 +177,8 @@ TEST_F(ComAutomationTest, SendsValuesAsTheServerExpectsThem) {
 }
 
 TEST_F(ComAutomationTest, CopiesBackWhatTheServerWritesIntoArguments) {
-  child_.On(L"ObjectName", [](auto&, VARIANT* result, EXCEPINFO*) { return ReturnText(result, L"AcDbText"); });
+  child_.On(L"ObjectName",
+            [](auto&, VARIANT* result, EXCEPINFO*) { return ReturnText(result, L"AcDbText"); });
   server_.On(L"GetEntity", [&](std::vector<VARIANT*>& args, VARIANT*, EXCEPINFO*) {
     if (args.size() != 3 || args[0]->vt != (VT_BYREF | VT_VARIANT) || args[1]->vt != (VT_BYREF | VT_VARIANT))
       return DISP_E_TYPEMISMATCH;
@@ -279,7 +282,8 @@ TEST_F(ComAutomationTest, TurnsFailuresIntoAutomationErrors) {
     ADD_FAILURE() << "no AutomationError";
     return u"";
   };
-  EXPECT_EQ(messageOf([&] { app->Call(u"SendCommand", {Variant::Text(u"-INSERT")}); }), u"図面が開いていません");
+  EXPECT_EQ(messageOf([&] { app->Call(u"SendCommand", {Variant::Text(u"-INSERT")}); }),
+            u"図面が開いていません");
   const std::u16string bare = messageOf([&] { app->Call(u"Bare"); });
   EXPECT_FALSE(bare.empty());
   const std::u16string unknown = messageOf([&] { app->Get(u"NoSuchProperty"); });

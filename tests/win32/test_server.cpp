@@ -5,21 +5,25 @@
 namespace kelvo::win32_test {
 
 bool RegisterTestProgIds() {
-  for (auto [progId, classId] : {std::pair{kServerProgId, kServerClassId}, std::pair{kIdleProgId, kIdleClassId}}) {
+  for (auto [progId, classId] :
+       {std::pair{kServerProgId, kServerClassId}, std::pair{kIdleProgId, kIdleClassId}}) {
     const std::wstring keyName = std::wstring(progId) + L"\\CLSID";
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, keyName.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, keyName.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
       return false;
     const auto bytes = static_cast<DWORD>((wcslen(classId) + 1) * sizeof(wchar_t));
-    const LONG written = RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(classId), bytes);
+    const LONG written =
+        RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(classId), bytes);
     RegCloseKey(key);
     if (written != ERROR_SUCCESS) return false;
   }
   return true;
 }
 
-void TestServer::On(const std::wstring& name, Handler handler) { handlers_.emplace_back(name, std::move(handler)); }
+void TestServer::On(const std::wstring& name, Handler handler) {
+  handlers_.emplace_back(name, std::move(handler));
+}
 
 HRESULT TestServer::QueryInterface(REFIID riid, void** object) {
   if (riid == IID_IUnknown || riid == IID_IDispatch) {

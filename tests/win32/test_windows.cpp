@@ -20,8 +20,24 @@ std::map<HWND, std::u16string> typed;
 
 LRESULT CALLBACK RecordingEditProc(HWND h, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_CHAR) {
-    std::lock_guard lock(typedMutex);
-    typed[h] += static_cast<char16_t>(w);
+    std::u16string text;
+    {
+      std::lock_guard lock(typedMutex);
+      text = typed[h] += static_cast<char16_t>(w);
+    }
+    SetWindowTextW(h, reinterpret_cast<const wchar_t*>(text.c_str()));
+    return 0;
+  }
+  return DefWindowProcW(h, message, w, l);
+}
+
+LRESULT CALLBACK TopLevelProc(HWND h, UINT message, WPARAM w, LPARAM l) {
+  if (message == kHangMessage) {
+    if (HANDLE hanging = OpenEventW(EVENT_MODIFY_STATE, FALSE, kHangingEvent)) {
+      SetEvent(hanging);
+      CloseHandle(hanging);
+    }
+    Sleep(static_cast<DWORD>(w));
     return 0;
   }
   return DefWindowProcW(h, message, w, l);
@@ -114,9 +130,9 @@ void WindowThread::Hang(std::chrono::milliseconds time) {
 }
 
 HWND CreateTopLevel(const std::wstring& className, const std::wstring& title) {
-  EnsureClass(className.c_str(), DefWindowProcW);
-  HWND h = CreateWindowExW(0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, nullptr,
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
+  EnsureClass(className.c_str(), TopLevelProc);
+  HWND h = CreateWindowExW(0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, 10, 10, 300, 200,
+                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!h) throw std::runtime_error("CreateWindowExW failed for a top-level window");
   ShowWindow(h, SW_SHOWNOACTIVATE);
   SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -39,6 +39,11 @@ class WindowThread {
   HANDLE ready_ = nullptr;
 };
 
+// Posted to a CAD main window made here: its thread stops answering for wParam milliseconds, after
+// setting the event named kHangingEvent.
+inline constexpr UINT kHangMessage = WM_APP + 7;
+inline constexpr wchar_t kHangingEvent[] = L"Local\\KelvoTestCadHanging";
+
 struct CadLook {
   std::wstring mainTitle = kCadMainTitle;
   std::wstring mainClass = kCadMainClass;
@@ -62,7 +67,8 @@ CadWindows CreateCadWindows(const CadLook& look = {});
 // A plain top-level window of the given class (registered on first use), shown without activation.
 HWND CreateTopLevel(const std::wstring& className, const std::wstring& title);
 
-// What the recording edit window has received through WM_CHAR, in order.
+// What the recording edit window has received through WM_CHAR, in order. The edit window also
+// shows it as its title, so that a test can read it from another process.
 std::u16string TypedInto(HWND edit);
 
 }  // namespace kelvo::win32_test

@@ -15,8 +15,12 @@ namespace {
 using namespace std::chrono_literals;
 using win32_test::CadWindows;
 
-WindowHandle H(HWND h) { return reinterpret_cast<WindowHandle>(h); }
-std::u16string U(const wchar_t* text) { return std::u16string(reinterpret_cast<const char16_t*>(text)); }
+WindowHandle H(HWND h) {
+  return reinterpret_cast<WindowHandle>(h);
+}
+std::u16string U(const wchar_t* text) {
+  return std::u16string(reinterpret_cast<const char16_t*>(text));
+}
 
 class Win32WindowSystemTest : public testing::Test {
  protected:
@@ -79,7 +83,8 @@ TEST_F(Win32WindowSystemTest, FindsATopLevelWindowByClass) {
 }
 
 TEST_F(Win32WindowSystemTest, TypesCharactersInOrder) {
-  for (char16_t c : std::u16string(u"\x1bID\r_int\r測点")) ASSERT_TRUE(windows_.SendChar(H(cad_.commandEdit), c));
+  for (char16_t c : std::u16string(u"\x1bID\r_int\r測点"))
+    ASSERT_TRUE(windows_.SendChar(H(cad_.commandEdit), c));
   EXPECT_EQ(win32_test::TypedInto(cad_.commandEdit), u"\x1bID\r_int\r測点");
 }
 

@@ -10,10 +10,14 @@
 namespace kelvo {
 namespace {
 
-const wchar_t* AsWide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
+const wchar_t* AsWide(std::u16string_view text) {
+  return reinterpret_cast<const wchar_t*>(text.data());
+}
 
 // UTF-8 as the ANSI code page takes neither a default character nor the best-fit switch.
-bool AnsiIsUtf8() { return GetACP() == CP_UTF8; }
+bool AnsiIsUtf8() {
+  return GetACP() == CP_UTF8;
+}
 
 std::string EncodeUnits(std::u16string_view text, DWORD flags, const char* defaultChar) {
   if (text.empty()) return {};
@@ -28,14 +32,15 @@ std::string EncodeUnits(std::u16string_view text, DWORD flags, const char* defau
 // One character of `bytes` starting at `at` that converts strictly, or none.
 int StrictCharLength(std::string_view bytes, size_t at, int maxCharSize) {
   for (int length = 1; length <= maxCharSize && at + length <= bytes.size(); ++length) {
-    if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data() + at, length, nullptr, 0) > 0) return length;
+    if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data() + at, length, nullptr, 0) > 0)
+      return length;
   }
   return 0;
 }
 
 std::u16string DecodeStrict(std::string_view bytes) {
-  const int size =
-      MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  const int size = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(),
+                                       static_cast<int>(bytes.size()), nullptr, 0);
   if (size <= 0) return {};
   std::u16string out(static_cast<size_t>(size), u'\0');
   MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()),

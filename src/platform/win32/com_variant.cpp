@@ -108,8 +108,8 @@ Variant FromSafeArray(SAFEARRAY* array) {
 }
 
 Variant FromDispatch(IDispatch* dispatch) {
-  return Variant::Object(dispatch ? std::make_shared<DispatchObject>(Microsoft::WRL::ComPtr<IDispatch>(dispatch))
-                                  : nullptr);
+  return Variant::Object(
+      dispatch ? std::make_shared<DispatchObject>(Microsoft::WRL::ComPtr<IDispatch>(dispatch)) : nullptr);
 }
 
 }  // namespace
@@ -137,7 +137,8 @@ void ToComVariant(const Variant& value, VARIANT& out) {
       return;
     case Variant::Type::Text: {
       const std::u16string& text = value.text_value();
-      BSTR bstr = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()), static_cast<UINT>(text.size()));
+      BSTR bstr =
+          SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()), static_cast<UINT>(text.size()));
       if (!bstr) throw AutomationError(SystemMessage(E_OUTOFMEMORY));
       out.vt = VT_BSTR;
       out.bstrVal = bstr;
@@ -181,21 +182,36 @@ Variant FromComVariant(const VARIANT& value) {
   if (type & VT_ARRAY) return FromSafeArray(value.parray);
   switch (type) {
     case VT_EMPTY:
-    case VT_NULL: return Variant();
-    case VT_BOOL: return Variant::Bool(value.boolVal != VARIANT_FALSE);
-    case VT_I2: return Variant::Short(value.iVal);
-    case VT_I4: return Variant::Int(value.lVal);
-    case VT_INT: return Variant::Int(value.intVal);
-    case VT_I1: return Variant::Int(value.cVal);
-    case VT_UI1: return Variant::Int(value.bVal);
-    case VT_UI2: return Variant::Int(value.uiVal);
-    case VT_UI4: return Variant::Real(value.ulVal);
-    case VT_UINT: return Variant::Real(value.uintVal);
-    case VT_I8: return Variant::Real(static_cast<double>(value.llVal));
-    case VT_UI8: return Variant::Real(static_cast<double>(value.ullVal));
-    case VT_R4: return Variant::Real(value.fltVal);
-    case VT_R8: return Variant::Real(value.dblVal);
-    case VT_DATE: return Variant::Real(value.date);
+    case VT_NULL:
+      return Variant();
+    case VT_BOOL:
+      return Variant::Bool(value.boolVal != VARIANT_FALSE);
+    case VT_I2:
+      return Variant::Short(value.iVal);
+    case VT_I4:
+      return Variant::Int(value.lVal);
+    case VT_INT:
+      return Variant::Int(value.intVal);
+    case VT_I1:
+      return Variant::Int(value.cVal);
+    case VT_UI1:
+      return Variant::Int(value.bVal);
+    case VT_UI2:
+      return Variant::Int(value.uiVal);
+    case VT_UI4:
+      return Variant::Real(value.ulVal);
+    case VT_UINT:
+      return Variant::Real(value.uintVal);
+    case VT_I8:
+      return Variant::Real(static_cast<double>(value.llVal));
+    case VT_UI8:
+      return Variant::Real(static_cast<double>(value.ullVal));
+    case VT_R4:
+      return Variant::Real(value.fltVal);
+    case VT_R8:
+      return Variant::Real(value.dblVal);
+    case VT_DATE:
+      return Variant::Real(value.date);
     case VT_CY:
     case VT_DECIMAL: {
       ComVariant real;
@@ -203,17 +219,22 @@ Variant FromComVariant(const VARIANT& value) {
       return Variant::Real(real.value().dblVal);
     }
     case VT_BSTR:
-      return Variant::Text(value.bstrVal ? FromWide(value.bstrVal, SysStringLen(value.bstrVal)) : std::u16string());
-    case VT_DISPATCH: return FromDispatch(value.pdispVal);
+      return Variant::Text(value.bstrVal ? FromWide(value.bstrVal, SysStringLen(value.bstrVal))
+                                         : std::u16string());
+    case VT_DISPATCH:
+      return FromDispatch(value.pdispVal);
     case VT_UNKNOWN: {
       if (!value.punkVal) return Variant::Object(nullptr);
       Microsoft::WRL::ComPtr<IDispatch> dispatch;
-      if (FAILED(value.punkVal->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.GetAddressOf()))))
+      if (FAILED(value.punkVal->QueryInterface(IID_IDispatch,
+                                               reinterpret_cast<void**>(dispatch.GetAddressOf()))))
         Unsupported(type);
       return Variant::Object(std::make_shared<DispatchObject>(std::move(dispatch)));
     }
-    case VT_ERROR: return Variant::Error(value.scode);
-    default: Unsupported(type);
+    case VT_ERROR:
+      return Variant::Error(value.scode);
+    default:
+      Unsupported(type);
   }
 }
 

@@ -18,9 +18,12 @@ using win32::ComVariant;
 
 WORD FlagsFor(InvokeKind kind) {
   switch (kind) {
-    case InvokeKind::Get: return DISPATCH_PROPERTYGET | DISPATCH_METHOD;
-    case InvokeKind::Put: return DISPATCH_PROPERTYPUT;
-    case InvokeKind::Call: return DISPATCH_METHOD | DISPATCH_PROPERTYGET;
+    case InvokeKind::Get:
+      return DISPATCH_PROPERTYGET | DISPATCH_METHOD;
+    case InvokeKind::Put:
+      return DISPATCH_PROPERTYPUT;
+    case InvokeKind::Call:
+      return DISPATCH_METHOD | DISPATCH_PROPERTYGET;
   }
   return DISPATCH_METHOD;
 }
@@ -29,7 +32,8 @@ WORD FlagsFor(InvokeKind kind) {
 std::u16string ExceptionMessage(EXCEPINFO& info) {
   if (info.pfnDeferredFillIn) info.pfnDeferredFillIn(&info);
   std::u16string message;
-  if (info.bstrDescription) message = win32::FromWide(info.bstrDescription, SysStringLen(info.bstrDescription));
+  if (info.bstrDescription)
+    message = win32::FromWide(info.bstrDescription, SysStringLen(info.bstrDescription));
   if (message.empty()) message = win32::SystemMessage(info.scode ? info.scode : DISP_E_EXCEPTION);
   SysFreeString(info.bstrSource);
   SysFreeString(info.bstrDescription);
@@ -77,8 +81,10 @@ class InvokeArguments {
     const size_t count = args.size();
     for (size_t i = 0; i < count; ++i) {
       const VARTYPE type = passed_[count - 1 - i].vt;
-      if (type == (VT_BYREF | VT_I4)) args[i] = Variant::Int(integers_[i]);
-      else if (type == (VT_BYREF | VT_VARIANT)) args[i] = win32::FromComVariant(values_[i].value());
+      if (type == (VT_BYREF | VT_I4))
+        args[i] = Variant::Int(integers_[i]);
+      else if (type == (VT_BYREF | VT_VARIANT))
+        args[i] = win32::FromComVariant(values_[i].value());
     }
   }
 

@@ -16,19 +16,22 @@ constexpr DWORD kValueBuffer = 2048;
 std::u16string Read(const std::u16string& path, const std::u16string& section, const std::u16string& key,
                     const wchar_t* fallback) {
   wchar_t buffer[kValueBuffer];
-  const DWORD length = GetPrivateProfileStringW(Wide(section), Wide(key), fallback, buffer, kValueBuffer, Wide(path));
+  const DWORD length =
+      GetPrivateProfileStringW(Wide(section), Wide(key), fallback, buffer, kValueBuffer, Wide(path));
   return win32::FromWide(buffer, length);
 }
 
 }  // namespace
 
-std::optional<std::u16string> Win32ProfileFile::ReadString(const std::u16string& section, const std::u16string& key) {
+std::optional<std::u16string> Win32ProfileFile::ReadString(const std::u16string& section,
+                                                           const std::u16string& key) {
   // The profile functions answer a missing key with the default: a key is missing only when two
   // different defaults both come back.
   static constexpr wchar_t kFirst[] = L"\x01kelvo-missing-1\x01";
   static constexpr wchar_t kSecond[] = L"\x01kelvo-missing-2\x01";
   std::u16string value = Read(path_, section, key, kFirst);
-  if (value != win32::FromWide(kFirst) || Read(path_, section, key, kSecond) != win32::FromWide(kSecond)) return value;
+  if (value != win32::FromWide(kFirst) || Read(path_, section, key, kSecond) != win32::FromWide(kSecond))
+    return value;
   return std::nullopt;
 }
 

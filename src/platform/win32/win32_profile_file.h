@@ -10,7 +10,8 @@ class Win32ProfileFile : public ProfileFile {
   explicit Win32ProfileFile(std::u16string path) : path_(std::move(path)) {}
 
   std::optional<std::u16string> ReadString(const std::u16string& section, const std::u16string& key) override;
-  void WriteString(const std::u16string& section, const std::u16string& key, const std::u16string& value) override;
+  void WriteString(const std::u16string& section, const std::u16string& key,
+                   const std::u16string& value) override;
   const std::u16string& Path() const override { return path_; }
 
  private:

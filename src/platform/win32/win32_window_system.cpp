@@ -12,8 +12,12 @@ namespace {
 using win32::FromWide;
 using win32::Wide;
 
-HWND ToHwnd(WindowHandle w) { return reinterpret_cast<HWND>(w); }
-WindowHandle ToHandle(HWND h) { return reinterpret_cast<WindowHandle>(h); }
+HWND ToHwnd(WindowHandle w) {
+  return reinterpret_cast<HWND>(w);
+}
+WindowHandle ToHandle(HWND h) {
+  return reinterpret_cast<WindowHandle>(h);
+}
 
 BOOL CALLBACK CollectWindow(HWND h, LPARAM list) {
   reinterpret_cast<std::vector<WindowHandle>*>(list)->push_back(ToHandle(h));
@@ -37,11 +41,13 @@ std::vector<WindowHandle> Win32WindowSystem::TopLevelWindows() {
 }
 
 std::u16string Win32WindowSystem::WindowText(WindowHandle w, int maxCount) {
-  return ReadIntoBuffer(maxCount, [&](wchar_t* buffer, int count) { return GetWindowTextW(ToHwnd(w), buffer, count); });
+  return ReadIntoBuffer(maxCount,
+                        [&](wchar_t* buffer, int count) { return GetWindowTextW(ToHwnd(w), buffer, count); });
 }
 
 std::u16string Win32WindowSystem::ClassName(WindowHandle w, int maxCount) {
-  return ReadIntoBuffer(maxCount, [&](wchar_t* buffer, int count) { return GetClassNameW(ToHwnd(w), buffer, count); });
+  return ReadIntoBuffer(maxCount,
+                        [&](wchar_t* buffer, int count) { return GetClassNameW(ToHwnd(w), buffer, count); });
 }
 
 WindowHandle Win32WindowSystem::FirstChild(WindowHandle w) {
@@ -62,9 +68,13 @@ WindowHandle Win32WindowSystem::FindTopLevelByClass(std::u16string_view classNam
   return ToHandle(FindWindowW(Wide(name), nullptr));
 }
 
-bool Win32WindowSystem::IsWindow(WindowHandle w) { return w != kNoWindow && ::IsWindow(ToHwnd(w)); }
+bool Win32WindowSystem::IsWindow(WindowHandle w) {
+  return w != kNoWindow && ::IsWindow(ToHwnd(w));
+}
 
-bool Win32WindowSystem::IsMinimised(WindowHandle w) { return w != kNoWindow && IsIconic(ToHwnd(w)); }
+bool Win32WindowSystem::IsMinimised(WindowHandle w) {
+  return w != kNoWindow && IsIconic(ToHwnd(w));
+}
 
 void Win32WindowSystem::Restore(WindowHandle w) {
   if (w != kNoWindow) OpenIcon(ToHwnd(w));
