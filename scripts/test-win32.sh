@@ -13,7 +13,7 @@ source scripts/setup.sh
 kelvo_install cmake ninja-build libgtest-dev g++-mingw-w64-x86-64-posix wine xvfb xauth locales
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_WITH_QT=OFF -DKELVO_BUILD_BENCHMARKS=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DKELVO_WITH_QT=OFF -DKELVO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target kelvo_win32_tests
 tests_exe=$build/tests/win32/kelvo_win32_tests.exe
 
@@ -39,13 +39,15 @@ timeout 60 wineserver -w
 
 # One test at a time: the window tests read the order of the desktop's top-level windows.
 set +e
-# The wine server stays up between the test programs, so that each starts in a second.
+# The wine server and the desktop's processes stay up between the test programs, so that each
+# starts in a second; started first, apart from ctest, they do not hold its pipes open.
 timeout 600 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   wineserver -p
+  timeout 120 wine "$2" --start-desktop >/dev/null 2>&1
   ctest --test-dir "$1" -L win32 --output-on-failure --timeout 120
   rc=$?
   wineserver -k
-  exit $rc' _ "$build" </dev/null
+  exit $rc' _ "$build" "$tests_exe" </dev/null
 rc=$?
 set -e
 [ $rc -eq 124 ] && echo "the Windows tests did not finish within 10 minutes" >&2

@@ -3,6 +3,9 @@
 //   --host-cad                another CAD process: shows the CAD's windows until its main window
 //                             is closed
 //   --host-cad-text-window    another CAD process with only a text window, until that is closed
+//   --start-desktop           makes one window and ends: under wine this starts the desktop's own
+//                             processes, which outlive it (started by a test, they would keep the
+//                             test's output open)
 
 #include <windows.h>
 
@@ -36,6 +39,8 @@ int HostCad(bool mainWindow) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--host-cad") == 0) return HostCad(true);
   if (argc == 2 && std::strcmp(argv[1], "--host-cad-text-window") == 0) return HostCad(false);
+  if (argc == 2 && std::strcmp(argv[1], "--start-desktop") == 0)
+    return DestroyWindow(kelvo::win32_test::CreateTopLevel(L"KelvoTestDesktop", L"Kelvo")) ? 0 : 1;
   if (argc == 2 && std::strcmp(argv[1], "--register-test-progids") == 0)
     return kelvo::win32_test::RegisterTestProgIds() ? 0 : 1;
   testing::InitGoogleTest(&argc, argv);
