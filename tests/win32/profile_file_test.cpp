@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/profile_file.h"
 #include "platform/profile_file_cases.h"
-#include "platform/win32/win32_profile_file.h"
 
 namespace kelvo {
 namespace {
@@ -12,15 +12,11 @@ namespace {
 using profile_cases::ProfileFileCase;
 using profile_cases::TempFolder;
 
-std::unique_ptr<ProfileFile> MakeWin32ProfileFile(const std::u16string& path) {
-  return std::make_unique<Win32ProfileFile>(path);
-}
-
 class Win32ProfileFileTest : public testing::TestWithParam<ProfileFileCase> {};
 
 TEST_P(Win32ProfileFileTest, KeepsTheSettingsFileSemantics) {
   TempFolder folder;
-  profile_cases::RunProfileFileCase(GetParam(), folder.path(), MakeWin32ProfileFile);
+  profile_cases::RunProfileFileCase(GetParam(), folder.path(), OpenProfileFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, Win32ProfileFileTest, testing::ValuesIn(profile_cases::ProfileFileCases()),
@@ -28,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Shared, Win32ProfileFileTest, testing::ValuesIn(profile
 
 TEST(Win32ProfileFile, WriteToAMissingFolderThrowsFileError) {
   TempFolder folder;
-  profile_cases::ExpectWriteToMissingFolderThrows(folder.path(), MakeWin32ProfileFile);
+  profile_cases::ExpectWriteToMissingFolderThrows(folder.path(), OpenProfileFile);
 }
 
 }  // namespace

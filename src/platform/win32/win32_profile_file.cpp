@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "platform/errors.h"
 #include "platform/win32/wide_text.h"
 
@@ -22,6 +24,10 @@ std::u16string Read(const std::u16string& path, const std::u16string& section, c
 }
 
 }  // namespace
+
+std::unique_ptr<ProfileFile> OpenProfileFile(std::u16string path) {
+  return std::make_unique<Win32ProfileFile>(std::move(path));
+}
 
 std::optional<std::u16string> Win32ProfileFile::ReadString(const std::u16string& section,
                                                            const std::u16string& key) {
