@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -350,8 +351,10 @@ UserAction CadViewer::Answer(const Prompt& prompt) {
 
   QEventLoop loop;
   loop_ = &loop;
+  const QPointer<CadViewer> alive(this);
   emit promptStarted();
   if (!answer_) loop.exec();
+  if (!alive) return UserAction::Cancel();  // the window went away while it asked
   loop_ = nullptr;
   asking_.reset();
   UserAction answer = answer_.value_or(UserAction::Cancel());
