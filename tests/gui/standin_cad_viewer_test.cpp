@@ -33,7 +33,7 @@ class CadViewerTest : public ::testing::Test {
     viewer->resize(800, 600);
     viewer->show();
     // 100 drawing units over the canvas's height, centred on (50, 50).
-    canvas()->SetView({50, 50, 0}, 100);
+    viewer->SetView({50, 50, 0}, 100);
   }
   void TearDown() override { viewer.reset(); }
 

@@ -182,6 +182,8 @@ void CadCanvas::BringShapesUpToDate() {
 }
 
 void CadCanvas::resizeEvent(QResizeEvent*) {
+  // The view keeps its height in drawing units; a pixel now covers another distance.
+  emit viewChangedByUser();
   update();
 }
 

@@ -210,6 +210,11 @@ void CadViewer::ZoomExtents() {
   PushViewToCad();
 }
 
+void CadViewer::SetView(Point3 center, double height) {
+  canvas_->SetView(center, height);
+  PushViewToCad();
+}
+
 void CadViewer::Fail(const QString& text) {
   history_->appendPlainText(text);
   lastLineIsPrompt_ = false;

@@ -36,6 +36,8 @@ class CadViewer : public QMainWindow, public CadUser {
   bool SaveDrawing(const QString& path);
   void NewDrawing();
   void ZoomExtents();
+  // Shows the view centred on the point and so many drawing units high, as the CAD's view.
+  void SetView(Point3 center, double height);
 
   // ---- CadUser: a prompt that an automation call or a polling caller waits on.
   UserAction Answer(const Prompt& prompt) override;
