@@ -1,0 +1,31 @@
+#pragma once
+// The scratch DXF file beside the program file: saved whole by every plot and table, then
+// inserted exploded into the CAD's drawing with one command string.
+
+#include <string>
+#include <string_view>
+
+#include "cadlink/cad_automation.h"
+
+namespace kelvo {
+
+// Writes the bytes to a temporary file beside `path` and then puts it in the place of `path`, so
+// that a failed save leaves the previous file whole and never a half-written one. Throws
+// FileError with a message naming the file.
+void SaveScratchDxf(std::string_view bytes, const std::u16string& path);
+
+bool ScratchDxfExists(const std::u16string& path);
+
+// Removes the file; a missing file, or one that cannot be removed, is left to the save that follows.
+void DeleteScratchDxf(const std::u16string& path);
+
+// "-INSERT *" + path + CR + answers + CR, as one command string: the entities land one by one
+// (not as a block); in the answers a blank ends an input as Enter does.
+std::u16string ScratchDxfInsertCommand(const std::u16string& path, const std::u16string& answers);
+void InsertScratchDxf(CadDocument& document, const std::u16string& path, const std::u16string& answers);
+
+// The answers of a plot (at 0,0,0, scale 1, rotation 0) and of a table (at the point just picked).
+inline constexpr char16_t kPlotInsertAnswers[] = u"0,0,0 1 0";
+inline constexpr char16_t kTableInsertAnswers[] = u"@ 1 0";
+
+}  // namespace kelvo
