@@ -74,6 +74,8 @@ std::u16string DxfText(std::u16string_view text) {
 
 DxfCoords::DxfCoords(const TAcadPoint& p) : x(FormatF8(p.x)), y(FormatF8(p.y)), z(FormatF8(p.z)) {}
 
+DxfReal::DxfReal(double value) : text(FormatF8(value)) {}
+
 DxfSize::DxfSize(double value) : text(FormatG(value)) {}
 
 void AddDxfPrologue(DxfTagSink& dxf) {
@@ -166,38 +168,34 @@ void AddCoordinateText(DxfTagSink& dxf, const DxfLayer& layer, const DxfCoords& 
   dxf.Group(41, u"0.8");
 }
 
-void AddTableHorizontalLine(DxfTagSink& dxf, const DxfLayer& layer, double y, double xEnd) {
-  const std::u16string yText = FormatF8(y);
+void AddTableHorizontalLine(DxfTagSink& dxf, const DxfLayer& layer, const DxfReal& y, const DxfReal& xEnd) {
   dxf.Group(0, u"LINE");
   Layer(dxf, layer);
   dxf.Group(10, u"0.0");
-  dxf.Group(20, yText);
-  dxf.Group(11, FormatF8(xEnd));
-  dxf.Group(21, yText);
+  dxf.Group(20, y.text);
+  dxf.Group(11, xEnd.text);
+  dxf.Group(21, y.text);
 }
 
-void AddTableVerticalLine(DxfTagSink& dxf, const DxfLayer& layer, double x, double yEnd) {
-  const std::u16string xText = FormatF8(x);
+void AddTableVerticalLine(DxfTagSink& dxf, const DxfLayer& layer, const DxfReal& x, const DxfReal& yEnd) {
   dxf.Group(0, u"LINE");
   Layer(dxf, layer);
-  dxf.Group(10, xText);
+  dxf.Group(10, x.text);
   dxf.Group(20, u"0.0");
-  dxf.Group(11, xText);
-  dxf.Group(21, FormatF8(yEnd));
+  dxf.Group(11, x.text);
+  dxf.Group(21, yEnd.text);
 }
 
-void AddTableText(DxfTagSink& dxf, const DxfLayer& layer, TableTextKind kind, double x, double y,
-                  const DxfSize& height, std::u16string_view text) {
-  const std::u16string xText = FormatF8(x);
-  const std::u16string yText = FormatF8(y);
+void AddTableText(DxfTagSink& dxf, const DxfLayer& layer, TableTextKind kind, const DxfReal& x,
+                  const DxfReal& y, const DxfSize& height, std::u16string_view text) {
   dxf.Group(0, u"TEXT");
   Layer(dxf, layer);
   dxf.Group(72, kind == TableTextKind::Heading ? u"1" : kind == TableTextKind::Name ? u"0" : u"2");
   dxf.Group(73, u"2");
-  dxf.Group(10, xText);
-  dxf.Group(20, yText);
-  dxf.Group(11, xText);
-  dxf.Group(21, yText);
+  dxf.Group(10, x.text);
+  dxf.Group(20, y.text);
+  dxf.Group(11, x.text);
+  dxf.Group(21, y.text);
   dxf.Group(40, height.text);
   Text(dxf, 1, text);
   dxf.Group(41, kind == TableTextKind::Heading ? u"1.0" : u"0.8");

@@ -34,6 +34,13 @@ struct DxfCoords {
   std::u16string x, y, z;
 };
 
+// One coordinate as a value line (F8). Table rows share their y, columns their x: each is
+// formatted once.
+struct DxfReal {
+  explicit DxfReal(double value);
+  std::u16string text;
+};
+
 // A size as a value line (G).
 struct DxfSize {
   explicit DxfSize(double value);
@@ -59,8 +66,8 @@ void AddCoordinateText(DxfTagSink& dxf, const DxfLayer& layer, const DxfCoords& 
 
 // Table rules, two-dimensional: a horizontal rule from (0, y) to (xEnd, y), a vertical rule from
 // (x, 0) to (x, yEnd).
-void AddTableHorizontalLine(DxfTagSink& dxf, const DxfLayer& layer, double y, double xEnd);
-void AddTableVerticalLine(DxfTagSink& dxf, const DxfLayer& layer, double x, double yEnd);
+void AddTableHorizontalLine(DxfTagSink& dxf, const DxfLayer& layer, const DxfReal& y, const DxfReal& xEnd);
+void AddTableVerticalLine(DxfTagSink& dxf, const DxfLayer& layer, const DxfReal& x, const DxfReal& yEnd);
 
 enum class TableTextKind {
   Heading,  // centred, width factor 1.0
@@ -68,7 +75,7 @@ enum class TableTextKind {
   Value,    // right, width factor 0.8
 };
 // Vertically centred on y; insertion and alignment point are the same.
-void AddTableText(DxfTagSink& dxf, const DxfLayer& layer, TableTextKind kind, double x, double y,
-                  const DxfSize& height, std::u16string_view text);
+void AddTableText(DxfTagSink& dxf, const DxfLayer& layer, TableTextKind kind, const DxfReal& x,
+                  const DxfReal& y, const DxfSize& height, std::u16string_view text);
 
 }  // namespace kelvo

@@ -5,12 +5,6 @@
 namespace kelvo {
 namespace {
 
-bool IsAscii(std::u16string_view text) {
-  for (char16_t c : text)
-    if (c >= 0x80) return false;
-  return true;
-}
-
 // A line break inside a value would end the value line early and shift every group after it.
 char OneLine(char c) {
   return c == '\r' || c == '\n' ? ' ' : c;
@@ -20,27 +14,36 @@ char OneLine(char c) {
 
 void DxfByteStream::Group(int code, std::u16string_view value) {
   if (code >= 0 && code < 1000) {
-    char line[3] = {' ', ' ', ' '};
+    char line[5] = {' ', ' ', ' ', '\r', '\n'};
     int rest = code;
     for (int i = 2; i >= 0; --i) {
       line[i] = static_cast<char>('0' + rest % 10);
       rest /= 10;
       if (rest == 0) break;
     }
-    bytes_.append(line, 3);
+    bytes_.append(line, 5);
   } else {
-    bytes_ += std::to_string(code);
+    bytes_ += std::to_string(code) + "\r\n";
   }
-  bytes_ += "\r\n";
-  AppendValue(code, value);
-  bytes_ += "\r\n";
+  if (!AppendAscii(value)) AppendEncoded(code, value);
+  bytes_.append("\r\n", 2);
 }
 
-void DxfByteStream::AppendValue(int code, std::u16string_view value) {
-  if (IsAscii(value)) {
-    for (char16_t c : value) bytes_ += OneLine(static_cast<char>(c));
-    return;
+bool DxfByteStream::AppendAscii(std::u16string_view value) {
+  const size_t start = bytes_.size();
+  bytes_.resize(start + value.size());
+  char* out = bytes_.data() + start;
+  for (char16_t c : value) {
+    if (c >= 0x80) {
+      bytes_.resize(start);
+      return false;
+    }
+    *out++ = OneLine(static_cast<char>(c));
   }
+  return true;
+}
+
+void DxfByteStream::AppendEncoded(int code, std::u16string_view value) {
   std::string encoded;
   const std::string* bytes = &encoded;
   if (code == 8) {

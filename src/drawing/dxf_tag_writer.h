@@ -27,7 +27,8 @@ class DxfByteStream : public DxfTagSink {
   void Reserve(size_t byteCount) { bytes_.reserve(byteCount); }
 
  private:
-  void AppendValue(int code, std::u16string_view value);
+  bool AppendAscii(std::u16string_view value);  // false (and nothing appended) for other text
+  void AppendEncoded(int code, std::u16string_view value);
   std::string bytes_;
   // Layer names repeat on every entity; each is converted to the code page once.
   std::unordered_map<std::u16string, std::string> encodedLayers_;

@@ -85,11 +85,11 @@ TEST(DxfEntities, WriteTheirGroupsInOrderWithNumbersInTheirForms) {
 TEST(DxfEntities, TableLinesAndTextsAreTwoDimensional) {
   const DxfLayer layer(u"T");
   DxfTagCollector dxf;
-  AddTableHorizontalLine(dxf, layer, -5, 85);
-  AddTableVerticalLine(dxf, layer, 25, -15);
-  AddTableText(dxf, layer, TableTextKind::Heading, 12.5, -2.5, DxfSize(2.5), u"測点");
-  AddTableText(dxf, layer, TableTextKind::Name, 5, -7.5, DxfSize(2.5), u"A-1");
-  AddTableText(dxf, layer, TableTextKind::Value, 50, -7.5, DxfSize(2.5), u"100.000");
+  AddTableHorizontalLine(dxf, layer, DxfReal(-5), DxfReal(85));
+  AddTableVerticalLine(dxf, layer, DxfReal(25), DxfReal(-15));
+  AddTableText(dxf, layer, TableTextKind::Heading, DxfReal(12.5), DxfReal(-2.5), DxfSize(2.5), u"測点");
+  AddTableText(dxf, layer, TableTextKind::Name, DxfReal(5), DxfReal(-7.5), DxfSize(2.5), u"A-1");
+  AddTableText(dxf, layer, TableTextKind::Value, DxfReal(50), DxfReal(-7.5), DxfSize(2.5), u"100.000");
   // clang-format off
   EXPECT_TRUE(SameGroups(dxf.tags, Tags({
       {0, u"LINE"}, {8, u"T"}, {10, u"0.0"}, {20, u"-5.00000000"}, {11, u"85.00000000"}, {21, u"-5.00000000"},
@@ -118,7 +118,7 @@ TEST(DxfEntities, TextsWithControlCharactersGetBlanksInTheirPlace) {
   DxfTagCollector dxf;
   AddLabelText(dxf, DxfLayer(u"L"), at, DxfSize(1), u"A\r\n1\t2\x1b");
   AddCoordinateText(dxf, DxfLayer(u"L"), at, DxfSize(1), u"x\ny");
-  AddTableText(dxf, DxfLayer(u"L"), TableTextKind::Name, 0, 0, DxfSize(1),
+  AddTableText(dxf, DxfLayer(u"L"), TableTextKind::Name, DxfReal(0), DxfReal(0), DxfSize(1),
                u"\x7f"
                u"P\x85");
   std::vector<std::u16string> texts;
