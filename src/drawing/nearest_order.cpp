@@ -1,20 +1,18 @@
-// The nearest-neighbour chain of a plot list, fast. Scanning every later entry at every position
-// costs n²/2 distances, far too slow for a list of 100,000 points. This computes exactly the same
-// order with a k-d tree over each group's points:
+// The nearest-neighbour chain of a plot list. Its definition is a scan: at every position every
+// later entry of the group is measured, and each one strictly nearer than the best so far is
+// swapped into the next position. The swaps decide which entry stands first when two are equally
+// near later on, so the scan is kept exactly, swap for swap; what is made cheap is the measuring.
 //
-// At position i the scan sets its best from the entry at i + 1, and every later entry of the group
-// that is strictly nearer than the best so far is swapped into i + 1. The entries it swaps are
-// therefore, one after the other, the first entry (by current position) among those strictly
-// nearer than the previous one; the tree finds each of them by pruning on distance and on the
-// smallest position in a subtree, and the same swaps are then made. Distances are computed by
-// PointDistance2D and compared as double values exactly as the scan compares them, so ties and
-// rounding come out alike. Lists with values that are not finite go by the scan.
+// Each group is scanned over its own run of positions (groups are contiguous), with the
+// coordinates also held as doubles. An entry is measured exactly (the square PointDistance2D takes
+// the root of; the root itself only where two squares are a hair apart) only when a cheap double
+// estimate cannot rule it out, and blocks of positions whose bounding box lies beyond the best
+// distance are passed over whole. The estimate's threshold carries margins for every rounding
+// between the doubles and the exact distance, so nothing that the scan would swap is passed over.
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -23,51 +21,86 @@
 namespace kelvo {
 namespace {
 
-constexpr size_t kNone = std::numeric_limits<size_t>::max();
-constexpr size_t kLeafSize = 8;
-constexpr size_t kTreeFrom = 48;  // smaller groups are scanned
+constexpr size_t kBlock = 64;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-double Distance(const TAcadPoint& a, const TAcadPoint& b) {
-  return static_cast<double>(PointDistance2D(a, b));
-}
+// A bounding box of the points that have stood in a block of positions; it only grows, which
+// keeps it a bound however the entries move.
+struct Box {
+  double minX = kInfinity, maxX = -kInfinity, minY = kInfinity, maxY = -kInfinity;
+  void Add(double x, double y) {
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  }
+  // Never more than the squared double estimate of any point in the box.
+  double SquaredGap(double x, double y) const {
+    const double gx = x < minX ? minX - x : x > maxX ? x - maxX : 0.0;
+    const double gy = y < minY ? minY - y : y > maxY ? y - maxY : 0.0;
+    return gx * gx + gy * gy;
+  }
+};
 
-// The chain within one group: the entries at positions [begin, end) of the list. Entries are
-// numbered by their position when the chain starts.
-class GroupChain {
+class RunChain {
  public:
-  GroupChain(PlotList& list, size_t begin, size_t end) : list_(list), begin_(begin), count_(end - begin) {
-    pos_.resize(count_);
-    at_.resize(count_);
-    std::iota(pos_.begin(), pos_.end(), size_t{0});
-    std::iota(at_.begin(), at_.end(), size_t{0});
-    dead_.assign(count_, false);
-    order_.resize(count_);
-    std::iota(order_.begin(), order_.end(), size_t{0});
-    leafOf_.resize(count_);
-    nodes_.reserve(2 * count_ / kLeafSize + 2);
-    Build(0, count_, kNone);
+  RunChain(PlotList& list, size_t begin, size_t end)
+      : list_(list),
+        begin_(begin),
+        count_(end - begin),
+        at_(count_),
+        points_(count_),
+        xs_(count_),
+        ys_(count_),
+        boxes_((count_ + kBlock - 1) / kBlock) {
+    double largest = 0;
+    for (size_t k = 0; k < count_; ++k) {
+      at_[k] = k;
+      points_[k] = {list[begin + k].pt.x, list[begin + k].pt.y, 0};
+      xs_[k] = static_cast<double>(points_[k].x);
+      ys_[k] = static_cast<double>(points_[k].y);
+      largest = std::max({largest, std::fabs(xs_[k]), std::fabs(ys_[k])});
+      boxes_[k / kBlock].Add(xs_[k], ys_[k]);
+    }
+    // Rounding a coordinate to double and subtracting two of them errs by less than this.
+    margin_ = largest * 0x1p-50;
   }
 
   void Run(size_t firstStep) {
-    for (size_t p = 0; p <= firstStep - begin_ && p < count_; ++p) Kill(at_[p]);
     for (size_t i = firstStep - begin_; i + 1 < count_; ++i) {
-      const TAcadPoint& anchor = Point(at_[i]);
-      double best = Distance(anchor, Point(at_[i + 1]));
-      for (;;) {
-        const size_t nearer = FirstNearer(anchor, best);
-        if (nearer == kNone) break;
-        const size_t displaced = at_[i + 1];
-        const size_t from = pos_[nearer];
-        at_[i + 1] = nearer;
-        at_[from] = displaced;
-        pos_[nearer] = i + 1;
-        pos_[displaced] = from;
-        Refresh(nearer);
-        Refresh(displaced);
-        best = Distance(anchor, Point(nearer));
+      const TAcadPoint anchor = points_[i];
+      const double ax = xs_[i], ay = ys_[i];
+      // The best so far as its squared distance; its double distance only when a near tie needs it.
+      long double bestSquare = Square(anchor, points_[i + 1]);
+      double best = 0;
+      bool bestKnown = false;
+      double limit = Limit(bestSquare);
+      for (size_t j = i + 2; j < count_;) {
+        const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
+        if (boxes_[j / kBlock].SquaredGap(ax, ay) > limit) {
+          j = blockEnd;
+          continue;
+        }
+        for (; j < blockEnd; ++j) {
+          const double dx = xs_[j] - ax, dy = ys_[j] - ay;
+          if (dx * dx + dy * dy > limit) continue;
+          const long double square = Square(anchor, points_[j]);
+          // The distance is the square root rounded to double, which never decreases as the
+          // square grows: a square not below the best's gives no nearer entry, one clearly below
+          // it gives one, and only squares a hair apart need both distances.
+          if (square >= bestSquare) continue;
+          if (square > bestSquare * (1 - 0x1p-40L)) {
+            if (!bestKnown) best = RoundedRoot(bestSquare), bestKnown = true;
+            if (!(RoundedRoot(square) < best)) continue;
+          }
+          Swap(i + 1, j);
+          bestSquare = square;
+          bestKnown = false;
+          limit = Limit(bestSquare);
+        }
       }
-      Kill(at_[i + 1]);
     }
+    // The entries themselves move once, to the places the scan gave them.
     PlotList ordered;
     ordered.reserve(count_);
     for (size_t p = 0; p < count_; ++p) ordered.push_back(std::move(list_[begin_ + at_[p]]));
@@ -75,135 +108,45 @@ class GroupChain {
   }
 
  private:
-  struct Node {
-    size_t first = 0, last = 0;  // range in order_
-    size_t left = kNone, right = kNone, parent = kNone;
-    long double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    size_t minPos = kNone;  // smallest position of a live entry below
-  };
+  // As PointDistance2D computes it, before the square root.
+  static long double Square(const TAcadPoint& a, const TAcadPoint& b) {
+    const long double dy = a.y - b.y;
+    const long double dx = a.x - b.x;
+    return dy * dy + dx * dx;
+  }
+  static double RoundedRoot(long double square) { return static_cast<double>(std::sqrt(square)); }
 
-  const TAcadPoint& Point(size_t id) const { return list_[begin_ + id].pt; }
-
-  size_t Build(size_t first, size_t last, size_t parent) {
-    const size_t index = nodes_.size();
-    nodes_.push_back({});
-    Node node;
-    node.first = first;
-    node.last = last;
-    node.parent = parent;
-    node.minX = node.maxX = Point(order_[first]).x;
-    node.minY = node.maxY = Point(order_[first]).y;
-    for (size_t k = first; k < last; ++k) {
-      const TAcadPoint& p = Point(order_[k]);
-      node.minX = std::min(node.minX, p.x);
-      node.maxX = std::max(node.maxX, p.x);
-      node.minY = std::min(node.minY, p.y);
-      node.maxY = std::max(node.maxY, p.y);
-    }
-    if (last - first <= kLeafSize) {
-      for (size_t k = first; k < last; ++k) leafOf_[order_[k]] = index;
-      nodes_[index] = node;
-      RecomputeLeaf(index);
-      return index;
-    }
-    const bool alongX = node.maxX - node.minX >= node.maxY - node.minY;
-    const size_t middle = first + (last - first) / 2;
-    std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(first),
-                     order_.begin() + static_cast<std::ptrdiff_t>(middle),
-                     order_.begin() + static_cast<std::ptrdiff_t>(last), [&](size_t a, size_t b) {
-                       return alongX ? Point(a).x < Point(b).x : Point(a).y < Point(b).y;
-                     });
-    nodes_[index] = node;
-    const size_t left = Build(first, middle, index);
-    const size_t right = Build(middle, last, index);
-    nodes_[index].left = left;
-    nodes_[index].right = right;
-    nodes_[index].minPos = std::min(nodes_[left].minPos, nodes_[right].minPos);
-    return index;
+  // Squared double estimates above this belong to entries not nearer than the best: it is at
+  // least (best + 1.5 margin)² with room for rounding, using best ≤ (bestSquare + 1) / 2.
+  double Limit(long double bestSquare) const {
+    const double square = static_cast<double>(bestSquare) * (1 + 0x1p-50);
+    const double m = 1.5 * margin_;
+    return (square + m * (square + 1) + m * m) * (1 + 0x1p-40);
   }
 
-  void RecomputeLeaf(size_t index) {
-    Node& leaf = nodes_[index];
-    leaf.minPos = kNone;
-    for (size_t k = leaf.first; k < leaf.last; ++k) {
-      const size_t id = order_[k];
-      if (!dead_[id]) leaf.minPos = std::min(leaf.minPos, pos_[id]);
-    }
-  }
-
-  // After an entry moved or died: the smallest positions on its way to the root.
-  void Refresh(size_t id) {
-    size_t index = leafOf_[id];
-    RecomputeLeaf(index);
-    for (index = nodes_[index].parent; index != kNone; index = nodes_[index].parent) {
-      Node& node = nodes_[index];
-      node.minPos = std::min(nodes_[node.left].minPos, nodes_[node.right].minPos);
-    }
-  }
-
-  void Kill(size_t id) {
-    dead_[id] = true;
-    Refresh(id);
-  }
-
-  // Never more than the distance of any point in the box, computed the way PointDistance2D
-  // computes it (every step rounds monotonically), so a box is left out only when none of its
-  // points can be strictly nearer than `bound`.
-  static double LowerBound(const TAcadPoint& a, const Node& node) {
-    long double dx = 0, dy = 0;
-    if (a.x < node.minX)
-      dx = node.minX - a.x;
-    else if (a.x > node.maxX)
-      dx = a.x - node.maxX;
-    if (a.y < node.minY)
-      dy = node.minY - a.y;
-    else if (a.y > node.maxY)
-      dy = a.y - node.maxY;
-    return static_cast<double>(std::sqrt(dy * dy + dx * dx));
-  }
-
-  // The live entry with the smallest position among those strictly nearer to `anchor` than `bound`.
-  size_t FirstNearer(const TAcadPoint& anchor, double bound) const {
-    size_t bestPos = kNone, bestId = kNone;
-    Search(0, anchor, bound, bestPos, bestId);
-    return bestId;
-  }
-
-  void Search(size_t index, const TAcadPoint& anchor, double bound, size_t& bestPos, size_t& bestId) const {
-    const Node& node = nodes_[index];
-    if (node.minPos >= bestPos) return;  // also skips subtrees without live entries
-    if (LowerBound(anchor, node) >= bound) return;
-    if (node.left == kNone) {
-      for (size_t k = node.first; k < node.last; ++k) {
-        const size_t id = order_[k];
-        if (dead_[id] || pos_[id] >= bestPos) continue;
-        if (Distance(anchor, Point(id)) < bound) {
-          bestPos = pos_[id];
-          bestId = id;
-        }
-      }
-      return;
-    }
-    // The side holding the smaller position first: what it finds prunes the other side.
-    size_t first = node.left, second = node.right;
-    if (nodes_[second].minPos < nodes_[first].minPos) std::swap(first, second);
-    Search(first, anchor, bound, bestPos, bestId);
-    Search(second, anchor, bound, bestPos, bestId);
+  void Swap(size_t a, size_t b) {
+    std::swap(at_[a], at_[b]);
+    std::swap(points_[a], points_[b]);
+    std::swap(xs_[a], xs_[b]);
+    std::swap(ys_[a], ys_[b]);
+    boxes_[a / kBlock].Add(xs_[a], ys_[a]);
+    boxes_[b / kBlock].Add(xs_[b], ys_[b]);
   }
 
   PlotList& list_;
   size_t begin_, count_;
-  std::vector<size_t> pos_;  // entry -> position in the group
-  std::vector<size_t> at_;   // position in the group -> entry
-  std::vector<bool> dead_;   // at or before the current position: no longer a candidate
-  std::vector<size_t> order_;
-  std::vector<size_t> leafOf_;
-  std::vector<Node> nodes_;
+  std::vector<size_t> at_;          // position -> the entry's position when the chain began
+  std::vector<TAcadPoint> points_;  // by position, z left out
+  std::vector<double> xs_, ys_;     // by position
+  std::vector<Box> boxes_;
+  double margin_ = 0;
 };
 
-bool AllFinite(const PlotList& list) {
-  return std::all_of(list.begin(), list.end(),
-                     [](const TPlotData& e) { return std::isfinite(e.pt.x) && std::isfinite(e.pt.y); });
+// The estimates need coordinates that doubles hold with room to square them.
+bool FitsTheEstimate(const PlotList& list) {
+  return std::all_of(list.begin(), list.end(), [](const TPlotData& e) {
+    return std::fabs(e.pt.x) < 1e150L && std::fabs(e.pt.y) < 1e150L;  // false for NaN too
+  });
 }
 
 bool GroupsAreRuns(const PlotList& list) {
@@ -217,7 +160,7 @@ bool GroupsAreRuns(const PlotList& list) {
 void OrderPlotListNearest(PlotList& list) {
   const size_t n = list.size();
   if (n < 4) return;
-  if (!AllFinite(list) || !GroupsAreRuns(list)) {
+  if (!FitsTheEstimate(list) || !GroupsAreRuns(list)) {
     OrderPlotListNearestByScan(list);
     return;
   }
@@ -225,22 +168,7 @@ void OrderPlotListNearest(PlotList& list) {
     size_t end = begin + 1;
     while (end < n && list[end].grp == list[begin].grp) ++end;
     const size_t firstStep = std::max<size_t>(begin, 2);
-    if (firstStep + 1 < end) {
-      if (end - begin >= kTreeFrom) {
-        GroupChain(list, begin, end).Run(firstStep);
-      } else {
-        for (size_t i = firstStep; i + 1 < end; ++i) {
-          double best = Distance(list[i].pt, list[i + 1].pt);
-          for (size_t j = i + 2; j < end; ++j) {
-            const double d = Distance(list[i].pt, list[j].pt);
-            if (d < best) {
-              std::swap(list[i + 1], list[j]);
-              best = d;
-            }
-          }
-        }
-      }
-    }
+    if (firstStep + 1 < end) RunChain(list, begin, end).Run(firstStep);
     begin = end;
   }
 }

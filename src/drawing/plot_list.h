@@ -45,7 +45,8 @@ PlotList BuildPlotList(const GridTable& points, bool grouping, std::u16string_vi
 void OrderPlotListNearest(PlotList& list);
 
 // The same chain computed by scanning every candidate, as the definition reads; the reference
-// for the fast path of OrderPlotListNearest, and its way for lists that hold non-finite values.
+// for the fast path of OrderPlotListNearest, and its way for lists whose coordinates are too
+// large (or not numbers) for the fast path's double estimates.
 void OrderPlotListNearestByScan(PlotList& list);
 
 }  // namespace kelvo

@@ -121,13 +121,27 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderCase{"a group of one", {0, 1, 2, 5, 3}, {0, 0, 0, 1, 2}, {0, 1, 2, 3, 4}}));
 
 // The fast path must give exactly the order of the scan: same ties, same swaps. Small integer
-// coordinates make many equal distances and repeated points.
+// coordinates make many equal distances and repeated points; large coordinates with tiny
+// differences test the margins of its estimates.
 TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
   std::mt19937 random(20230210);
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 80; ++round) {
     const size_t n = round < 20 ? 4 + random() % 60 : 50 + random() % 1500;
-    const int spread = round % 3 == 0 ? 6 : round % 3 == 1 ? 40 : 100000;
-    const int groupCount = round % 4 == 0 ? 1 : 1 + static_cast<int>(random() % 6);
+    const int kind = round % 4;
+    const int groupCount = round % 5 == 0 ? 1 : 1 + static_cast<int>(random() % 6);
+    auto coordinate = [&]() -> long double {
+      switch (kind) {
+        case 0:
+          return random() % 6;
+        case 1:
+          return random() % 40;
+        case 2:
+          return static_cast<long double>(random() % 100000) +
+                 static_cast<long double>(random() % 1000) / 1000;
+        default:
+          return 12345678.9L + static_cast<long double>(random() % 50) * 1e-9L;
+      }
+    };
     PlotList list;
     int group = 0;
     for (size_t k = 0; k < n; ++k) {
@@ -135,9 +149,8 @@ TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
       TPlotData entry;
       entry.idx = static_cast<int32_t>(k);
       entry.grp = group;
-      entry.pt = {static_cast<long double>(random() % spread), static_cast<long double>(random() % spread),
-                  0};
-      if (spread == 100000) entry.pt.x += static_cast<long double>(random() % 1000) / 1000;
+      entry.pt.x = coordinate();
+      entry.pt.y = coordinate();
       list.push_back(entry);
     }
     PlotList fast = list, scanned = list;
@@ -145,6 +158,18 @@ TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
     OrderPlotListNearestByScan(scanned);
     ASSERT_EQ(Order(fast), Order(scanned)) << "round " << round << ", " << n << " entries";
   }
+}
+
+// Distances are compared as doubles: 5 and 5 - 1e-17 are the same distance, and the entry
+// standing first keeps the place although the other one is nearer in extended precision.
+TEST(NearestOrder, DistancesEqualAsDoublesAreTies) {
+  PlotList list = OnALine({0, 0, 0, 100, 5, 0});
+  list[5].pt.x = 5 - 1e-17L;
+  PlotList scanned = list;
+  OrderPlotListNearest(list);
+  OrderPlotListNearestByScan(scanned);
+  EXPECT_EQ(Order(list), (std::vector<int>{0, 1, 2, 4, 5, 3}));
+  EXPECT_EQ(Order(scanned), (std::vector<int>{0, 1, 2, 4, 5, 3}));
 }
 
 TEST(NearestOrder, ListsWithValuesThatAreNotFiniteGoByTheScan) {
