@@ -22,9 +22,10 @@ void PlotPointList(const GridTable& points, const PlotOptions& options, bool zer
   std::optional<OpenedDrawing> drawing = OpenDrawing(cad, options.useDimscale);
   if (!drawing) return;
   if (!cad.channel.BringCadToFront() || !HasFirstX(points)) return;
-  const PlotDxf file = ComposePlotDxf(points, options, zeroZ, drawing->sizeFactor);
-  SaveScratchDxf(file.bytes, scratchPath);
-  if (file.entityCount > 0 && ScratchDxfExists(scratchPath))
+  ScratchDxfWriter file(scratchPath);
+  const int entityCount = ComposePlotDxf(file.dxf(), points, options, zeroZ, drawing->sizeFactor);
+  file.Commit();
+  if (entityCount > 0 && ScratchDxfExists(scratchPath))
     InsertScratchDxf(drawing->document, scratchPath, kPlotInsertAnswers);
 }
 
@@ -35,7 +36,9 @@ void DrawCoordinateTable(const GridTable& points, const TableOptions& options, b
   if (!cad.channel.BringCadToFront() || !HasFirstX(points)) return;
   DeleteScratchDxf(scratchPath);
   const int decimals = ReadTableDecimals(options.decimals);
-  SaveScratchDxf(ComposeTableDxf(points, options, yx, drawing->sizeFactor, decimals), scratchPath);
+  ScratchDxfWriter file(scratchPath);
+  ComposeTableDxf(file.dxf(), points, options, yx, drawing->sizeFactor, decimals);
+  file.Commit();
   if (!ScratchDxfExists(scratchPath)) return;
 
   cad.ui.MinimiseMainWindow();

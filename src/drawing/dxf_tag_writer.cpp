@@ -5,12 +5,18 @@
 namespace kelvo {
 namespace {
 
+constexpr size_t kDrainSize = 64 * 1024;
+
 // A line break inside a value would end the value line early and shift every group after it.
 char OneLine(char c) {
   return c == '\r' || c == '\n' ? ' ' : c;
 }
 
 }  // namespace
+
+DxfByteStream::DxfByteStream(Drain drain) : drain_(std::move(drain)) {
+  bytes_.reserve(kDrainSize + 4096);
+}
 
 void DxfByteStream::Group(int code, std::u16string_view value) {
   if (code >= 0 && code < 1000) {
@@ -25,22 +31,35 @@ void DxfByteStream::Group(int code, std::u16string_view value) {
   } else {
     bytes_ += std::to_string(code) + "\r\n";
   }
-  if (!AppendAscii(value)) AppendEncoded(code, value);
+  AppendValue(code, value);
   bytes_.append("\r\n", 2);
+  if (drain_ && bytes_.size() >= kDrainSize) Flush();
 }
 
-bool DxfByteStream::AppendAscii(std::u16string_view value) {
-  const size_t start = bytes_.size();
-  bytes_.resize(start + value.size());
-  char* out = bytes_.data() + start;
-  for (char16_t c : value) {
+void DxfByteStream::Flush() {
+  if (!drain_ || bytes_.empty()) return;
+  drain_(bytes_);
+  bytes_.clear();
+}
+
+void DxfByteStream::AppendValue(int code, std::u16string_view value) {
+  // ASCII, which numbers and most names are, goes straight in, a piece at a time.
+  char piece[128];
+  size_t used = 0;
+  for (size_t k = 0; k < value.size(); ++k) {
+    const char16_t c = value[k];
     if (c >= 0x80) {
-      bytes_.resize(start);
-      return false;
+      bytes_.append(piece, used);
+      AppendEncoded(code, value.substr(k));
+      return;
     }
-    *out++ = OneLine(static_cast<char>(c));
+    if (used == sizeof piece) {
+      bytes_.append(piece, used);
+      used = 0;
+    }
+    piece[used++] = OneLine(static_cast<char>(c));
   }
-  return true;
+  bytes_.append(piece, used);
 }
 
 void DxfByteStream::AppendEncoded(int code, std::u16string_view value) {

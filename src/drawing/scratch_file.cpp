@@ -1,7 +1,6 @@
 #include "drawing/scratch_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "platform/errors.h"
@@ -13,33 +12,50 @@ std::filesystem::path FsPath(const std::u16string& path) {
   return std::filesystem::path(path);
 }
 
-[[noreturn]] void SaveFailed(const std::u16string& path) {
-  throw FileError(u"DXF ファイルを保存できません（フォルダーに書き込めないか、ファイルが使用中です）: " +
-                  path);
+void RemoveQuietly(const std::u16string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(FsPath(path), ignored);
 }
 
 }  // namespace
 
-void SaveScratchDxf(std::string_view bytes, const std::u16string& path) {
-  if (path.empty()) SaveFailed(path);
-  const std::u16string temporary = path + u".tmp";
-  std::error_code ignored;
-  {
-    std::ofstream out(FsPath(temporary), std::ios::binary | std::ios::trunc);
-    if (!out) SaveFailed(path);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(FsPath(temporary), ignored);
-      SaveFailed(path);
-    }
-  }
+ScratchDxfWriter::ScratchDxfWriter(const std::u16string& path)
+    : path_(path), temporary_(path + u".tmp"), stream_([this](std::string_view bytes) { Write(bytes); }) {
+  if (path_.empty()) Fail();
+  out_.open(FsPath(temporary_), std::ios::binary | std::ios::trunc);
+  if (!out_) Fail();
+}
+
+ScratchDxfWriter::~ScratchDxfWriter() {
+  if (committed_) return;
+  if (out_.is_open()) out_.close();
+  RemoveQuietly(temporary_);
+}
+
+void ScratchDxfWriter::Write(std::string_view bytes) {
+  out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out_) Fail();
+}
+
+void ScratchDxfWriter::Commit() {
+  stream_.Flush();
+  out_.close();
+  if (!out_) Fail();
   std::error_code renamed;
-  std::filesystem::rename(FsPath(temporary), FsPath(path), renamed);
-  if (renamed) {
-    std::filesystem::remove(FsPath(temporary), ignored);
-    SaveFailed(path);
-  }
+  std::filesystem::rename(FsPath(temporary_), FsPath(path_), renamed);
+  if (renamed) Fail();
+  committed_ = true;
+}
+
+void ScratchDxfWriter::Fail() {
+  throw FileError(u"DXF ファイルを保存できません（フォルダーに書き込めないか、ファイルが使用中です）: " +
+                  path_);
+}
+
+void SaveScratchDxf(std::string_view bytes, const std::u16string& path) {
+  ScratchDxfWriter writer(path);
+  writer.Write(bytes);
+  writer.Commit();
 }
 
 bool ScratchDxfExists(const std::u16string& path) {
@@ -49,8 +65,7 @@ bool ScratchDxfExists(const std::u16string& path) {
 
 void DeleteScratchDxf(const std::u16string& path) {
   std::error_code ignored;
-  if (!path.empty() && !std::filesystem::is_directory(FsPath(path), ignored))
-    std::filesystem::remove(FsPath(path), ignored);
+  if (!path.empty() && !std::filesystem::is_directory(FsPath(path), ignored)) RemoveQuietly(path);
 }
 
 std::u16string ScratchDxfInsertCommand(const std::u16string& path, const std::u16string& answers) {

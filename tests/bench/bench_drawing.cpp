@@ -54,16 +54,15 @@ void BM_ComposeAndSavePlot(benchmark::State& state) {
   const GridTable grid = SurveyList(static_cast<int>(state.range(0)));
   const PlotOptions options = EveryKind();
   const std::u16string path = ScratchPath();
-  size_t bytes = 0;
   for (auto _ : state) {
-    const PlotDxf file = ComposePlotDxf(grid, options, false, 1.0);
-    SaveScratchDxf(file.bytes, path);
-    bytes = file.bytes.size();
+    ScratchDxfWriter file(path);
+    benchmark::DoNotOptimize(ComposePlotDxf(file.dxf(), grid, options, false, 1.0));
+    file.Commit();
   }
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
   DeleteScratchDxf(path);
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_ComposeAndSavePlot)
     ->RangeMultiplier(4)
@@ -72,6 +71,7 @@ BENCHMARK(BM_ComposeAndSavePlot)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// The same text kept in memory, as a batch job composes it.
 void BM_ComposePlotOnly(benchmark::State& state) {
   const GridTable grid = SurveyList(static_cast<int>(state.range(0)));
   const PlotOptions options = EveryKind();

@@ -24,6 +24,34 @@ TEST(ScratchFile, SaveReplacesTheWholeFileAndLeavesNothingBeside) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// A long file goes to disk in pieces as it is composed; the pieces make the same bytes.
+TEST(ScratchFile, AWriterGivesTheBytesOfTheTextComposedInMemory) {
+  TemporaryFolder folder;
+  const std::u16string path = folder.File("kelvo.dxf");
+  DxfByteStream memory;
+  ScratchDxfWriter file(path);
+  for (int k = 0; k < 20000; ++k) {
+    const std::u16string value = u"値" + std::u16string(static_cast<size_t>(k % 40), u'x');
+    memory.Group(k % 100, value);
+    file.dxf().Group(k % 100, value);
+  }
+  file.Commit();
+  EXPECT_GT(memory.bytes().size(), 200000u);
+  EXPECT_EQ(ReadBinaryFile(ToUtf8(path)), memory.bytes());
+}
+
+TEST(ScratchFile, AWriterNotCommittedLeavesThePreviousFileAndNothingBeside) {
+  TemporaryFolder folder;
+  const std::u16string path = folder.File("kelvo.dxf");
+  SaveScratchDxf("previous\r\n", path);
+  {
+    ScratchDxfWriter file(path);
+    for (int k = 0; k < 10000; ++k) file.dxf().Group(1, u"abandoned");
+  }
+  EXPECT_EQ(ReadBinaryFile(ToUtf8(path)), "previous\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
 TEST(ScratchFile, SaveIntoAMissingFolderFailsWithTheFileNamed) {
   TemporaryFolder folder;
   const std::u16string path = folder.File("missing/kelvo.dxf");
