@@ -22,10 +22,10 @@ TEST(DxfByteStream, WritesCodeLinesRightAlignedAndEveryLineEndedByCrLf) {
 TEST(DxfByteStream, WritesJapaneseInShiftJisWithoutByteOrderMark) {
   DxfByteStream dxf;
   dxf.Group(1, u"測点名");
-  dxf.Group(8, u"測点名");
-  dxf.Group(8, u"測点名");
+  dxf.Group(8, u"KELVO_測点");
+  dxf.Group(8, u"KELVO_測点");  // layer names are converted once and remembered
   EXPECT_EQ(dxf.bytes(), std::string("  1\r\n\x91\xaa\x93\x5f\x96\xbc\r\n") +
-                             "  8\r\n\x91\xaa\x93\x5f\x96\xbc\r\n" + "  8\r\n\x91\xaa\x93\x5f\x96\xbc\r\n");
+                             "  8\r\nKELVO_\x91\xaa\x93\x5f\r\n" + "  8\r\nKELVO_\x91\xaa\x93\x5f\r\n");
 }
 
 TEST(DxfByteStream, KeepsEveryValueOnOneLineWhateverItIsGiven) {
