@@ -19,18 +19,37 @@ DxfByteStream::DxfByteStream(Drain drain) : drain_(std::move(drain)) {
 }
 
 void DxfByteStream::Group(int code, std::u16string_view value) {
-  if (code >= 0 && code < 1000) {
-    char line[5] = {' ', ' ', ' ', '\r', '\n'};
+  // Code line, value and line ends are written in one go when the value is short ASCII, which
+  // numbers and most names are.
+  char line[5 + 64 + 2];
+  if (code >= 0 && code < 1000 && value.size() <= 64) {
+    line[0] = line[1] = ' ';
     int rest = code;
     for (int i = 2; i >= 0; --i) {
       line[i] = static_cast<char>('0' + rest % 10);
       rest /= 10;
       if (rest == 0) break;
     }
-    bytes_.append(line, 5);
-  } else {
-    bytes_ += std::to_string(code) + "\r\n";
+    line[3] = '\r';
+    line[4] = '\n';
+    char* out = line + 5;
+    char16_t any = 0;
+    for (char16_t c : value) {
+      any |= c;
+      *out++ = OneLine(static_cast<char>(c));
+    }
+    if (any < 0x80) {
+      *out++ = '\r';
+      *out++ = '\n';
+      bytes_.append(line, static_cast<size_t>(out - line));
+      if (drain_ && bytes_.size() >= kDrainSize) Flush();
+      return;
+    }
   }
+  const std::string codeText = std::to_string(code);
+  if (codeText.size() < 3) bytes_.append(3 - codeText.size(), ' ');
+  bytes_ += codeText;
+  bytes_ += "\r\n";
   AppendValue(code, value);
   bytes_.append("\r\n", 2);
   if (drain_ && bytes_.size() >= kDrainSize) Flush();
@@ -43,7 +62,6 @@ void DxfByteStream::Flush() {
 }
 
 void DxfByteStream::AppendValue(int code, std::u16string_view value) {
-  // ASCII, which numbers and most names are, goes straight in, a piece at a time.
   char piece[128];
   size_t used = 0;
   for (size_t k = 0; k < value.size(); ++k) {

@@ -80,14 +80,20 @@ void BM_ComposePlotOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposePlotOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_ComposeTable(benchmark::State& state) {
+void BM_ComposeAndSaveTable(benchmark::State& state) {
   const GridTable grid = SurveyList(static_cast<int>(state.range(0)));
   TableOptions options;
   options.zColumn = true;
-  for (auto _ : state) benchmark::DoNotOptimize(ComposeTableDxf(grid, options, false, 1.0, 3));
+  const std::u16string path = ScratchPath();
+  for (auto _ : state) {
+    ScratchDxfWriter file(path);
+    ComposeTableDxf(file.dxf(), grid, options, false, 1.0, 3);
+    file.Commit();
+  }
+  DeleteScratchDxf(path);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ComposeTable)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeAndSaveTable)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Reordering one group of n points. In measured order the entry after each point is usually
 // near; in shuffled order it is anywhere, which is the hard case.
