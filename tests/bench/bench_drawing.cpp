@@ -117,6 +117,9 @@ void BM_OrderNearest_MeasuredOrder(benchmark::State& state) {
 void BM_OrderNearest_Shuffled(benchmark::State& state) {
   OrderBenchmark(state, true, false);
 }
+void BM_OrderNearestByScan_MeasuredOrder(benchmark::State& state) {
+  OrderBenchmark(state, false, true);
+}
 void BM_OrderNearestByScan_Shuffled(benchmark::State& state) {
   OrderBenchmark(state, true, true);
 }
@@ -125,13 +128,20 @@ BENCHMARK(BM_OrderNearest_MeasuredOrder)
     ->Range(1 << 10, 1 << 16)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+    ->Complexity(benchmark::oNSquared);
+// Shuffled, half of all candidates are swapped in on the way (each scan leaves the rest ordered
+// by falling distance): a minute at 100,000, so the sizes stop earlier.
 BENCHMARK(BM_OrderNearest_Shuffled)
     ->RangeMultiplier(4)
-    ->Range(1 << 10, 1 << 16)
-    ->Arg(100000)
+    ->Range(1 << 10, 1 << 14)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+    ->Complexity(benchmark::oNSquared);
+// The definition's plain scan, for comparison.
+BENCHMARK(BM_OrderNearestByScan_MeasuredOrder)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 14)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNSquared);
 BENCHMARK(BM_OrderNearestByScan_Shuffled)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 14)
