@@ -88,8 +88,11 @@ TEST_F(SheetViewerTest, APersonTypesIntoCellsAndSelectsThem) {
   EXPECT_TRUE(viewer->model()->data(Index(2, 2), Qt::TextAlignmentRole).value<Qt::Alignment>() &
               Qt::AlignRight);
 
-  selection()->select(QItemSelection(Index(3, 2), Index(4, 3)), QItemSelectionModel::ClearAndSelect);
-  EXPECT_EQ(sheet->Selection(), (CellRange{3, 2, 4, 3}));
+  selection()->select(QItemSelection(Index(2, 1), Index(4, 3)), QItemSelectionModel::ClearAndSelect);
+  EXPECT_EQ(sheet->Selection(), (CellRange{2, 1, 4, 3}));
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_TRUE(sheet->Cell(2, 1).IsEmpty());
+  EXPECT_TRUE(sheet->Cell(2, 2).IsEmpty());
 }
 
 TEST_F(SheetViewerTest, SheetTabsShowTheWorkbookAndActivateASheet) {

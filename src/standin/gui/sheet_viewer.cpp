@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -41,6 +42,7 @@ SheetViewer::SheetViewer(StandinExcel& excel, QWidget* parent) : QMainWindow(par
   grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
+  grid_->installEventFilter(this);
   tabs_ = new QTabBar(this);
   tabs_->setShape(QTabBar::RoundedSouth);
   tabs_->setExpanding(false);
@@ -265,6 +267,25 @@ void SheetViewer::TakeSelectionFromGrid() {
   showing_ = true;
   sheet->Select(r);
   showing_ = false;
+}
+
+bool SheetViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress &&
+      !grid_->isPersistentEditorOpen(grid_->currentIndex())) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Delete) {
+      ClearSelectedCells();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void SheetViewer::ClearSelectedCells() {
+  const auto sheet = model_->sheet();
+  if (!sheet) return;
+  for (const QModelIndex& i : grid_->selectionModel()->selectedIndexes())
+    sheet->SetCell(i.row() + 1, i.column() + 1, SheetCell{});
 }
 
 void SheetViewer::ShowCurrentCell() {

@@ -42,7 +42,11 @@ class SheetViewer : public QMainWindow {
   // Shows a failure to the person; a message box unless replaced (tests collect the texts).
   std::function<void(const QString& text)> showMessage;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void ClearSelectedCells();
   void BuildMenus();
   void OnChange(const SpreadsheetChange& change);
   void ShowActiveSheet();
