@@ -101,19 +101,20 @@ TEST_F(CadViewerTest, LeftToRightIsAWindowRightToLeftACrossingEndedByRightClickO
   EXPECT_EQ(viewer->promptLabel()->text(), QStringLiteral("コマンド:"));
 }
 
-TEST_F(CadViewerTest, WindowByTwoClicksPicksAddAndEscapeSelectsNothing) {
+TEST_F(CadViewerTest, WindowByTwoClicksPicksAddShiftRemovesAndEscapeSelectsNothing) {
   Drawing& d = cad.drawing();
-  const auto a = d.Add(Entity::Point({10, 10, 0}));
+  d.Add(Entity::Point({10, 10, 0}));
   const auto far = d.Add(Entity::Circle({80, 20, 0}, 2));
 
   WhenAsked([&] {
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(5, 5));  // beside everything: a first corner
     QTest::mouseMove(canvas(), At(15, 15));
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(15, 15));
-    QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(82, 20));  // on the circle
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, At(82, 20));                 // on the circle
+    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::ShiftModifier, At(10, 10));  // the point leaves again
     RightClick();
   });
-  EXPECT_EQ(SelectOnScreen(), (Handles{a, far}));
+  EXPECT_EQ(SelectOnScreen(), (Handles{far}));
 
   WhenAsked([&] {
     Drag(At(0, 0), At(100, 100));

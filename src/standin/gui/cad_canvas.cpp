@@ -334,6 +334,7 @@ void CadCanvas::mouseReleaseEvent(QMouseEvent* event) {
     setCursor(Qt::CrossCursor);
   }
   if (event->button() != Qt::LeftButton || !pressAt_) return;
+  removing_ = event->modifiers().testFlag(Qt::ShiftModifier);
   const QPointF from = *pressAt_;
   pressAt_.reset();
   if (mode_ == Mode::Selection && !windowFirst_ && QLineF(from, at).length() > kDragPixels) {

@@ -38,6 +38,8 @@ class CadCanvas : public QWidget {
   // ---- The prompt being answered
   void SetMode(Mode mode, bool snapIntersection = false);
   Mode mode() const { return mode_; }
+  // Shift was held at the click that chose entities: they leave the selection.
+  bool removing() const { return removing_; }
   // Entities drawn as selected.
   void SetHighlighted(std::unordered_set<std::u16string> handles);
   // The drawing changed: shapes are rebuilt at the next paint.
@@ -91,6 +93,7 @@ class CadCanvas : public QWidget {
   std::optional<QPointF> pressAt_;     // a left press that may become a click or a drag
   std::optional<Point3> windowFirst_;  // first corner of a selection window
   QPointF mouseAt_;
+  bool removing_ = false;
 };
 
 }  // namespace kelvo::standin

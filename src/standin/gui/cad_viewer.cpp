@@ -63,8 +63,8 @@ QString HintFor(const std::optional<Prompt>& prompt) {
   switch (prompt->kind) {
     case Prompt::Kind::Selection:
       return QStringLiteral(
-          "左→右のドラッグ: 窓選択 / 右→左: 交差選択 / クリック: 1 つ選択 / Enter・右クリック: 確定 / Esc: "
-          "取消");
+          "左→右のドラッグ: 窓選択 / 右→左: 交差選択 / クリック: 1 つ選択 / Shift: 除外 / Enter・右クリック: "
+          "確定 / Esc: 取消");
     case Prompt::Kind::Point:
       return prompt->snapIntersection ? QStringLiteral("交点の近くをクリック / Esc: 取消")
                                       : QStringLiteral("クリックで点を指示 / Esc: 取消");
@@ -395,7 +395,8 @@ void CadViewer::OnEntity(const std::u16string& handle, Point3 world) {
   if (prompt->kind == Prompt::Kind::Entity) {
     Finish(UserAction::PickEntity(handle, world));
   } else if (prompt->kind == Prompt::Kind::Selection) {
-    if (const Entity* e = cad_.drawing().Find(handle)) AddToSelection(*e);
+    if (const Entity* e = cad_.drawing().Find(handle))
+      canvas_->removing() ? RemoveFromSelection(*e) : AddToSelection(*e);
     canvas_->SetHighlighted(selectedSet_);
   }
 }
@@ -404,9 +405,13 @@ void CadViewer::OnWindow(Point3 first, Point3 second, bool crossing) {
   const auto prompt = CurrentPrompt();
   if (!prompt || prompt->kind != Prompt::Kind::Selection) return;
   const size_t before = selected_.size();
-  for (const auto& e : cad_.drawing().entities())
-    if (crossing ? CrossesWindow(e, first, second) : InsideWindow(e, first, second)) AddToSelection(e);
-  history_->appendPlainText(QStringLiteral("%1 個を検出").arg(selected_.size() - before));
+  const bool removing = canvas_->removing();
+  for (const auto& e : cad_.drawing().entities()) {
+    if (!(crossing ? CrossesWindow(e, first, second) : InsideWindow(e, first, second))) continue;
+    removing ? RemoveFromSelection(e) : AddToSelection(e);
+  }
+  history_->appendPlainText(removing ? QStringLiteral("%1 個を除外").arg(before - selected_.size())
+                                     : QStringLiteral("%1 個を検出").arg(selected_.size() - before));
   lastLineIsPrompt_ = false;
   canvas_->SetHighlighted(selectedSet_);
 }
@@ -417,6 +422,10 @@ void CadViewer::AddToSelection(const Entity& e) {
   if (!FilterAllows(prompt->typeFilter, DxfNameOf(e.kind)) || !FilterAllows(prompt->layerFilter, e.layer))
     return;
   if (selectedSet_.insert(e.handle).second) selected_.push_back(e.handle);
+}
+
+void CadViewer::RemoveFromSelection(const Entity& e) {
+  if (selectedSet_.erase(e.handle) > 0) std::erase(selected_, e.handle);
 }
 
 void CadViewer::OnEnter(const QString& typed) {

@@ -77,6 +77,7 @@ class CadViewer : public QMainWindow, public CadUser {
   void OnEscape();
   void OnRightClick();
   void AddToSelection(const Entity& e);
+  void RemoveFromSelection(const Entity& e);
   void Finish(UserAction action);
   std::optional<Prompt> CurrentPrompt() const;
 
