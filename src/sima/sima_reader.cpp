@@ -1,6 +1,6 @@
 #include "sima/sima_reader.h"
 
-#include <array>
+#include <algorithm>
 #include <vector>
 
 #include "base/numbers.h"
@@ -13,7 +13,23 @@ namespace {
 
 constexpr int kRecordFields = 6;
 constexpr int kPlotNoColumn = 4;
-using Record = std::array<std::u16string, kRecordFields>;
+
+// The lines of the text as views, ended by CR LF, LF or CR (as SplitLines cuts them).
+template <typename Visit>
+void ForEachLine(std::u16string_view text, Visit visit) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    visit(text.substr(start, i - start));
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) visit(text.substr(start));
+}
+
+size_t CountFields(std::u16string_view line) {
+  return static_cast<size_t>(std::count(line.begin(), line.end(), u',')) + 1;
+}
 
 std::u16string Coordinate(std::u16string_view field, bool times1000) {
   if (!times1000) return std::u16string(field);
@@ -40,28 +56,23 @@ PointCoordinates ConvertCoordinates(std::u16string_view field3, std::u16string_v
 
 int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointList,
                  const SimaReadOptions& options) {
-  std::vector<Record> accepted;
-  {
-    const std::vector<std::u16string> lines = SplitLines(text);
-    accepted.reserve(lines.size());
-    for (const std::u16string& line : lines) {
-      // Most lines of a large file are point records; the rest is skipped cheaply.
-      if (line.empty() || line[0] != u'A') continue;
-      std::vector<std::u16string> fields = SplitCommaFields(line);
-      if (!IsPointRecord(fields)) continue;
-      Record& record = accepted.emplace_back();
-      for (int f = 0; f < kRecordFields; ++f) record[f] = std::move(fields[f]);
-    }
-  }
-  const int count = static_cast<int>(accepted.size());
-  // Sized once: growing row by row would touch every row each time.
+  // The records are found as views into the text first, so that each grid is sized once and
+  // every field is copied once, straight into its cell: a million records stay quick.
+  std::vector<std::u16string_view> recordLines;
+  ForEachLine(text, [&](std::u16string_view line) {
+    if (!line.empty() && line[0] == u'A' && IsPointRecord(line.substr(0, line.find(u',')), CountFields(line)))
+      recordLines.push_back(line);
+  });
+  const int count = static_cast<int>(recordLines.size());
   records.SetRowCount(count + 1);
   pointList.SetRowCount(count + 1);
+  std::u16string_view fields[kRecordFields];
   for (int k = 0; k < count; ++k) {
-    Record& record = accepted[k];
-    WritePointRow(pointList, k + 1, record[2], ConvertCoordinates(record[3], record[4], record[5], options));
-    GridTable::Row& cells = records.RowAt(k + 1);
-    for (int f = 0; f < kRecordFields && f < records.ColCount(); ++f) cells[f] = std::move(record[f]);
+    SplitCommaFieldViews(recordLines[k], fields, kRecordFields);
+    const int row = k + 1;
+    WritePointRow(pointList, row, std::u16string(fields[2]),
+                  ConvertCoordinates(fields[3], fields[4], fields[5], options));
+    for (int f = 0; f < kRecordFields; ++f) records.SetCell(row, f, std::u16string(fields[f]));
   }
   if (count == 0) {
     records.SetRowCount(2);
