@@ -16,7 +16,8 @@ class CommandLineChannel {
 
   WindowHandle FindCadMainWindow();
   WindowHandle FindCadTextWindow();
-  // False when no edit window exists (nothing is sent).
+  // False when no edit window exists (nothing is sent), or when a character was not delivered
+  // (the window system's bound ran out): typing stops there and the rest is not sent.
   bool SendToCommandLine(std::u16string_view text);
   // False when the CAD main window does not exist; otherwise restored if minimised and foregrounded.
   bool BringCadToFront();

@@ -1,0 +1,67 @@
+#pragma once
+// The state behind the stand-in CAD, shared by StandinCad, its command line and every automation
+// object it hands out. Objects keep the engine alive; once the CAD has quit they fail.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standin/cad/cad_user.h"
+#include "standin/cad/command_interpreter.h"
+#include "standin/cad/drawing.h"
+#include "standin/cad/standin_cad.h"
+
+namespace kelvo::standin {
+
+struct SelectionSetData {
+  std::u16string name;
+  std::vector<std::u16string> handles;
+  bool deleted = false;
+};
+
+class CadEngine {
+ public:
+  CadEngine() : interpreter(*this) {}
+
+  Drawing drawing;
+  ScriptedUser scriptedUser;
+  CadUser* user = &scriptedUser;
+  CommandInterpreter interpreter;
+  bool running = false;
+  int generation = 0;  // counts the starts: objects of an earlier run fail
+  WindowHandle mainWindow = kNoWindow;
+  std::u16string drawingName = u"Drawing1.dwg";
+  bool answerOnIdlePoll = true;
+  double snapAperture = 10;
+
+  // Command line history.
+  std::vector<CommandLogEntry> log;
+  void Log(CommandLogEntry::Kind kind, std::u16string text);
+
+  // Selection sets of the document, in the order they were added.
+  std::vector<std::shared_ptr<SelectionSetData>> selectionSets;
+
+  // Every automation call passes here first: it fails when the CAD has quit or a test asked it
+  // to, and it is recorded when recording is on.
+  void BeforeCall(int objectGeneration, const std::u16string& object, InvokeKind kind,
+                  std::u16string_view name);
+  struct FailureRule {
+    std::u16string name;  // folded
+    int remaining = 0;    // calls to let pass before the failing one; -1: every call fails
+    std::u16string objectKind;
+  };
+  std::vector<FailureRule> failures;
+  bool recordCalls = false;
+  std::vector<CallRecord> calls;
+
+  void Notify(CadEvent::What what);
+  std::map<int, std::function<void(const CadEvent&)>> listeners;
+  int nextListener = 1;
+};
+
+std::u16string FoldAscii(std::u16string_view name);  // ASCII letters to lower case
+
+}  // namespace kelvo::standin

@@ -1,0 +1,337 @@
+#include "standin/cad/drawing_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace kelvo::standin {
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr int kCurveSteps = 64;
+
+Point3 Add(Point3 a, Point3 b) {
+  return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Point3 Sub(Point3 a, Point3 b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Point3 Mul(Point3 a, double s) {
+  return {a.x * s, a.y * s, a.z * s};
+}
+double Cross2(Point3 a, Point3 b) {
+  return a.x * b.y - a.y * b.x;
+}
+double Length2(Point3 a) {
+  return std::hypot(a.x, a.y);
+}
+
+double Normalized(double angle) {
+  angle = std::fmod(angle, kTwoPi);
+  return angle < 0 ? angle + kTwoPi : angle;
+}
+
+double Sweep(double start, double end) {
+  double sweep = std::fmod(end - start, kTwoPi);
+  if (sweep <= 0) sweep += kTwoPi;
+  return sweep;
+}
+
+// Points along the arc from a to b whose bulge is b (tan of a quarter of the included angle).
+void AppendBulgeArc(std::vector<Point3>& out, Point3 a, Point3 b, double bulge) {
+  const double chord = Length2(Sub(b, a));
+  if (bulge == 0 || chord == 0) {
+    out.push_back(b);
+    return;
+  }
+  const double angle = 4 * std::atan(bulge);  // signed: positive turns left
+  const Point3 mid = Mul(Add(a, b), 0.5);
+  const Point3 dir = Mul(Sub(b, a), 1 / chord);
+  const Point3 left{-dir.y, dir.x, 0};
+  const double offset = (chord / 2) / std::tan(angle / 2);
+  const Point3 center = Add(mid, Mul(left, offset));
+  const double radius = Length2(Sub(a, center));
+  const double a0 = std::atan2(a.y - center.y, a.x - center.x);
+  const int steps = 16;
+  for (int i = 1; i <= steps; ++i) {
+    const double t = a0 + angle * i / steps;
+    const double z = a.z + (b.z - a.z) * i / steps;
+    out.push_back(i == steps ? b
+                             : Point3{center.x + radius * std::cos(t), center.y + radius * std::sin(t), z});
+  }
+}
+
+void AppendArc(std::vector<Point3>& out, Point3 c, double r, double start, double sweep) {
+  for (int i = 0; i <= kCurveSteps; ++i) {
+    const double t = start + sweep * i / kCurveSteps;
+    out.push_back({c.x + r * std::cos(t), c.y + r * std::sin(t), c.z});
+  }
+}
+
+// The text's box in plan: the corners of a rough outline of its characters.
+std::vector<Point3> TextBox(const Entity& e) {
+  const double h = e.height > 0 ? e.height : 1;
+  double chars = 0;
+  for (char16_t c : e.text) chars += c < 0x100 ? 0.6 : 1.0;
+  const double w = std::max(h * e.widthFactor * chars, h * 0.2);
+  const bool leftBaseline = e.horizontal == 0 && e.vertical == 0;
+  const Point3 anchor = leftBaseline || e.kind == EntityKind::MText ? e.start : e.end;
+  double dx = 0, dy = 0;
+  if (e.kind == EntityKind::MText) {
+    dy = -h;  // attached at its top left
+  } else {
+    if (e.horizontal == 1 || e.horizontal == 4) dx = -w / 2;
+    if (e.horizontal == 2) dx = -w;
+    if (e.vertical == 2 || e.horizontal == 4) dy = -h / 2;
+    if (e.vertical == 3) dy = -h;
+  }
+  const double c = std::cos(e.rotation), s = std::sin(e.rotation);
+  std::vector<Point3> box;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}, {0.0, 0.0}}) {
+    const double u = x + dx, v = y + dy;
+    box.push_back({anchor.x + u * c - v * s, anchor.y + u * s + v * c, anchor.z});
+  }
+  return box;
+}
+
+// The entity as a chain of points in plan; curves are followed by short pieces.
+std::vector<Point3> Outline(const Entity& e) {
+  std::vector<Point3> out;
+  switch (e.kind) {
+    case EntityKind::Line:
+      out = {e.start, e.end};
+      break;
+    case EntityKind::Circle:
+      AppendArc(out, e.center, e.radius, 0, kTwoPi);
+      break;
+    case EntityKind::Arc:
+      AppendArc(out, e.center, e.radius, e.startAngle, Sweep(e.startAngle, e.endAngle));
+      break;
+    case EntityKind::Ellipse: {
+      const Point3 minor{-e.majorAxis.y * e.radiusRatio, e.majorAxis.x * e.radiusRatio, 0};
+      const double sweep = Sweep(e.startAngle, e.endAngle);
+      for (int i = 0; i <= kCurveSteps; ++i) {
+        const double t = e.startAngle + sweep * i / kCurveSteps;
+        out.push_back(Add(e.center, Add(Mul(e.majorAxis, std::cos(t)), Mul(minor, std::sin(t)))));
+      }
+      break;
+    }
+    case EntityKind::LwPolyline:
+    case EntityKind::Polyline2d:
+    case EntityKind::Polyline3d: {
+      const auto& v = e.vertices;
+      if (v.empty()) break;
+      out.push_back(v[0].at);
+      const size_t segments = e.closed ? v.size() : v.size() - 1;
+      for (size_t i = 0; i < segments; ++i)
+        AppendBulgeArc(out, v[i].at, v[(i + 1) % v.size()].at,
+                       e.kind == EntityKind::Polyline3d ? 0 : v[i].bulge);
+      break;
+    }
+    case EntityKind::Text:
+    case EntityKind::MText:
+      out = TextBox(e);
+      break;
+    case EntityKind::Point:
+    case EntityKind::BlockReference:
+      out = {e.start};
+      break;
+  }
+  return out;
+}
+
+double DistanceToSegment(Point3 p, Point3 a, Point3 b) {
+  const Point3 ab = Sub(b, a);
+  const double len2 = ab.x * ab.x + ab.y * ab.y;
+  double t = len2 == 0 ? 0 : ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2;
+  t = std::clamp(t, 0.0, 1.0);
+  return Length2(Sub(p, Add(a, Mul(ab, t))));
+}
+
+bool InsidePolygon(Point3 p, const std::vector<Point3>& polygon) {
+  bool inside = false;
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const Point3 a = polygon[i], b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+struct Piece {
+  Point3 a, b;
+  const Entity* owner;
+  size_t index;  // position along its owner
+};
+
+// The straight pieces that the intersection snap works on: lines and polyline segments (a bulged
+// segment counts as its chord).
+void AppendPieces(std::vector<Piece>& out, const Entity& e) {
+  if (e.kind == EntityKind::Line) {
+    out.push_back({e.start, e.end, &e, 0});
+    return;
+  }
+  if (e.kind != EntityKind::LwPolyline && e.kind != EntityKind::Polyline2d &&
+      e.kind != EntityKind::Polyline3d)
+    return;
+  const auto& v = e.vertices;
+  if (v.size() < 2) return;
+  const size_t segments = e.closed ? v.size() : v.size() - 1;
+  for (size_t i = 0; i < segments; ++i) out.push_back({v[i].at, v[(i + 1) % v.size()].at, &e, i});
+}
+
+bool Adjacent(const Piece& p, const Piece& q) {
+  if (p.owner != q.owner) return false;
+  const size_t n = p.owner->kind == EntityKind::Line ? 1 : p.owner->vertices.size();
+  const size_t d = p.index > q.index ? p.index - q.index : q.index - p.index;
+  return d <= 1 || (p.owner->closed && d == n - 1);
+}
+
+std::optional<Point3> Intersect(const Piece& p, const Piece& q) {
+  const Point3 r = Sub(p.b, p.a), s = Sub(q.b, q.a);
+  const double denom = Cross2(r, s);
+  const double scale = Length2(r) * Length2(s);
+  if (scale == 0 || std::fabs(denom) <= 1e-12 * scale) return std::nullopt;  // parallel
+  const Point3 qp = Sub(q.a, p.a);
+  const double t = Cross2(qp, s) / denom;
+  const double u = Cross2(qp, r) / denom;
+  const double eps = 1e-9;
+  if (t < -eps || t > 1 + eps || u < -eps || u > 1 + eps) return std::nullopt;
+  return Add(p.a, Mul(r, t));
+}
+
+}  // namespace
+
+void Extents::Add(Point3 p) {
+  if (empty) {
+    min = max = p;
+    empty = false;
+    return;
+  }
+  min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+  max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+}
+
+Extents ExtentsOf(const Entity& e) {
+  Extents extents;
+  for (const auto& p : Outline(e)) extents.Add(p);
+  return extents;
+}
+
+bool InsideWindow(const Entity& e, Point3 a, Point3 b) {
+  const Extents x = ExtentsOf(e);
+  if (x.empty) return false;
+  return x.min.x >= std::min(a.x, b.x) && x.max.x <= std::max(a.x, b.x) && x.min.y >= std::min(a.y, b.y) &&
+         x.max.y <= std::max(a.y, b.y);
+}
+
+double DistanceInPlan(const Entity& e, Point3 p) {
+  const auto outline = Outline(e);
+  if (outline.empty()) return std::numeric_limits<double>::infinity();
+  if ((e.kind == EntityKind::Text || e.kind == EntityKind::MText) && InsidePolygon(p, outline)) return 0;
+  if (outline.size() == 1) return Length2(Sub(p, outline[0]));
+  double best = std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i + 1 < outline.size(); ++i)
+    best = std::min(best, DistanceToSegment(p, outline[i], outline[i + 1]));
+  return best;
+}
+
+const Entity* EntityAt(const Drawing& drawing, Point3 p, double tolerance) {
+  const Entity* best = nullptr;
+  double bestDistance = tolerance;
+  for (const auto& e : drawing.entities()) {
+    const double d = DistanceInPlan(e, p);
+    if (d <= bestDistance) {
+      best = &e;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+std::optional<Point3> NearestIntersection(const Drawing& drawing, Point3 p, double aperture) {
+  std::vector<Piece> pieces;
+  for (const auto& e : drawing.entities()) {
+    std::vector<Piece> own;
+    AppendPieces(own, e);
+    for (const auto& piece : own)
+      if (DistanceToSegment(p, piece.a, piece.b) <= aperture) pieces.push_back(piece);
+  }
+  std::optional<Point3> best;
+  double bestDistance = aperture;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      if (Adjacent(pieces[i], pieces[j])) continue;
+      const auto x = Intersect(pieces[i], pieces[j]);
+      if (!x) continue;
+      const double d = Length2(Sub(*x, p));
+      if (d <= bestDistance) {
+        best = x;
+        bestDistance = d;
+      }
+    }
+  }
+  return best;
+}
+
+Entity Placed(const Entity& e, const Placement& placement) {
+  const double s = placement.scale;
+  const double c = std::cos(placement.rotation), n = std::sin(placement.rotation);
+  auto turn = [&](Point3 v) { return Point3{v.x * c - v.y * n, v.x * n + v.y * c, v.z}; };
+  auto place = [&](Point3 q) { return Add(placement.base, turn(Mul(Sub(q, placement.origin), s))); };
+  const double size = std::fabs(s);
+  // A negative scale turns the plan half round.
+  const double turnAngle = placement.rotation + (s < 0 ? std::numbers::pi : 0);
+
+  Entity r = e;
+  r.thickness = e.thickness * size;
+  switch (e.kind) {
+    case EntityKind::Line:
+      r.start = place(e.start);
+      r.end = place(e.end);
+      break;
+    case EntityKind::Circle:
+    case EntityKind::Arc:
+      r.center = place(e.center);
+      r.radius = e.radius * size;
+      if (e.kind == EntityKind::Arc) {
+        r.startAngle = Normalized(e.startAngle + turnAngle);
+        r.endAngle = Normalized(e.endAngle + turnAngle);
+      }
+      break;
+    case EntityKind::Ellipse:
+      r.center = place(e.center);
+      r.majorAxis = turn(Mul(e.majorAxis, s));
+      break;
+    case EntityKind::LwPolyline:
+    case EntityKind::Polyline2d:
+      r.elevation = placement.base.z + (e.elevation - placement.origin.z) * s;
+      for (auto& v : r.vertices) {
+        v.at = place(v.at);
+        v.at.z = r.elevation;
+      }
+      break;
+    case EntityKind::Polyline3d:
+      for (auto& v : r.vertices) v.at = place(v.at);
+      break;
+    case EntityKind::Text:
+    case EntityKind::MText:
+      r.start = place(e.start);
+      if (e.horizontal != 0 || e.vertical != 0) r.end = place(e.end);
+      r.height = e.height * size;
+      r.rotation = Normalized(e.rotation + turnAngle);
+      break;
+    case EntityKind::Point:
+      r.start = place(e.start);
+      break;
+    case EntityKind::BlockReference:
+      r.start = place(e.start);
+      r.scale = e.scale * s;
+      r.rotation = Normalized(e.rotation + placement.rotation);
+      break;
+  }
+  return r;
+}
+
+}  // namespace kelvo::standin

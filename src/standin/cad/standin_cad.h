@@ -1,0 +1,152 @@
+#pragma once
+// The stand-in CAD: a headless engine that plays the running CAD for Kelvo. It registers itself
+// as "Gcad.Application" in the stand-in running-object table, puts its windows (main window,
+// docked command line, text window) on the stand-in desktop, answers the automation object model
+// by name and interprets what is typed into its command line or sent by Document.SendCommand.
+//
+// A test sets up a drawing through drawing(), scripts the user through user() (or installs its
+// own CadUser), lets Kelvo run, and inspects drawing(), commandLog() and the call record.
+//
+//   StandinWindowSystem windows;  StandinAutomation automation;
+//   StandinCad cad(windows, automation);
+//   cad.Start();
+//   auto h = cad.drawing().Add(Entity::Point({1, 2, 3}, u"P"));
+//   cad.user().SelectEntities({h});
+//   ... run Kelvo's operation ...
+//   EXPECT_EQ(cad.drawing().ByKind(EntityKind::Text).size(), 1);
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/automation.h"
+#include "standin/cad/cad_user.h"
+#include "standin/cad/drawing.h"
+#include "standin/standin_automation.h"
+#include "standin/standin_window_system.h"
+
+namespace kelvo::standin {
+
+class CadEngine;
+
+// One line of the command line's history.
+struct CommandLogEntry {
+  enum class Kind { Input, Prompt, Message };
+  Kind kind;
+  std::u16string text;  // an input as typed (without its Enter or blank); a prompt; a message
+  bool operator==(const CommandLogEntry&) const = default;
+};
+
+// One automation call, as the CAD saw it.
+struct CallRecord {
+  std::u16string object;  // "Application", "Document", "SelectionSet", ..., or the entity's ObjectName
+  InvokeKind kind;
+  std::u16string name;  // as the caller spelt it
+};
+
+// Something a viewer may want to redraw for (the drawing's own changes come from Drawing::Subscribe).
+struct CadEvent {
+  enum class What { CommandLine, PromptChanged, ViewChanged, Started, Quit };
+  What what;
+};
+
+// How the CAD lays out its windows; tests change it to exercise the channel's fallbacks.
+struct CadWindowLayout {
+  std::u16string drawingName = u"Drawing1.dwg";
+  bool dockedCommandLine = true;  // the docked command line with its edit window
+  bool textWindow = true;         // the text window with its edit window
+};
+
+class StandinCad {
+ public:
+  static constexpr uint32_t kDefaultProcessId = 7300;
+
+  StandinCad(StandinWindowSystem& windows, StandinAutomation& automation,
+             uint32_t processId = kDefaultProcessId);
+  ~StandinCad();  // quits when running
+  StandinCad(const StandinCad&) = delete;
+  StandinCad& operator=(const StandinCad&) = delete;
+
+  // Creates the windows and registers "Gcad.Application". Objects handed out before Quit fail
+  // afterwards, as those of a CAD that has closed.
+  void Start(const CadWindowLayout& layout = {});
+  void Quit();
+  bool running() const;
+
+  Drawing& drawing();
+
+  // The user: the built-in ScriptedUser unless SetUser installed another (nullptr: back to it).
+  ScriptedUser& user();
+  void SetUser(CadUser* user);
+
+  // ---- Command line
+  // As if the user typed the text into the command line (the edit windows do the same).
+  void Type(std::u16string_view text);
+  // No command waits for input.
+  bool IsQuiescent() const;
+  // The prompt of the command that waits, if any.
+  std::optional<Prompt> waitingPrompt() const;
+  // The waiting command's user gets a turn to answer (an idle poll). Kelvo's polls of
+  // GetAcadState.IsQuiescent do this by themselves unless answerOnIdlePoll is false; a test can
+  // also call it from RecordingUiHost::onIdle.
+  void LetUserAct();
+  // Answers the waiting prompt directly (the viewer's mouse); ignored when nothing waits.
+  void Respond(const UserAction& action);
+  void SetAnswerOnIdlePoll(bool on);
+  // Points picked for "_int" snap to the nearest intersection within this distance of the pick.
+  void SetSnapAperture(double distance);
+  const std::vector<CommandLogEntry>& commandLog() const;
+  std::vector<std::u16string> Inputs() const;   // the Input entries' texts
+  std::vector<std::u16string> Prompts() const;  // the Prompt entries' texts
+  std::vector<std::u16string> Messages() const;
+  void ClearCommandLog();
+
+  // ---- Automation
+  AutoObjectPtr application();
+  // Makes calls of this name fail with an AutomationError: the nth such call from now (1 = the
+  // next one), or every call when nth is 0. objectKind narrows it to one kind of object
+  // ("SelectionSet", "Utility", "AcDbText", ...). Names compare without regard to ASCII case.
+  void FailCall(const std::u16string& name, int nth = 0, const std::u16string& objectKind = {});
+  void ClearFailures();
+  // Every automation call, in order, once recording is on (off by default: a large harvest makes
+  // millions of calls).
+  void RecordCalls(bool on);
+  const std::vector<CallRecord>& calls() const;
+  int CallCount(std::u16string_view name) const;  // of the recorded calls
+  // The view that ZoomCenter sets: centre and height ("VIEWCTR", "VIEWSIZE").
+  Point3 viewCenter() const;
+  double viewHeight() const;
+  // Selection sets of the document, by name, with their entities' handles.
+  std::vector<std::u16string> SelectionSetNames() const;
+
+  // ---- Windows (kNoWindow when the layout has none)
+  WindowHandle mainWindow() const;
+  WindowHandle commandLineWindow() const;  // titled "コマンド ライン"
+  WindowHandle commandLineEdit() const;
+  WindowHandle textWindow() const;
+  WindowHandle textEdit() const;
+  uint32_t processId() const { return processId_; }
+
+  // Listeners for the command line, the waiting prompt and the view.
+  int Subscribe(std::function<void(const CadEvent&)> listener);
+  void Unsubscribe(int id);
+
+ private:
+  void CreateWindows(const CadWindowLayout& layout);
+  void DestroyWindows();
+
+  StandinWindowSystem& windows_;
+  StandinAutomation& automation_;
+  uint32_t processId_;
+  std::shared_ptr<CadEngine> engine_;
+  WindowHandle main_ = kNoWindow;
+  WindowHandle commandLine_ = kNoWindow;
+  WindowHandle commandLineEdit_ = kNoWindow;
+  WindowHandle text_ = kNoWindow;
+  WindowHandle textEdit_ = kNoWindow;
+};
+
+}  // namespace kelvo::standin
