@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
-#include <unordered_set>
 #include <vector>
 
 #include "base/numbers.h"
@@ -59,23 +58,46 @@ void SortRows(GridTable& grid, int column, bool (*less)(const NameKey&, const Na
 
 constexpr int kTidyColumns = 4;  // name, X, Y, Z
 
-// Rows by the texts of their first four cells, for finding a repeated row in one step.
-struct RowCellsHash {
-  const GridTable* grid;
-  size_t operator()(int row) const {
-    size_t h = 0;
-    for (int c = 0; c < kTidyColumns; ++c) h = h * 1000003u ^ std::hash<std::u16string>{}(grid->Cell(row, c));
-    return h;
+size_t HashOfCells(const GridTable& grid, int row) {
+  size_t h = 0;
+  for (int c = 0; c < kTidyColumns; ++c) h = h * 1000003u ^ std::hash<std::u16string>{}(grid.Cell(row, c));
+  return h;
+}
+
+bool SameCells(const GridTable& grid, int a, int b) {
+  for (int c = 0; c < kTidyColumns; ++c)
+    if (grid.Cell(a, c) != grid.Cell(b, c)) return false;
+  return true;
+}
+
+// Marks the rows to keep: not empty, and no identical row above. Rows are grouped by the hash of
+// their cells (sorted, so no table of nodes to build); within a group, in row order, a row is
+// compared only with the rows of its group kept so far.
+std::vector<bool> RowsToKeep(const GridTable& grid) {
+  const int n = grid.DataRowCount();
+  std::vector<std::pair<size_t, int>> byHash;
+  byHash.reserve(static_cast<size_t>(n));
+  for (int r = 1; r <= n; ++r) {
+    bool empty = true;
+    for (int c = 0; c < kTidyColumns && empty; ++c) empty = grid.Cell(r, c).empty();
+    if (!empty) byHash.emplace_back(HashOfCells(grid, r), r);
   }
-};
-struct RowCellsEqual {
-  const GridTable* grid;
-  bool operator()(int a, int b) const {
-    for (int c = 0; c < kTidyColumns; ++c)
-      if (grid->Cell(a, c) != grid->Cell(b, c)) return false;
-    return true;
+  std::sort(byHash.begin(), byHash.end());
+  std::vector<bool> keep(static_cast<size_t>(n) + 1, false);
+  for (size_t first = 0; first < byHash.size();) {
+    size_t last = first;
+    while (last < byHash.size() && byHash[last].first == byHash[first].first) ++last;
+    for (size_t k = first; k < last; ++k) {
+      const int row = byHash[k].second;
+      bool repeated = false;
+      for (size_t earlier = first; earlier < k && !repeated; ++earlier)
+        repeated = keep[byHash[earlier].second] && SameCells(grid, byHash[earlier].second, row);
+      keep[row] = !repeated;
+    }
+    first = last;
   }
-};
+  return keep;
+}
 
 }  // namespace
 
@@ -96,15 +118,7 @@ void SortRowsByNumber(GridTable& grid, int column) {
 void TidyRows(GridTable& grid) {
   const int n = grid.DataRowCount();
   if (n >= 2) {
-    // Walking down, a row is repeated when an identical row stood above it: the topmost stays.
-    std::unordered_set<int, RowCellsHash, RowCellsEqual> seen(static_cast<size_t>(n) * 2, RowCellsHash{&grid},
-                                                              RowCellsEqual{&grid});
-    std::vector<bool> keep(static_cast<size_t>(n) + 1, false);
-    for (int r = 1; r <= n; ++r) {
-      bool empty = true;
-      for (int c = 0; c < kTidyColumns && empty; ++c) empty = grid.Cell(r, c).empty();
-      keep[r] = !empty && seen.insert(r).second;
-    }
+    const std::vector<bool> keep = RowsToKeep(grid);
     int kept = 0;
     for (int r = 1; r <= n; ++r) {
       if (!keep[r]) continue;

@@ -215,3 +215,45 @@ TEST(TidyRows, KeepsTheTopmostOfRepeatedRowsAndDropsEmptyOnes) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// The tidy as described row by row: a row goes when any row above it has the same four texts,
+// or when it is empty.
+std::vector<GridTable::Row> ReferenceTidy(const GridTable& grid) {
+  std::vector<GridTable::Row> kept;
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    bool empty = true, repeated = false;
+    for (int c = 0; c < 4; ++c) empty = empty && grid.Cell(r, c).empty();
+    for (int above = 1; above < r && !repeated; ++above) {
+      bool same = true;
+      for (int c = 0; c < 4; ++c) same = same && grid.Cell(above, c) == grid.Cell(r, c);
+      repeated = same;
+    }
+    if (!empty && !repeated) kept.push_back(grid.RowAt(r));
+  }
+  return kept;
+}
+
+TEST(TidyRows, MatchesTheRowByRowRuleOnRandomLists) {
+  std::mt19937 random(11);
+  const std::vector<std::u16string> texts = {u"", u"1", u"P1", u"1.0"};
+  for (int round = 0; round < 300; ++round) {
+    const int n = std::uniform_int_distribution<int>(2, 60)(random);
+    GridTable grid(n + 1, 5);
+    for (int r = 1; r <= n; ++r) {
+      for (int c = 0; c < 4; ++c)
+        grid.SetCell(r, c, texts[std::uniform_int_distribution<size_t>(0, 3)(random)]);
+      grid.SetCell(r, 4, FormatInt(100 + r));
+    }
+    std::vector<GridTable::Row> expected = ReferenceTidy(grid);
+    for (size_t k = 0; k < expected.size(); ++k) expected[k][4] = FormatInt(static_cast<int64_t>(k) + 1);
+    TidyRows(grid);
+    ASSERT_EQ(grid.DataRowCount(), static_cast<int>(expected.size())) << "round " << round;
+    for (size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(grid.RowAt(static_cast<int>(k) + 1), expected[k]);
+  }
+}
+
+}  // namespace
+}  // namespace kelvo
