@@ -1,39 +1,85 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
 #include "app/TForm1.h"
+#include "base/numbers.h"
+#include "excel/excel_attach.h"
+#include "excel/excel_transfer.h"
 
 namespace kelvo {
+namespace {
+
+ExcelColumns ReadExcelColumns(const TForm1& form) {
+  ExcelColumns columns;
+  columns.name = form.UpDown1->position();
+  columns.x = form.UpDown2->position();
+  columns.y = form.UpDown3->position();
+  columns.z = form.UpDown5->position();
+  columns.withZ = form.CheckBox8->isChecked();
+  columns.startRow = form.UpDown4->position();
+  return columns;
+}
+
+// The letter edit shows the position that the hidden partner edit of the up-down holds.
+void ShowColumnLetter(const QLineEdit* position, QLineEdit* letter) {
+  letter->setText(QString::fromStdU16String(ColumnLetter(ReadInt(position->text().toStdU16String()))));
+}
+
+}  // namespace
 
 void TForm1::GetExcelApp() {
-  // built with its subsystem
+  kelvo::GetExcelApp({excel, backends_.windows, backends_.automation, ui()});
 }
-void TForm1::ExcelRowSelect(int) {
-  // built with its subsystem
+
+void TForm1::ExcelRowSelect(int row) {
+  kelvo::ExcelRowSelect({excel, backends_.windows, backends_.automation, ui()}, row);
 }
-void TForm1::ExcelColSelect(int) {
-  // built with its subsystem
+
+void TForm1::ExcelColSelect(int col) {
+  kelvo::ExcelColSelect({excel, backends_.windows, backends_.automation, ui()}, col);
 }
+
 void TForm1::UpDown1Click() {
-  // built with its subsystem
+  ShowColumnLetter(Edit22, Edit3);
+  ExcelColSelect(UpDown1->position() + 1);
 }
+
 void TForm1::UpDown2Click() {
-  // built with its subsystem
+  ShowColumnLetter(Edit23, Edit4);
+  ExcelColSelect(UpDown2->position() + 1);
 }
+
 void TForm1::UpDown3Click() {
-  // built with its subsystem
+  ShowColumnLetter(Edit24, Edit5);
+  ExcelColSelect(UpDown3->position() + 1);
 }
+
 void TForm1::UpDown4Click() {
-  // built with its subsystem
+  ExcelRowSelect(UpDown4->position());
 }
+
 void TForm1::UpDown5Click() {
-  // built with its subsystem
+  if (!CheckBox8->isChecked()) return;
+  ShowColumnLetter(Edit25, Edit21);
+  ExcelColSelect(UpDown5->position() + 1);
 }
+
 void TForm1::Button1Click() {
-  // built with its subsystem
+  const ExcelImportResult result = ImportFromExcel(StringGrid1->table(), ReadExcelColumns(*this),
+                                                   {excel, backends_.windows, backends_.automation, ui()});
+  StringGrid1->Refresh();
+  if (result.finished) GroupBox2->setEnabled(false);
 }
+
 void TForm1::Button5Click() {
-  // built with its subsystem
+  ExportToExcel(StringGrid1->table(), ReadExcelColumns(*this),
+                {excel, backends_.windows, backends_.automation, ui()});
 }
+
 void TForm1::Button7Click() {
-  // built with its subsystem
+  ExportToExcel(StringGrid2->table(), ReadExcelColumns(*this),
+                {excel, backends_.windows, backends_.automation, ui()});
 }
 
 }  // namespace kelvo

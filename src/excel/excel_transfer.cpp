@@ -1,0 +1,98 @@
+#include "excel/excel_transfer.h"
+
+#include <optional>
+#include <vector>
+
+#include "excel/sheet_cells.h"
+#include "excel/sheet_entry_text.h"
+#include "platform/errors.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kPlotNoColumn = 4;
+
+struct MappedColumn {
+  int listCol;
+  int sheetCol;  // from 1
+  SheetColumnRole role;
+  bool endsImportWhenEmpty;
+};
+
+// In the order the cells of a row are visited: name, X, Y, then Z when it takes part.
+std::vector<MappedColumn> MappedColumns(const ExcelColumns& c) {
+  std::vector<MappedColumn> mapped{{0, c.name + 1, SheetColumnRole::Text, false},
+                                   {1, c.x + 1, SheetColumnRole::Coordinate, true},
+                                   {2, c.y + 1, SheetColumnRole::Coordinate, true}};
+  if (c.withZ) mapped.push_back({3, c.z + 1, SheetColumnRole::Coordinate, false});
+  return mapped;
+}
+
+AutoObject& ActiveSheet(const ExcelConnection& c) {
+  if (!c.WorkSheet) throw AutomationError(u"オブジェクトが必要です");
+  return *c.WorkSheet;
+}
+
+// One worksheet row, or nothing when its X or Y is empty (the end of the list in the sheet).
+std::optional<GridTable::Row> ReadRow(AutoObject& sheet, const std::vector<MappedColumn>& mapped,
+                                      int sheetRow, int colCount) {
+  GridTable::Row row(static_cast<size_t>(colCount));
+  for (const auto& m : mapped) {
+    std::u16string text = ReadSheetCell(sheet, sheetRow, m.sheetCol);
+    if (text.empty()) {
+      if (m.endsImportWhenEmpty) return std::nullopt;
+      continue;
+    }
+    if (m.listCol < colCount) row[m.listCol] = std::move(text);
+  }
+  return row;
+}
+
+}  // namespace
+
+ExcelImportResult ImportFromExcel(GridTable& pointList, const ExcelColumns& columns,
+                                  const ExcelSession& session) {
+  ExcelImportResult result;
+  GetExcelApp(session);
+  if (session.connection.EXcelHandle == kNoWindow) return result;
+  result.attached = true;
+  pointList.SetRowCount(1);
+  // Rows are gathered first and put into the list once: growing the table row by row would cost
+  // time in proportion to the square of the rows.
+  std::vector<GridTable::Row> rows;
+  const auto mapped = MappedColumns(columns);
+  try {
+    AutoObject& sheet = ActiveSheet(session.connection);
+    for (int sheetRow = columns.startRow;; ++sheetRow) {
+      auto row = ReadRow(sheet, mapped, sheetRow, pointList.ColCount());
+      if (!row) break;
+      rows.push_back(std::move(*row));
+    }
+    result.finished = true;
+  } catch (const AutomationError&) {
+    // The sheet stopped answering or a cell held an error value: keep what was read.
+  }
+  pointList.SetRowCount(static_cast<int>(rows.size()) + 1);
+  for (size_t i = 0; i < rows.size(); ++i) pointList.RowAt(static_cast<int>(i) + 1) = std::move(rows[i]);
+  if (result.finished) pointList.Renumber(kPlotNoColumn);
+  result.rows = pointList.DataRowCount();
+  return result;
+}
+
+void ExportToExcel(const GridTable& list, const ExcelColumns& columns, const ExcelSession& session) {
+  GetExcelApp(session);
+  if (session.connection.EXcelHandle == kNoWindow) return;
+  if (list.DataRowCount() == 0) return;
+  AutoObject& sheet = ActiveSheet(session.connection);
+  const auto mapped = MappedColumns(columns);
+  for (int r = 1; r <= list.DataRowCount(); ++r) {
+    const int sheetRow = columns.startRow + r - 1;
+    for (const auto& m : mapped) {
+      SelectSheetCell(sheet, sheetRow, m.sheetCol);
+      const std::u16string& text = list.Cell(r, m.listCol);
+      if (!text.empty()) WriteSheetCell(sheet, sheetRow, m.sheetCol, SheetEntryText(text, m.role));
+    }
+  }
+}
+
+}  // namespace kelvo
