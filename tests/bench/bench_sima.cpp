@@ -46,7 +46,7 @@ void BM_ReadSimaFile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_ReadSimaFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadSimaFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace kelvo
