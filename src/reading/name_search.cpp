@@ -1,0 +1,145 @@
+#include "reading/name_search.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/numbers.h"
+
+namespace kelvo {
+namespace {
+
+char16_t FoldAscii(char16_t c) {
+  return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
+bool IsFinitePoint(long double x, long double y) {
+  return std::isfinite(x) && std::isfinite(y);
+}
+
+}  // namespace
+
+TAcadPoint TextReferencePoint(const TTextBlk& text) {
+  const bool onBaselineFromStart = text.code72 == 0 || text.code72 == 3 || text.code72 == 5;
+  return onBaselineFromStart && text.code73 == 0 ? text.pt10 : text.pt11;
+}
+
+bool SameLayerName(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  return true;
+}
+
+NameTextIndex::NameTextIndex(const HarvestedEntities& harvested, const NameSearchOptions& options)
+    : radius_(options.radius) {
+  cellStart_.assign(2, 0);
+  if (!(radius_ > 0)) return;  // an empty window holds nothing
+
+  std::vector<Entry> found;
+  const auto& texts = harvested.HarvestedTexts;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const TTextBlk& t = texts[i];
+    if (!options.layer.empty() && !SameLayerName(t.layer, options.layer)) continue;
+    // A text with a comma never names a row and never changes which text does.
+    if (t.str.find(u',') != std::u16string::npos) continue;
+    TAcadPoint p = TextReferencePoint(t);
+    if (options.ucs) p = WorldToUcs(p, harvested.UcsXAxis, harvested.UcsYAxis, harvested.UcsOrigin);
+    // A point at infinity or undefined is never inside a window.
+    if (!IsFinitePoint(p.x, p.y)) continue;
+    found.push_back({p.x, p.y, static_cast<int>(i)});
+  }
+  if (found.empty()) return;
+
+  long double maxX = found[0].x, maxY = found[0].y;
+  minX_ = found[0].x;
+  minY_ = found[0].y;
+  for (const Entry& e : found) {
+    minX_ = std::min(minX_, e.x);
+    maxX = std::max(maxX, e.x);
+    minY_ = std::min(minY_, e.y);
+    maxY = std::max(maxY, e.y);
+  }
+
+  // Cells at least as wide as the window, so that a window covers few of them; widened when the
+  // texts are spread so thinly that the cells would outnumber the texts by far.
+  cellSize_ = radius_;
+  cellsX_ = cellsY_ = 1;
+  if (std::isfinite(cellSize_)) {
+    const long double limit = std::max<long double>(4.0L * found.size(), 1024.0L);
+    for (int widen = 0; widen < 4096; ++widen) {
+      const long double spanX = std::floor((maxX - minX_) / cellSize_) + 1;
+      const long double spanY = std::floor((maxY - minY_) / cellSize_) + 1;
+      if (spanX * spanY <= limit) {
+        cellsX_ = static_cast<int>(spanX);
+        cellsY_ = static_cast<int>(spanY);
+        break;
+      }
+      cellSize_ *= 2;
+    }
+  }
+
+  const size_t cellCount = static_cast<size_t>(cellsX_) * static_cast<size_t>(cellsY_);
+  cellStart_.assign(cellCount + 1, 0);
+  std::vector<int> cellOf(found.size());
+  for (size_t i = 0; i < found.size(); ++i) {
+    const int cell = CellIndex(found[i].y, minY_, cellsY_) * cellsX_ + CellIndex(found[i].x, minX_, cellsX_);
+    cellOf[i] = cell;
+    ++cellStart_[static_cast<size_t>(cell) + 1];
+  }
+  for (size_t c = 0; c < cellCount; ++c) cellStart_[c + 1] += cellStart_[c];
+  entries_.resize(found.size());
+  std::vector<int> next(cellStart_.begin(), cellStart_.end() - 1);
+  for (size_t i = 0; i < found.size(); ++i) entries_[static_cast<size_t>(next[cellOf[i]]++)] = found[i];
+}
+
+int NameTextIndex::CellIndex(long double v, long double origin, int count) const {
+  if (count <= 1) return 0;
+  const long double c = std::floor((v - origin) / cellSize_);
+  if (!(c >= 0)) return 0;  // below the grid, or not a number
+  if (c >= count - 1) return count - 1;
+  return static_cast<int>(c);
+}
+
+int NameTextIndex::Nearest(const TAcadPoint& q) const {
+  if (entries_.empty() || !IsFinitePoint(q.x, q.y)) return -1;
+  const double firstBest = radius_ * 100;
+  // One cell more on each side than the window needs: the cell of a point and the window's
+  // bounds are both computed with rounding, the exact test below decides.
+  const int x0 = std::max(CellIndex(q.x - radius_, minX_, cellsX_) - 1, 0);
+  const int x1 = std::min(CellIndex(q.x + radius_, minX_, cellsX_) + 1, cellsX_ - 1);
+  const int y0 = std::max(CellIndex(q.y - radius_, minY_, cellsY_) - 1, 0);
+  const int y1 = std::min(CellIndex(q.y + radius_, minY_, cellsY_) + 1, cellsY_ - 1);
+
+  int best = -1;
+  double bestDistance = firstBest;
+  for (int cy = y0; cy <= y1; ++cy) {
+    const int row = cy * cellsX_;
+    for (int k = cellStart_[row + x0]; k < cellStart_[row + x1 + 1]; ++k) {
+      const Entry& e = entries_[k];
+      const TAcadPoint tp{e.x, e.y, 0};
+      if (!PointsNear(q, tp, radius_)) continue;
+      const double d = static_cast<double>(PointDistance2D(q, tp));
+      if (!(d < firstBest)) continue;
+      if (best < 0 || d < bestDistance || (d == bestDistance && e.text < best)) {
+        best = e.text;
+        bestDistance = d;
+      }
+    }
+  }
+  return best;
+}
+
+void NameRowsAfterNearestTexts(GridTable& grid, const HarvestedEntities& harvested,
+                               const NameSearchOptions& options) {
+  if (harvested.HarvestedTexts.empty() || grid.RowCount() <= 1) return;
+  const NameTextIndex index(harvested, options);
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    const std::u16string& x = grid.Cell(r, 1);
+    const std::u16string& y = grid.Cell(r, 2);
+    if (x.empty() || y.empty()) continue;
+    const int text = index.Nearest({ReadReal(x), ReadReal(y), 0});
+    if (text >= 0) grid.SetCell(r, 0, harvested.HarvestedTexts[static_cast<size_t>(text)].str);
+  }
+}
+
+}  // namespace kelvo
