@@ -30,13 +30,15 @@ namespace kelvo {
 
 class ProfileFile;
 class QtUiHost;
+struct Settings;
 
 // What the window speaks to: the real programs on Windows, the stand-ins here.
 struct Backends {
   WindowSystem& windows;
   Automation& automation;
-  std::u16string programPath;   // the program file; the settings and the scratch DXF sit beside it
-  std::u16string settingsPath;  // empty: derived from programPath
+  std::u16string programPath;     // the program file; the settings and the scratch DXF sit beside it
+  std::u16string settingsPath;    // empty: derived from programPath
+  std::u16string scratchDxfPath;  // empty: derived from programPath
 };
 
 class TForm1 : public QMainWindow {
@@ -108,6 +110,8 @@ class TForm1 : public QMainWindow {
   void PageControl1Change();
   void N12Click();
   void StatusRowIndicator();  // " 3 / 10" for the point list
+  // Sets a check box as a click does: when the state changes, the box's click handler runs.
+  void SetCheckedAsClick(QCheckBox* box, bool checked);
 
   // --- drawing (TForm1_drawing.cpp) ---
   void Button2Click(QObject* sender);
@@ -167,8 +171,10 @@ class TForm1 : public QMainWindow {
   CellStyle StringGrid4DrawCell(int col, int row, bool selected);
 
  private:
-  void BuildControls();    // TForm1_build.cpp
-  void ConnectHandlers();  // TForm1_build.cpp: every signal connected in this one place
+  void BuildControls();                          // TForm1_build.cpp
+  void ConnectHandlers();                        // TForm1_build.cpp: every signal connected in this one place
+  void ApplySettings(const Settings& settings);  // TForm1_settings.cpp: in the order of reading
+  Settings CollectSettings() const;              // TForm1_settings.cpp: the controls as they stand
 
   Backends backends_;
   std::unique_ptr<QtUiHost> uiHost_;

@@ -24,15 +24,19 @@ class StringGrid : public QTableView {
   Q_OBJECT
 
  public:
+  static constexpr int kRowHeight = 19;
+
   StringGrid(int rowCount, int colCount, QWidget* parent = nullptr);
   ~StringGrid() override;
 
   GridTable& table() { return table_; }
   const GridTable& table() const { return table_; }
-  // Shows the table again after a core operation changed it (rows, columns or cells).
+  // Shows the table again after a core operation changed it (rows, columns or cells). The
+  // current cell stays where it was, brought into the grid when the grid became smaller.
   void Refresh();
 
-  // Current cell and selection in grid coordinates (row 0 is the header row).
+  // Current cell and selection in grid coordinates (row 0 is the header row). Setting them does
+  // not count as the user's move: cellClicked() is not emitted.
   GridCursor cursor() const;
   void setCursor(int row, int col);
   GridSelection selection() const;
@@ -50,16 +54,27 @@ class StringGrid : public QTableView {
   std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyDown;
 
  signals:
-  void cellClicked();                        // the user moved the current cell
-  void fixedCellClicked(int col, int row);   // a header cell was clicked (row 0)
+  void cellClicked();                       // the user moved the current cell
+  void fixedCellClicked(int col, int row);  // a header cell was clicked (row 0)
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void MoveColumnData(int from, int to);
+  void SetCurrentQuietly(const QModelIndex& index, bool select);
+
   GridTable table_;
   GridTableModel* model_ = nullptr;
   DrawCellFn drawCell_;
+  bool programmatic_ = false;  // the program, not the user, moves the current cell
+  bool restoringOrder_ = false;
+  int pressedSection_ = -1;  // header cell under a pressed mouse button
+  int pressedHeaderLength_ = 0;
+  int columnMoves_ = 0;
+  int columnMovesAtPress_ = 0;
 };
 
 }  // namespace kelvo

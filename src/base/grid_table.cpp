@@ -15,8 +15,7 @@ GridTable::GridTable(int rowCount, int colCount) : colCount_(std::max(colCount, 
 
 void GridTable::SetRowCount(int count) {
   count = std::max(count, 1);
-  rows_.resize(static_cast<size_t>(count));
-  for (auto& row : rows_) row.resize(static_cast<size_t>(colCount_));
+  rows_.resize(static_cast<size_t>(count), Row(static_cast<size_t>(colCount_)));
 }
 
 void GridTable::SetColCount(int count) {

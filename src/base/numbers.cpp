@@ -1,14 +1,18 @@
 #include "base/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace kelvo {
 namespace {
 
-std::u16string Widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Widen(const std::string& ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
 
 // Adds one to the decimal digits of s (no sign, may hold one '.'), carrying leftwards.
 void IncrementDecimal(std::string& s) {
@@ -25,7 +29,9 @@ void IncrementDecimal(std::string& s) {
   s.insert(s.begin(), '1');
 }
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
 
 }  // namespace
 
@@ -40,26 +46,32 @@ std::u16string FormatFixed(long double value, int decimals) {
   if (decimals < 0) decimals = 0;
   if (std::isnan(value)) return u"NAN";
   if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
-  const bool negative = std::signbit(value);
-  const long double magnitude = std::fabs(value);
-  // Plenty of extra digits, so that the half test below sees the value, not printf's rounding.
-  char buffer[512];
-  const int extra = 24;
-  int n = std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals + extra, magnitude);
-  std::string digits(buffer, n > 0 && n < static_cast<int>(sizeof buffer) ? n : 0);
-  if (digits.empty()) {  // beyond the buffer: the number is astronomically large
-    std::string big(static_cast<size_t>(std::snprintf(nullptr, 0, "%.*Lf", decimals, magnitude)) + 1, '\0');
-    std::snprintf(big.data(), big.size(), "%.*Lf", decimals, magnitude);
-    big.pop_back();
-    return Widen((negative ? "-" : "") + big);
+  // The value is first taken to 18 significant digits, the precision of the extended type, and
+  // that decimal text is rounded: a coordinate typed as 2.675 is written 2.68 with two decimals,
+  // although its nearest binary value lies a hair below the half.
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+  std::string mantissa;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') mantissa += *p;
+  const int exponent = std::atoi(p + 1);
+  // kept = the digits of |value| * 10^decimals, truncated; one more digit decides the rounding.
+  const long keep = static_cast<long>(exponent) + 1 + decimals;
+  std::string kept;
+  bool roundUp = false;
+  if (keep >= 0) {
+    kept = mantissa.substr(0, static_cast<size_t>(std::min<long>(keep, static_cast<long>(mantissa.size()))));
+    kept.resize(static_cast<size_t>(keep), '0');
+    roundUp = keep < static_cast<long>(mantissa.size()) && mantissa[static_cast<size_t>(keep)] >= '5';
   }
-  const size_t point = digits.find('.');
-  const size_t cut = point + 1 + static_cast<size_t>(decimals);
-  const bool roundUp = digits[cut] >= '5';
-  std::string kept = digits.substr(0, decimals == 0 ? point : cut);
   if (roundUp) IncrementDecimal(kept);
+  if (kept.size() < static_cast<size_t>(decimals) + 1)
+    kept.insert(0, static_cast<size_t>(decimals) + 1 - kept.size(), '0');
+  kept.erase(0, std::min(kept.find_first_not_of('0'), kept.size() - static_cast<size_t>(decimals) - 1));
+  if (decimals > 0) kept.insert(kept.size() - static_cast<size_t>(decimals), 1, '.');
   const bool allZero = kept.find_first_not_of("0.") == std::string::npos;
-  return Widen((negative && !allZero ? "-" : "") + kept);
+  return Widen((std::signbit(value) && !allZero ? "-" : "") + kept);
 }
 
 std::u16string FormatG(double value) {
@@ -86,7 +98,9 @@ std::u16string FormatG(double value) {
   return Widen(mantissa + "E" + sign + exponent);
 }
 
-std::u16string FormatInt(int64_t value) { return Widen(std::to_string(value)); }
+std::u16string FormatInt(int64_t value) {
+  return Widen(std::to_string(value));
+}
 
 std::optional<long double> ParseReal(std::u16string_view text) {
   text = TrimBlanks(text);
@@ -119,8 +133,11 @@ std::optional<long double> ParseReal(std::u16string_view text) {
     if (exponentDigits == 0) return std::nullopt;
   }
   if (i != text.size()) return std::nullopt;
-  // strtold follows the C locale, which this program never changes.
-  return std::strtold(ascii.c_str(), nullptr);
+  // strtold follows the C locale, which this program never changes. A text beyond the range of
+  // the type is no number either: an infinity would poison every sum it enters.
+  const long double value = std::strtold(ascii.c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::optional<int32_t> ParseInt(std::u16string_view text) {
@@ -158,17 +175,21 @@ int32_t ParseProfileInt(std::u16string_view text, int32_t defaultValue) {
   for (; i < text.size(); ++i) {
     const char16_t c = text[i];
     int digit;
-    if (IsDigit(c)) digit = c - u'0';
-    else if (base == 16 && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
-    else if (base == 16 && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
-    else return defaultValue;
+    if (IsDigit(c))
+      digit = c - u'0';
+    else if (base == 16 && c >= u'a' && c <= u'f')
+      digit = c - u'a' + 10;
+    else if (base == 16 && c >= u'A' && c <= u'F')
+      digit = c - u'A' + 10;
+    else
+      return defaultValue;
     value = value * base + digit;
     if (value > 0xFFFFFFFFull) return defaultValue;
   }
   // Hexadecimal texts cover the full 32 bits ($FFFFFFFF is -1), decimal ones the signed range.
   if (base == 16) {
-    const auto bits = static_cast<int32_t>(static_cast<uint32_t>(value));
-    return negative ? -bits : bits;
+    const auto bits = static_cast<uint32_t>(value);
+    return static_cast<int32_t>(negative ? 0u - bits : bits);
   }
   const int64_t signedValue = negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
   if (signedValue > INT32_MAX || signedValue < INT32_MIN) return defaultValue;

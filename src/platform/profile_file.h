@@ -3,6 +3,7 @@
 // without regard to case, values are replaced in place, new sections and keys are appended in the
 // order of first writing, text values are read up to 2047 characters.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,11 +13,16 @@ class ProfileFile {
  public:
   virtual ~ProfileFile() = default;
   // No value when the section or key is missing.
-  virtual std::optional<std::u16string> ReadString(const std::u16string& section, const std::u16string& key) = 0;
+  virtual std::optional<std::u16string> ReadString(const std::u16string& section,
+                                                   const std::u16string& key) = 0;
   // Writes through to the file at once; throws FileError when the file cannot be written.
   virtual void WriteString(const std::u16string& section, const std::u16string& key,
                            const std::u16string& value) = 0;
   virtual const std::u16string& Path() const = 0;
 };
+
+// The settings file as this system's backend keeps it: through the profile functions on Windows,
+// as an INI file with their semantics elsewhere.
+std::unique_ptr<ProfileFile> OpenProfileFile(std::u16string path);
 
 }  // namespace kelvo

@@ -1,0 +1,34 @@
+// Kelvo: moves survey point coordinates between a running CAD, a running spreadsheet and SIMA
+// files. Where the real CAD and spreadsheet do not run, the stand-ins of this program play them.
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "app/TForm1.h"
+#include "app/program_files.h"
+#include "app/standins_startup.h"
+#include "app/window_fonts.h"
+#include "standin/standin_automation.h"
+#include "standin/standin_window_system.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The application's title names it in the task bar and captions its message boxes.
+  QApplication::setApplicationName(QStringLiteral("IJKelvo 2023.1.25 for IJCAD 2022 STD"));
+  QApplication::setFont(kelvo::WindowFont());
+
+  kelvo::standin::StandinWindowSystem windows;
+  kelvo::standin::StandinAutomation automation;
+  kelvo::StartStandins(windows, automation);
+
+  const QString program = QCoreApplication::applicationFilePath();
+  const QString configFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                   .filePath(QStringLiteral("Kelvo"));
+  const kelvo::ProgramFiles files = kelvo::LocateProgramFiles(program, configFolder);
+
+  kelvo::TForm1 form(
+      {windows, automation, program.toStdU16String(), files.settingsPath, files.scratchDxfPath});
+  form.show();
+  return app.exec();
+}

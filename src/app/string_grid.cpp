@@ -1,0 +1,243 @@
+#include "app/string_grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <climits>
+
+#include "app/grid_table_model.h"
+
+namespace kelvo {
+namespace {
+
+// Paints each cell in the style the grid's draw-cell callback names. Painting here rather than
+// through the style keeps a cell's own colours even when it is selected.
+class CellStyleDelegate : public QStyledItemDelegate {
+ public:
+  explicit CellStyleDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    CellStyle style;
+    if (grid_->drawCell()) {
+      try {
+        style = grid_->drawCell()(index.column(), index.row() + 1, selected);
+      } catch (...) {
+        // A painting cell has nobody to report to: it is drawn plainly.
+      }
+    }
+    const QPalette& palette = option.palette;
+    const QColor background = style.background.value_or(
+        selected ? palette.color(QPalette::Active, QPalette::Highlight) : palette.base().color());
+    const QColor foreground = style.foreground.value_or(
+        selected ? palette.color(QPalette::Active, QPalette::HighlightedText) : palette.text().color());
+    painter->save();
+    painter->fillRect(option.rect, background);
+    painter->setPen(foreground);
+    painter->setFont(option.font);
+    const QRect textRect =
+        style.rightAligned ? option.rect.adjusted(2, 0, -4, 0) : option.rect.adjusted(2, 0, -2, 0);
+    const auto alignment = (style.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    painter->drawText(textRect, static_cast<int>(alignment), index.data(Qt::DisplayRole).toString());
+    if (option.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect focus;
+      focus.rect = option.rect.adjusted(1, 1, -1, -1);
+      focus.backgroundColor = background;
+      grid_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, grid_);
+    }
+    painter->restore();
+  }
+
+ private:
+  StringGrid* grid_;
+};
+
+}  // namespace
+
+StringGrid::StringGrid(int rowCount, int colCount, QWidget* parent)
+    : QTableView(parent), table_(rowCount, colCount), model_(new GridTableModel(table_, this)) {
+  setModel(model_);
+  setItemDelegate(new CellStyleDelegate(this));
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+
+  // Every row is equally high and the row header is hidden, so the view never measures rows.
+  QHeaderView* rows = verticalHeader();
+  rows->hide();
+  rows->setMinimumSectionSize(1);
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(kRowHeight);
+
+  QHeaderView* header = horizontalHeader();
+  header->setFixedHeight(kRowHeight + 1);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setHighlightSections(false);
+  header->setSectionsClickable(false);  // a header click names a cell; it selects no column
+  header->setMinimumSectionSize(8);
+  header->viewport()->installEventFilter(this);
+
+  connect(header, &QHeaderView::sectionMoved, this,
+          [this](int, int oldVisual, int newVisual) { MoveColumnData(oldVisual, newVisual); });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    if (!programmatic_) emit cellClicked();
+  });
+}
+
+StringGrid::~StringGrid() = default;
+
+void StringGrid::Refresh() {
+  const GridCursor before = cursor();
+  const bool hadCurrent = currentIndex().isValid();
+  programmatic_ = true;
+  model_->Reset();
+  programmatic_ = false;
+  if (hadCurrent && table_.DataRowCount() > 0) {
+    const int row = std::clamp(before.row, 1, table_.DataRowCount());
+    const int col = std::clamp(before.col, 0, table_.ColCount() - 1);
+    SetCurrentQuietly(model_->index(row - 1, col), true);
+  }
+}
+
+GridCursor StringGrid::cursor() const {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return {};
+  return {current.row() + 1, current.column()};
+}
+
+void StringGrid::SetCurrentQuietly(const QModelIndex& index, bool select) {
+  programmatic_ = true;
+  selectionModel()->setCurrentIndex(
+      index, select ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+  programmatic_ = false;
+}
+
+void StringGrid::setCursor(int row, int col) {
+  const QModelIndex index = model_->index(row - 1, col);
+  if (index.isValid()) SetCurrentQuietly(index, true);
+}
+
+GridSelection StringGrid::selection() const {
+  const QItemSelection ranges = selectionModel()->selection();
+  if (ranges.isEmpty()) {
+    const GridCursor c = cursor();
+    return {c.col, c.row, c.col, c.row};
+  }
+  GridSelection s{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const QItemSelectionRange& r : ranges) {
+    s.left = std::min(s.left, r.left());
+    s.top = std::min(s.top, r.top() + 1);
+    s.right = std::max(s.right, r.right());
+    s.bottom = std::max(s.bottom, r.bottom() + 1);
+  }
+  return s;
+}
+
+void StringGrid::setSelection(const GridSelection& s) {
+  const QModelIndex topLeft = model_->index(s.top - 1, s.left);
+  const QModelIndex bottomRight = model_->index(s.bottom - 1, s.right);
+  if (!topLeft.isValid() || !bottomRight.isValid()) return;
+  SetCurrentQuietly(topLeft, false);
+  selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+}
+
+bool StringGrid::isEditing() const {
+  return state() == QAbstractItemView::EditingState;
+}
+
+void StringGrid::setEditable(bool editable) {
+  model_->setEditable(editable);
+  setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed
+                           : QAbstractItemView::NoEditTriggers);
+}
+
+void StringGrid::setColumnsMovable(bool movable) {
+  horizontalHeader()->setSectionsMovable(movable);
+}
+
+void StringGrid::setDefaultColumnWidth(int pixels) {
+  horizontalHeader()->setDefaultSectionSize(pixels);
+  for (int c = 0; c < table_.ColCount(); ++c) setColumnWidth(c, pixels);
+}
+
+// The header has moved a column on screen; the data follows it instead, and the columns are
+// shown in their own order again, so that column n on screen is column n of the table.
+void StringGrid::MoveColumnData(int from, int to) {
+  if (restoringOrder_ || from == to) return;
+  QHeaderView* header = horizontalHeader();
+  restoringOrder_ = true;
+  header->moveSection(to, from);
+  restoringOrder_ = false;
+  ++columnMoves_;
+
+  const auto rotate = [from, to](auto& items) {
+    if (from < to)
+      std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
+    else
+      std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
+  };
+  const int columns = table_.ColCount();
+  if (from >= columns || to >= columns) return;
+  for (int r = 0; r < table_.RowCount(); ++r) rotate(table_.RowAt(r));
+  std::vector<int> widths;
+  for (int c = 0; c < columns; ++c) widths.push_back(columnWidth(c));
+  rotate(widths);
+  for (int c = 0; c < columns; ++c) setColumnWidth(c, widths[c]);
+
+  emit model_->headerDataChanged(Qt::Horizontal, 0, columns - 1);
+  emit model_->dataChanged(model_->index(0, 0),
+                           model_->index(std::max(table_.DataRowCount() - 1, 0), columns - 1));
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+  if (onKeyDown && onKeyDown(event->key(), event->modifiers())) {
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+// A click on the cell that is already current moves nothing, yet counts as a click.
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+  // The right button moves nothing: the context menu opens over the selection as it stands.
+  // The press is left unaccepted, so that the context menu request still follows it.
+  if (event->button() == Qt::RightButton) {
+    event->ignore();
+    return;
+  }
+  const QModelIndex before = currentIndex();
+  QTableView::mousePressEvent(event);
+  const QModelIndex hit = indexAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && hit.isValid() && hit == before && currentIndex() == before)
+    emit cellClicked();
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+  QHeaderView* header = horizontalHeader();
+  if (watched == header->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      pressedSection_ =
+          mouse->button() == Qt::LeftButton ? header->logicalIndexAt(mouse->position().toPoint()) : -1;
+      pressedHeaderLength_ = header->length();
+      columnMovesAtPress_ = columnMoves_;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const int section = header->logicalIndexAt(mouse->position().toPoint());
+      // A drag that moved or resized a column is no click.
+      const bool clicked = mouse->button() == Qt::LeftButton && section >= 0 && section == pressedSection_ &&
+                           header->length() == pressedHeaderLength_ && columnMoves_ == columnMovesAtPress_;
+      pressedSection_ = -1;
+      if (clicked) emit fixedCellClicked(section, 0);
+    }
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,54 @@
+// The number module and the grid table at the size of a large point list: every coordinate of
+// every row goes through them when a list is filled, plotted or written.
+
+#include <benchmark/benchmark.h>
+
+#include "base/grid_table.h"
+#include "base/numbers.h"
+#include "platform/text_codec.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kRows = 100000;
+
+void BM_FormatFixedCoordinates(benchmark::State& state) {
+  long double value = -45678.123456789L;
+  for (auto _ : state) {
+    for (int i = 0; i < kRows; ++i) benchmark::DoNotOptimize(FormatFixed(value + i * 0.001L, 3));
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_FormatFixedCoordinates)->Unit(benchmark::kMillisecond);
+
+void BM_ReadRealCells(benchmark::State& state) {
+  const std::u16string cell = u" -45678.123 ";
+  for (auto _ : state) {
+    for (int i = 0; i < kRows; ++i) benchmark::DoNotOptimize(ReadReal(cell));
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ReadRealCells)->Unit(benchmark::kMillisecond);
+
+void BM_FillAndRenumberPointList(benchmark::State& state) {
+  for (auto _ : state) {
+    GridTable list(5, 5);
+    list.SetRowCount(kRows + 1);
+    for (int r = 1; r <= kRows; ++r) list.SetCell(r, 0, u"P" + FormatInt(r));
+    list.Renumber(4);
+    benchmark::DoNotOptimize(list.Cell(kRows, 4));
+  }
+}
+BENCHMARK(BM_FillAndRenumberPointList)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeAnsiLines(benchmark::State& state) {
+  const std::u16string line = u"A01,測点名1,-45678.123,12345.678,";
+  for (auto _ : state) {
+    for (int i = 0; i < kRows; ++i) benchmark::DoNotOptimize(EncodeAnsi(line));
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_EncodeAnsiLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelvo

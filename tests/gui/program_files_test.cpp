@@ -1,0 +1,47 @@
+#include "app/program_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kelvo {
+namespace {
+
+TEST(LocateProgramFiles, BesideAProgramInAWritableFolder) {
+  QTemporaryDir dir;
+  const QString program = dir.filePath(QStringLiteral("kelvo"));
+  const ProgramFiles files = LocateProgramFiles(program, dir.filePath(QStringLiteral("config")));
+  EXPECT_EQ(files.settingsPath, dir.filePath(QStringLiteral("kelvo.ini")).toStdU16String());
+  EXPECT_EQ(files.scratchDxfPath, dir.filePath(QStringLiteral("kelvo.dxf")).toStdU16String());
+}
+
+TEST(LocateProgramFiles, InTheConfigurationFolderWhenTheProgramsFolderIsReadOnly) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes everywhere";
+  QTemporaryDir dir;
+  QDir().mkpath(dir.filePath(QStringLiteral("bin")));
+  QFile::setPermissions(dir.filePath(QStringLiteral("bin")), QFile::ReadOwner | QFile::ExeOwner);
+  const QString config = dir.filePath(QStringLiteral("config/Kelvo"));
+  const ProgramFiles files = LocateProgramFiles(dir.filePath(QStringLiteral("bin/Kelvo.exe")), config);
+  EXPECT_EQ(files.settingsPath, (config + QStringLiteral("/Kelvo.ini")).toStdU16String());
+  EXPECT_EQ(files.scratchDxfPath, (config + QStringLiteral("/Kelvo.dxf")).toStdU16String());
+  EXPECT_TRUE(QDir(config).exists());
+  QFile::setPermissions(dir.filePath(QStringLiteral("bin")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(LocateProgramFiles, ReadOnlySettingsFileBesideTheProgramSendsBothAway) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("kelvo.ini"));
+  QFile(ini).open(QIODevice::WriteOnly);
+  QFile::setPermissions(ini, QFile::ReadOwner);
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes everywhere";
+  const QString config = dir.filePath(QStringLiteral("config"));
+  const ProgramFiles files = LocateProgramFiles(dir.filePath(QStringLiteral("kelvo")), config);
+  EXPECT_EQ(files.settingsPath, (config + QStringLiteral("/kelvo.ini")).toStdU16String());
+}
+
+}  // namespace
+}  // namespace kelvo
