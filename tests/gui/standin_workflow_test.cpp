@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 #include <map>
+#include <optional>
 
 #include "base/numbers.h"
 #include "gui/form_fixture.h"
@@ -127,6 +131,72 @@ TEST_F(StandinWorkflowTest, SheetToDrawingAndBackByAWindowSelection) {
     EXPECT_NEAR(q.y, p.y, 1e-9);
     EXPECT_NEAR(q.z, p.z, 1e-9);
   }
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(StandinWorkflowTest, SimaFileWrittenAndReadBackThenDrawnAsATableAtAClickedCorner) {
+  TForm1& form = Start();
+  form.show();
+  form.CheckBox8->setChecked(true);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);  // Excelから
+  const Points imported = ListedPoints(form.StringGrid1->table());
+  ASSERT_EQ(imported.size(), 8u);
+
+  // SIMA/W: データ作成, 保存 (as they stand, neither scaled nor swapped; named P1, P2, ...)
+  form.CheckBox14->setChecked(false);
+  form.CheckBox15->setChecked(false);
+  form.Edit30->setText(QStringLiteral("P1"));
+  std::vector<SurveyPoint> inOrder;
+  const GridTable& list = form.StringGrid1->table();
+  for (int r = 1; r < list.RowCount(); ++r)
+    inOrder.push_back({static_cast<double>(ReadReal(list.Cell(r, 1))),
+                       static_cast<double>(ReadReal(list.Cell(r, 2))),
+                       static_cast<double>(ReadReal(list.Cell(r, 3)))});
+  form.Button10Click();
+  std::filesystem::path sima = dir_ / "site.sim";
+  Host().answerFile = [&](bool, const std::u16string&) { return std::optional(sima.u16string()); };
+  form.Button11Click();
+  ASSERT_TRUE(std::filesystem::exists(sima));
+
+  // SIMA/R: 読み込み, into an emptied list
+  form.StringGrid1->table().SetRowCount(2);
+  form.StringGrid1->table().ClearDataCells();
+  form.CheckBox13->setChecked(false);
+  form.CheckBox12->setChecked(false);
+  form.Button9Click();
+  const Points read = ListedPoints(form.StringGrid1->table());
+  ASSERT_EQ(read.size(), inOrder.size());
+  for (size_t i = 0; i < inOrder.size(); ++i) {
+    const std::u16string name = u"P" + FormatInt(static_cast<int64_t>(i + 1));
+    ASSERT_TRUE(read.count(name)) << QString::fromStdU16String(name).toStdString();
+    EXPECT_NEAR(read.at(name).x, inOrder[i].x, 1e-9);
+    EXPECT_NEAR(read.at(name).y, inOrder[i].y, 1e-9);
+    EXPECT_NEAR(read.at(name).z, inOrder[i].z, 1e-9);
+  }
+
+  // XY 作表: the person clicks the table's top-left corner in the CAD window.
+  cadViewer->SetView({0, 0, 0}, 200);
+  standin::Point3 corner;
+  QObject::connect(
+      cadViewer.get(), &CadViewer::promptStarted, cadViewer.get(),
+      [&] {
+        standin::CadCanvas* canvas = cadViewer->canvas();
+        const QPoint at = canvas->ToScreen({-40, 30, 0}).toPoint();
+        corner = canvas->ToWorld(at);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  QTest::mouseClick(form.Button3, Qt::LeftButton);
+  const auto lines = cad.drawing().ByKind(standin::EntityKind::Line);
+  ASSERT_FALSE(lines.empty());
+  double left = lines[0]->start.x, top = lines[0]->start.y;
+  for (const auto* line : lines) {
+    left = std::min({left, line->start.x, line->end.x});
+    top = std::max({top, line->start.y, line->end.y});
+  }
+  EXPECT_NEAR(left, corner.x, 1e-6);
+  EXPECT_NEAR(top, corner.y, 1e-6);
+  EXPECT_GE(cad.drawing().ByKind(standin::EntityKind::Text).size(), 8u * 3);
   EXPECT_TRUE(messages_.empty());
 }
 
