@@ -9,8 +9,13 @@
 #include "app/program_files.h"
 #include "app/standins_startup.h"
 #include "app/window_fonts.h"
+#ifdef _WIN32
+#include "platform/win32/com_automation.h"
+#include "platform/win32/win32_window_system.h"
+#else
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
+#endif
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,9 +23,15 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("IJKelvo 2023.1.25 for IJCAD 2022 STD"));
   QApplication::setFont(kelvo::WindowFont());
 
+#ifdef _WIN32
+  // The real CAD and spreadsheet: their windows and their automation servers.
+  kelvo::Win32WindowSystem windows;
+  kelvo::ComAutomation automation;
+#else
   kelvo::standin::StandinWindowSystem windows;
   kelvo::standin::StandinAutomation automation;
   const auto standins = kelvo::StartStandins(windows, automation, QCoreApplication::arguments());
+#endif
 
   const QString program = QCoreApplication::applicationFilePath();
   const QString configFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
