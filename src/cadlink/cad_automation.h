@@ -49,6 +49,7 @@ class CadSelectionSet {
   // Without a filter every kind can be selected.
   void SelectOnScreen();
   void SelectOnScreen(const std::vector<int16_t>& filterTypes, const std::vector<Variant>& filterData);
+  const AutoObjectPtr& object() const { return object_; }
 
  private:
   AutoObjectPtr object_;

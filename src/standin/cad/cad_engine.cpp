@@ -4,13 +4,6 @@
 
 namespace kelvo::standin {
 
-std::u16string FoldAscii(std::u16string_view name) {
-  std::u16string folded(name);
-  for (auto& c : folded)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return folded;
-}
-
 void CadEngine::Log(CommandLogEntry::Kind kind, std::u16string text) {
   log.push_back({kind, std::move(text)});
   Notify(CadEvent::What::CommandLine);
@@ -22,10 +15,10 @@ void CadEngine::BeforeCall(int objectGeneration, const std::u16string& object, I
   if (!running || objectGeneration != generation) throw AutomationError(u"RPC サーバーを利用できません。");
   if (recordCalls) calls.push_back({object, kind, std::u16string(name)});
   if (failures.empty()) return;
-  const std::u16string folded = FoldAscii(name);
+  const std::u16string folded = UpperAscii(name);
   for (auto it = failures.begin(); it != failures.end(); ++it) {
     if (it->name != folded) continue;
-    if (!it->objectKind.empty() && FoldAscii(it->objectKind) != FoldAscii(object)) continue;
+    if (!it->objectKind.empty() && UpperAscii(it->objectKind) != UpperAscii(object)) continue;
     if (it->remaining < 0) throw AutomationError(u"呼び出しに失敗しました: " + std::u16string(name));
     if (it->remaining-- == 0) {
       failures.erase(it);

@@ -62,6 +62,4 @@ class CadEngine {
   int nextListener = 1;
 };
 
-std::u16string FoldAscii(std::u16string_view name);  // ASCII letters to lower case
-
 }  // namespace kelvo::standin

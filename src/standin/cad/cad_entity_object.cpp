@@ -53,42 +53,42 @@ enum class Member {
 
 const std::unordered_map<std::u16string, Member>& Members() {
   static const std::unordered_map<std::u16string, Member> members = {
-      {u"objectname", Member::ObjectName},
-      {u"handle", Member::Handle},
-      {u"layer", Member::Layer},
-      {u"color", Member::Color},
-      {u"update", Member::Update},
-      {u"delete", Member::Delete},
-      {u"normal", Member::Normal},
-      {u"thickness", Member::Thickness},
-      {u"startpoint", Member::StartPoint},
-      {u"endpoint", Member::EndPoint},
-      {u"length", Member::Length},
-      {u"center", Member::Center},
-      {u"radius", Member::Radius},
-      {u"startangle", Member::StartAngle},
-      {u"endangle", Member::EndAngle},
-      {u"majoraxis", Member::MajorAxis},
-      {u"minoraxis", Member::MinorAxis},
-      {u"radiusratio", Member::RadiusRatio},
-      {u"startparameter", Member::StartParameter},
-      {u"endparameter", Member::EndParameter},
-      {u"coordinates", Member::Coordinates},
-      {u"coordinate", Member::Coordinate},
-      {u"getbulge", Member::GetBulge},
-      {u"elevation", Member::Elevation},
-      {u"closed", Member::Closed},
-      {u"insertionpoint", Member::InsertionPoint},
-      {u"textalignmentpoint", Member::TextAlignmentPoint},
-      {u"textstring", Member::TextString},
-      {u"height", Member::Height},
-      {u"scalefactor", Member::ScaleFactor},
-      {u"rotation", Member::Rotation},
-      {u"horizontalalignment", Member::HorizontalAlignment},
-      {u"verticalalignment", Member::VerticalAlignment},
-      {u"obliqueangle", Member::ObliqueAngle},
-      {u"stylename", Member::StyleName},
-      {u"name", Member::Name},
+      {u"OBJECTNAME", Member::ObjectName},
+      {u"HANDLE", Member::Handle},
+      {u"LAYER", Member::Layer},
+      {u"COLOR", Member::Color},
+      {u"UPDATE", Member::Update},
+      {u"DELETE", Member::Delete},
+      {u"NORMAL", Member::Normal},
+      {u"THICKNESS", Member::Thickness},
+      {u"STARTPOINT", Member::StartPoint},
+      {u"ENDPOINT", Member::EndPoint},
+      {u"LENGTH", Member::Length},
+      {u"CENTER", Member::Center},
+      {u"RADIUS", Member::Radius},
+      {u"STARTANGLE", Member::StartAngle},
+      {u"ENDANGLE", Member::EndAngle},
+      {u"MAJORAXIS", Member::MajorAxis},
+      {u"MINORAXIS", Member::MinorAxis},
+      {u"RADIUSRATIO", Member::RadiusRatio},
+      {u"STARTPARAMETER", Member::StartParameter},
+      {u"ENDPARAMETER", Member::EndParameter},
+      {u"COORDINATES", Member::Coordinates},
+      {u"COORDINATE", Member::Coordinate},
+      {u"GETBULGE", Member::GetBulge},
+      {u"ELEVATION", Member::Elevation},
+      {u"CLOSED", Member::Closed},
+      {u"INSERTIONPOINT", Member::InsertionPoint},
+      {u"TEXTALIGNMENTPOINT", Member::TextAlignmentPoint},
+      {u"TEXTSTRING", Member::TextString},
+      {u"HEIGHT", Member::Height},
+      {u"SCALEFACTOR", Member::ScaleFactor},
+      {u"ROTATION", Member::Rotation},
+      {u"HORIZONTALALIGNMENT", Member::HorizontalAlignment},
+      {u"VERTICALALIGNMENT", Member::VerticalAlignment},
+      {u"OBLIQUEANGLE", Member::ObliqueAngle},
+      {u"STYLENAME", Member::StyleName},
+      {u"NAME", Member::Name},
   };
   return members;
 }
@@ -227,10 +227,10 @@ class EntityObject : public NamedObject {
     const Entity* e = engine_->drawing.Find(handle_);
     engine_->BeforeCall(generation_, e ? ObjectNameOf(e->kind) : u"AcDbEntity", kind, name);
     if (!e) throw AutomationError(u"オブジェクトは削除されています");
-    const auto it = Members().find(FoldAscii(name));
+    const auto it = Members().find(UpperAscii(name));
     if (it == Members().end() || !Has(e->kind, it->second))
       throw AutomationError(u"不明な名前です: " + std::u16string(name));
-    if (kind == InvokeKind::Put) return Put(*e, it->second, name, args);
+    if (kind == InvokeKind::Put) return Put(it->second, name, args);
     return Get(*e, it->second, args);
   }
 
@@ -332,7 +332,7 @@ class EntityObject : public NamedObject {
     return Variant();
   }
 
-  Variant Put(const Entity& e, Member m, std::u16string_view name, std::vector<Variant>& args) {
+  Variant Put(Member m, std::u16string_view name, std::vector<Variant>& args) {
     if (args.empty()) throw AutomationError(std::u16string(name) + u": 引数の数が正しくありません");
     const Variant& value = args.back();
     Drawing& drawing = engine_->drawing;
@@ -341,7 +341,7 @@ class EntityObject : public NamedObject {
         const std::u16string layer = value.AsText();
         if (!drawing.HasLayer(layer)) throw AutomationError(u"キーが見つかりません");
         for (const auto& l : drawing.layers())
-          if (FoldAscii(l) == FoldAscii(layer)) drawing.Modify(handle_, [&](Entity& x) { x.layer = l; });
+          if (UpperAscii(l) == UpperAscii(layer)) drawing.Modify(handle_, [&](Entity& x) { x.layer = l; });
         return Variant();
       }
       case Member::Color: {
@@ -354,7 +354,6 @@ class EntityObject : public NamedObject {
         drawing.Modify(handle_, [&](Entity& x) { x.text = value.AsText(); });
         return Variant();
       default:
-        (void)e;
         throw AutomationError(std::u16string(name) + u": 読み込み専用のプロパティです");
     }
   }

@@ -1,7 +1,9 @@
 #include "standin/cad/cad_objects.h"
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "base/numbers.h"
 #include "platform/errors.h"
 #include "standin/cad/drawing_geometry.h"
 
@@ -17,13 +19,7 @@ namespace {
 using Args = std::vector<Variant>;
 
 std::u16string TrimmedUpper(std::u16string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && text[b] == u' ') ++b;
-  while (e > b && text[e - 1] == u' ') --e;
-  std::u16string out(text.substr(b, e - b));
-  for (auto& c : out)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return out;
+  return UpperAscii(TrimBlanks(text));
 }
 
 // One comma-separated list of a selection filter ("TEXT,MTEXT"); "*" matches everything.
@@ -194,11 +190,9 @@ class SelectionSetObject : public CadObject {
       if (const Entity* e = EntityAt(drawing, answer.point, engine().snapAperture)) chosen.push_back(e);
     }
     // Cancelling ends the selection with what was selected so far: nothing here.
-    for (const Entity* e : chosen) {
-      if (!filter.Accepts(*e)) continue;
-      if (std::find(set.handles.begin(), set.handles.end(), e->handle) == set.handles.end())
-        set.handles.push_back(e->handle);
-    }
+    std::unordered_set<std::u16string> held(set.handles.begin(), set.handles.end());
+    for (const Entity* e : chosen)
+      if (filter.Accepts(*e) && held.insert(e->handle).second) set.handles.push_back(e->handle);
   }
 
   std::shared_ptr<SelectionSetData> data_;
@@ -214,7 +208,7 @@ class SelectionSetsObject : public CadObject {
       auto& sets = engine().selectionSets;
       if (key.type() == Variant::Type::Text) {
         for (const auto& s : sets)
-          if (FoldAscii(s->name) == FoldAscii(key.text_value())) return Set(s);
+          if (UpperAscii(s->name) == UpperAscii(key.text_value())) return Set(s);
         throw AutomationError(u"キーが見つかりません");
       }
       const int index = key.AsInt();
@@ -226,7 +220,7 @@ class SelectionSetsObject : public CadObject {
       const std::u16string name = Arg(args, 0, u"Add").AsText();
       if (name.empty()) throw AutomationError(u"Add: 選択セット名が無効です");
       for (const auto& s : engine().selectionSets)
-        if (FoldAscii(s->name) == FoldAscii(name))
+        if (UpperAscii(s->name) == UpperAscii(name))
           throw AutomationError(u"Add: 同じ名前の選択セットがあります");
       auto data = std::make_shared<SelectionSetData>();
       data->name = name;
@@ -300,8 +294,8 @@ class AcadStateObject : public CadObject {
 
 // System variables that scripts may not set.
 bool ReadOnlyVariable(const std::u16string& name) {
-  static const std::u16string kReadOnly[] = {u"viewsize", u"viewctr", u"ucsxdir", u"ucsydir", u"ucsorg"};
-  return std::find(std::begin(kReadOnly), std::end(kReadOnly), FoldAscii(name)) != std::end(kReadOnly);
+  static const std::u16string kReadOnly[] = {u"VIEWSIZE", u"VIEWCTR", u"UCSXDIR", u"UCSYDIR", u"UCSORG"};
+  return std::find(std::begin(kReadOnly), std::end(kReadOnly), UpperAscii(name)) != std::end(kReadOnly);
 }
 
 class DocumentObject : public CadObject {
@@ -342,6 +336,7 @@ class DocumentObject : public CadObject {
     });
     OnCall(u"SendCommand", [this](Args& args) {
       const std::u16string text = Arg(args, 0, u"SendCommand").AsText();
+      engine().interpreter.TakeErrors();  // what was typed before is not this command's failure
       for (char16_t c : text) engine().interpreter.TypeChar(c);
       const auto errors = engine().interpreter.TakeErrors();
       if (!errors.empty()) {

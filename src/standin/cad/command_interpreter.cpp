@@ -15,13 +15,6 @@ namespace {
 constexpr char16_t kEscape = 0x1B;
 constexpr char16_t kBackspace = 0x08;
 
-std::u16string UpperAscii(std::u16string_view text) {
-  std::u16string out(text);
-  for (auto& c : out)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return out;
-}
-
 // "_ID", "'ID" and ".ID" all name ID: the prefixes ask for the English name, transparency and the
 // built-in command.
 std::u16string CommandName(std::u16string_view input) {
@@ -69,6 +62,9 @@ std::u16string Coordinates(Point3 p) {
 }  // namespace
 
 void CommandInterpreter::TypeChar(char16_t c) {
+  const bool lineFeedOfPair = c == u'\n' && afterCarriageReturn_;
+  afterCarriageReturn_ = c == u'\r';
+  if (lineFeedOfPair) return;
   if (c == kEscape) {
     if (step_ != Step::None || !buffer_.empty()) Cancel();
     buffer_.clear();
@@ -89,6 +85,7 @@ void CommandInterpreter::TypeChar(char16_t c) {
 void CommandInterpreter::Reset() {
   step_ = Step::None;
   snapIntersection_ = false;
+  afterCarriageReturn_ = false;
   buffer_.clear();
   errors_.clear();
 }

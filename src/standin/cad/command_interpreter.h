@@ -49,6 +49,7 @@ class CommandInterpreter {
   Step step_ = Step::None;
   std::u16string buffer_;
   bool snapIntersection_ = false;
+  bool afterCarriageReturn_ = false;  // a line feed right after it ends no second input
   std::vector<std::u16string> errors_;
   // -INSERT's answers so far
   std::u16string insertName_;

@@ -7,13 +7,6 @@
 namespace kelvo::standin {
 namespace {
 
-std::u16string Upper(std::u16string_view name) {
-  std::u16string folded(name);
-  for (auto& c : folded)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return folded;
-}
-
 std::u16string Hex(uint32_t value) {
   static const char16_t digits[] = u"0123456789ABCDEF";
   std::u16string text;
@@ -187,6 +180,13 @@ Entity Entity::BlockReference(std::u16string name, Point3 insertion, std::u16str
   return e;
 }
 
+std::u16string UpperAscii(std::u16string_view name) {
+  std::u16string folded(name);
+  for (auto& c : folded)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  return folded;
+}
+
 Variant PointVariant(Point3 p) {
   return Variant::RealArray({p.x, p.y, p.z});
 }
@@ -263,9 +263,9 @@ void Drawing::Reindex() {
 
 std::vector<const Entity*> Drawing::ByLayer(std::u16string_view layer) const {
   std::vector<const Entity*> found;
-  const std::u16string wanted = Upper(layer);
+  const std::u16string wanted = UpperAscii(layer);
   for (const auto& e : entities_)
-    if (Upper(e.layer) == wanted) found.push_back(&e);
+    if (UpperAscii(e.layer) == wanted) found.push_back(&e);
   return found;
 }
 
@@ -278,16 +278,16 @@ std::vector<const Entity*> Drawing::ByKind(EntityKind kind) const {
 
 std::vector<const Entity*> Drawing::ByKindAndLayer(EntityKind kind, std::u16string_view layer) const {
   std::vector<const Entity*> found;
-  const std::u16string wanted = Upper(layer);
+  const std::u16string wanted = UpperAscii(layer);
   for (const auto& e : entities_)
-    if (e.kind == kind && Upper(e.layer) == wanted) found.push_back(&e);
+    if (e.kind == kind && UpperAscii(e.layer) == wanted) found.push_back(&e);
   return found;
 }
 
 bool Drawing::HasLayer(std::u16string_view name) const {
-  const std::u16string wanted = Upper(name);
+  const std::u16string wanted = UpperAscii(name);
   for (const auto& l : layers_)
-    if (Upper(l) == wanted) return true;
+    if (UpperAscii(l) == wanted) return true;
   return false;
 }
 
@@ -298,16 +298,16 @@ void Drawing::AddLayer(const std::u16string& name) {
 }
 
 Variant Drawing::Variable(std::u16string_view name) const {
-  auto it = variables_.find(Upper(name));
+  auto it = variables_.find(UpperAscii(name));
   return it == variables_.end() ? Variant() : it->second;
 }
 
 bool Drawing::HasVariable(std::u16string_view name) const {
-  return variables_.count(Upper(name)) != 0;
+  return variables_.count(UpperAscii(name)) != 0;
 }
 
 void Drawing::SetVariable(std::u16string_view name, Variant value) {
-  const std::u16string key = Upper(name);
+  const std::u16string key = UpperAscii(name);
   variables_[key] = std::move(value);
   Notify(DrawingChange::What::VariableChanged, key);
 }

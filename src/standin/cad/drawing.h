@@ -154,6 +154,10 @@ class Drawing {
   int nextListener_ = 1;
 };
 
+// Names of layers, variables, commands and automation members compare in upper case, ASCII letters
+// only.
+std::u16string UpperAscii(std::u16string_view name);
+
 Variant PointVariant(Point3 p);     // an array of three reals
 Point3 ToPoint3(const Variant& v);  // elements 0..2; throws AutomationError when v is no such array
 

@@ -29,7 +29,10 @@ struct Group {
 }
 
 std::u16string Latin(std::string_view bytes) {
-  return std::u16string(bytes.begin(), bytes.end());
+  std::u16string text;
+  text.reserve(bytes.size());
+  for (char b : bytes) text += static_cast<char16_t>(static_cast<unsigned char>(b));
+  return text;
 }
 
 std::string_view TrimAscii(std::string_view s) {

@@ -26,6 +26,8 @@ StandinCad::StandinCad(StandinWindowSystem& windows, StandinAutomation& automati
       engine_(std::make_shared<CadEngine>()) {}
 
 StandinCad::~StandinCad() {
+  // Listeners may already be gone with their owners: a closing CAD tells nobody.
+  engine_->listeners.clear();
   if (running()) Quit();
 }
 
@@ -146,7 +148,7 @@ AutoObjectPtr StandinCad::application() {
 }
 
 void StandinCad::FailCall(const std::u16string& name, int nth, const std::u16string& objectKind) {
-  engine_->failures.push_back({FoldAscii(name), nth <= 0 ? -1 : nth - 1, objectKind});
+  engine_->failures.push_back({UpperAscii(name), nth <= 0 ? -1 : nth - 1, objectKind});
 }
 
 void StandinCad::ClearFailures() {
@@ -163,9 +165,9 @@ const std::vector<CallRecord>& StandinCad::calls() const {
 
 int StandinCad::CallCount(std::u16string_view name) const {
   int count = 0;
-  const std::u16string folded = FoldAscii(name);
+  const std::u16string folded = UpperAscii(name);
   for (const auto& c : engine_->calls)
-    if (FoldAscii(c.name) == folded) ++count;
+    if (UpperAscii(c.name) == folded) ++count;
   return count;
 }
 

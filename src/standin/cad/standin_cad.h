@@ -4,16 +4,30 @@
 // docked command line, text window) on the stand-in desktop, answers the automation object model
 // by name and interprets what is typed into its command line or sent by Document.SendCommand.
 //
-// A test sets up a drawing through drawing(), scripts the user through user() (or installs its
-// own CadUser), lets Kelvo run, and inspects drawing(), commandLog() and the call record.
-//
+// How a test drives it:
 //   StandinWindowSystem windows;  StandinAutomation automation;
 //   StandinCad cad(windows, automation);
 //   cad.Start();
+// Set up a drawing:
 //   auto h = cad.drawing().Add(Entity::Point({1, 2, 3}, u"P"));
-//   cad.user().SelectEntities({h});
-//   ... run Kelvo's operation ...
-//   EXPECT_EQ(cad.drawing().ByKind(EntityKind::Text).size(), 1);
+//   cad.drawing().SetVariable(u"DIMSCALE", Variant::Real(250));
+// Script the user: each prompt takes the next action; with none left it is cancelled.
+//   cad.user().SelectEntities({h});                      // SelectOnScreen
+//   cad.user().SelectWindow({0, 0, 0}, {100, 100, 0});   // or everything inside a rectangle
+//   cad.user().PickPoint({5, 5, 0});                     // GetPoint, or a waiting ID / -INSERT
+//   cad.user().PickEntity(h, {1, 2, 0});                 // GetEntity
+//   cad.user().Cancel();
+// A typed command (ID) waits for its point until someone looks: Kelvo's poll of
+// GetAcadState.IsQuiescent gives the user a turn, and a test may do the same from
+// RecordingUiHost::onIdle with LetUserAct().
+// Inspect the result: drawing().ByKind / ByLayer / EntityCount, commandLog() (Inputs, Prompts,
+// Messages), user().prompts, viewCenter(), and with RecordCalls(true) every automation call.
+// Make calls fail: FailCall(u"Item", 3) fails the third Item call from now, FailCall(u"Radius")
+// every Radius, FailCall(u"Item", 0, u"Layers") only those of the layer collection.
+//
+// A viewer listens to drawing().Subscribe and Subscribe, answers waiting prompts with Respond, and
+// installs its own CadUser (SetUser) for the prompts of automation calls, which block until
+// answered. drawing_geometry.h finds what a click hits; dxf_writer.h saves the drawing.
 
 #include <cstdint>
 #include <functional>
@@ -96,7 +110,9 @@ class StandinCad {
   // Answers the waiting prompt directly (the viewer's mouse); ignored when nothing waits.
   void Respond(const UserAction& action);
   void SetAnswerOnIdlePoll(bool on);
-  // Points picked for "_int" snap to the nearest intersection within this distance of the pick.
+  // The aperture, in drawing units (10 at start): a point picked for "_int" snaps to the nearest
+  // intersection within it, and a point picked where an entity is wanted finds the nearest entity
+  // within it.
   void SetSnapAperture(double distance);
   const std::vector<CommandLogEntry>& commandLog() const;
   std::vector<std::u16string> Inputs() const;   // the Input entries' texts
