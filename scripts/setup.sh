@@ -34,4 +34,7 @@ kelvo_install() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
 }
 
-kelvo_install "${kelvo_packages[@]}"
+# Sourced by the other scripts for kelvo_install alone.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  kelvo_install "${kelvo_packages[@]}"
+fi

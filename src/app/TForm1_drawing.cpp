@@ -1,13 +1,79 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "app/TForm1.h"
+#include "base/numbers.h"
+#include "drawing/drawing_operations.h"
+#include "drawing/point_list_look.h"
 
 namespace kelvo {
+namespace {
 
-void TForm1::Button2Click(QObject*) {
-  // built with its subsystem
+std::u16string TextOf(const QLineEdit* edit) {
+  return edit->text().toStdU16String();
 }
-void TForm1::Button3Click(QObject*) {
-  // built with its subsystem
+double NumberOf(const QLineEdit* edit) {
+  return static_cast<double>(ReadReal(TextOf(edit)));
 }
-CellStyle TForm1::StringGrid1DrawCell(int, int, bool) { return {}; }
+
+}  // namespace
+
+void TForm1::Button2Click(QObject* sender) {
+  PlotOptions o;
+  o.polylines = CheckBox21->isChecked();
+  o.closed = CheckBox5->isChecked();
+  o.threeD = CheckBox8->isChecked();
+  o.nearestOrder = CheckBox7->isChecked();
+  o.delimiter = TextOf(Edit7);
+  o.points = CheckBox22->isChecked();
+  o.circles = CheckBox26->isChecked();
+  o.names = CheckBox23->isChecked();
+  o.coordinates = CheckBox4->isChecked();
+  o.zOnly = CheckBox11->isChecked();
+  o.polylineLayer = TextOf(Edit2);
+  o.pointLayer = TextOf(Edit8);
+  o.circleLayer = TextOf(Edit18);
+  o.nameLayer = TextOf(Edit9);
+  o.coordinateLayer = TextOf(Edit10);
+  o.circleRadius = NumberOf(Edit19);
+  o.nameHeight = NumberOf(Edit1);
+  o.coordinateHeight = NumberOf(Edit13);
+  o.labelDecimals = UpDown6->position();
+  o.useDimscale = CheckBox24->isChecked();
+  o.range = TextOf(Edit31);
+  CadSession session = cad();
+  PlotPointList(StringGrid1->table(), o, sender == Button13, session, ScratchDxfPath);
+}
+
+void TForm1::Button3Click(QObject* sender) {
+  TableOptions o;
+  o.rowHeight = NumberOf(Edit15);
+  o.nameWidth = NumberOf(Edit16);
+  o.valueWidth = NumberOf(Edit17);
+  o.textHeight = NumberOf(Edit14);
+  o.decimals = TextOf(Edit20);
+  o.thousandths = CheckBox9->isChecked();
+  o.zColumn = CheckBox8->isChecked();
+  o.useDimscale = CheckBox24->isChecked();
+  o.lineLayer = TextOf(Edit11);
+  o.textLayer = TextOf(Edit12);
+  CadSession session = cad();
+  DrawCoordinateTable(StringGrid1->table(), o, sender == Button8, session, ScratchDxfPath);
+}
+
+CellStyle TForm1::StringGrid1DrawCell(int col, int row, bool) {
+  const PointListCellLook look = LookOfPointListCell(col, row, TextOf(Edit31));
+  CellStyle style;
+  style.rightAligned = look.rightAligned;
+  if (look.colours == CellColours::Greyed) {
+    style.background = QColor(128, 128, 128);
+    style.foreground = QColor(Qt::white);
+  } else if (look.colours == CellColours::Normal) {
+    style.background = QColor(Qt::white);
+    style.foreground = QColor(Qt::black);
+  }
+  return style;
+}
 
 }  // namespace kelvo

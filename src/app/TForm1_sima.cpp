@@ -1,21 +1,46 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
 #include "app/TForm1.h"
+#include "sima/sima_reader.h"
+#include "sima/sima_writer.h"
 
 namespace kelvo {
+namespace {
+
+SimaReadOptions ReadOptions(const TForm1& form) {
+  return {.swapXY = form.CheckBox12->isChecked(), .times1000 = form.CheckBox13->isChecked()};
+}
+
+}  // namespace
 
 void TForm1::Button9Click() {
-  // built with its subsystem
+  const bool read = OpenSimaFile(ui(), harvested, StringGrid3->table(), StringGrid1->table(),
+                                 ReadOptions(*this), [this] { GroupBox2->setEnabled(false); });
+  if (!read) return;
+  StringGrid3->Refresh();
+  StringGrid1->Refresh();
 }
+
 void TForm1::CheckBox13Click() {
-  // built with its subsystem
+  ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), ReadOptions(*this));
+  StringGrid1->Refresh();
 }
+
 void TForm1::Button10Click() {
-  // built with its subsystem
+  const SimaWriteOptions options{.divideBy1000 = CheckBox14->isChecked(),
+                                 .swapXY = CheckBox15->isChecked(),
+                                 .nameHead = Edit30->text().toStdU16String()};
+  if (BuildSimaRecords(StringGrid1->table(), StringGrid4->table(), options)) StringGrid4->Refresh();
 }
+
 void TForm1::CheckBox14Click() {
-  // built with its subsystem
+  Button10Click();
 }
+
 void TForm1::Button11Click() {
-  // built with its subsystem
+  SaveSimaRecords(StringGrid4->table(), ui());
 }
 
 }  // namespace kelvo

@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,10 +78,12 @@ std::u16string FormatG(double value) {
   if (std::isnan(value)) return u"NAN";
   if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
   if (value == 0) return u"0";
+  // Exactly what "%.15g" writes, and several times faster: a large SIMA file converts millions of
+  // coordinates.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15G", value);
-  std::string s(buffer);
-  const size_t e = s.find('E');
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+  std::string s(buffer, end);
+  const size_t e = s.find('e');
   if (e == std::string::npos) return Widen(s);
   // 1.5E+20 -> 1.5E20, 1E-05 -> 1E-5
   std::string mantissa = s.substr(0, e);

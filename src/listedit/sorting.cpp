@@ -1,6 +1,12 @@
 #include "listedit/sorting.h"
 
-#include <climits>
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+#include "base/numbers.h"
+#include "listedit/exchange_order.h"
 
 namespace kelvo {
 namespace {
@@ -12,33 +18,85 @@ struct NameKey {
 
 NameKey KeyOf(const std::u16string& name) {
   TrailingNumber split = SplitTrailingNumber(name);
-  NameKey key{std::move(split.head), 0};
-  int64_t value = 0;
-  for (char16_t c : split.digits) {
-    value = value * 10 + (c - u'0');
-    if (value > INT32_MAX) {
-      value = 0;
-      break;
-    }
-  }
-  key.number = static_cast<int32_t>(value);
-  return key;
+  const int32_t number = split.found() ? ParseInt(split.digits).value_or(0) : 0;
+  return {std::move(split.head), number};
 }
 
-template <typename Less>
-void ExchangeSort(GridTable& grid, int column, Less less) {
+bool NameLess(const NameKey& a, const NameKey& b) {
+  if (const int c = a.head.compare(b.head); c != 0) return c < 0;
+  return a.number < b.number;
+}
+
+bool NumberLess(const NameKey& a, const NameKey& b) {
+  return a.number < b.number;
+}
+
+// Sorts the data rows into the order the exchange sort gives: keys become ranks (equal keys,
+// equal ranks), and the ranks tell where each row goes.
+void SortRows(GridTable& grid, int column, bool (*less)(const NameKey&, const NameKey&)) {
   const int n = grid.DataRowCount();
   if (n < 2) return;
-  for (int i = 1; i <= n - 1; ++i) {
-    NameKey held = KeyOf(grid.Cell(i, column));
-    for (int j = i + 1; j <= n; ++j) {
-      NameKey candidate = KeyOf(grid.Cell(j, column));
-      if (less(candidate, held)) {
-        grid.ExchangeRows(i, j);
-        held = std::move(candidate);
-      }
-    }
+  std::vector<NameKey> keys;
+  keys.reserve(static_cast<size_t>(n));
+  for (int r = 1; r <= n; ++r) keys.push_back(KeyOf(grid.Cell(r, column)));
+
+  std::vector<int> byKey(static_cast<size_t>(n));
+  std::iota(byKey.begin(), byKey.end(), 0);
+  std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return less(keys[a], keys[b]); });
+  std::vector<int> ranks(static_cast<size_t>(n));
+  int rank = 0;
+  for (int k = 0; k < n; ++k) {
+    if (k > 0 && less(keys[byKey[k - 1]], keys[byKey[k]])) ++rank;
+    ranks[byKey[k]] = rank;
   }
+
+  const std::vector<int> order = ExchangeSortOrder(ranks);
+  std::vector<GridTable::Row> sorted(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) sorted[k] = std::move(grid.RowAt(order[k] + 1));
+  for (int k = 0; k < n; ++k) grid.RowAt(k + 1) = std::move(sorted[k]);
+}
+
+constexpr int kTidyColumns = 4;  // name, X, Y, Z
+
+size_t HashOfCells(const GridTable& grid, int row) {
+  size_t h = 0;
+  for (int c = 0; c < kTidyColumns; ++c) h = h * 1000003u ^ std::hash<std::u16string>{}(grid.Cell(row, c));
+  return h;
+}
+
+bool SameCells(const GridTable& grid, int a, int b) {
+  for (int c = 0; c < kTidyColumns; ++c)
+    if (grid.Cell(a, c) != grid.Cell(b, c)) return false;
+  return true;
+}
+
+// Marks the rows to keep: not empty, and no identical row above. Rows are grouped by the hash of
+// their cells (sorted, so no table of nodes to build); within a group, in row order, a row is
+// compared only with the rows of its group kept so far.
+std::vector<bool> RowsToKeep(const GridTable& grid) {
+  const int n = grid.DataRowCount();
+  std::vector<std::pair<size_t, int>> byHash;
+  byHash.reserve(static_cast<size_t>(n));
+  for (int r = 1; r <= n; ++r) {
+    bool empty = true;
+    for (int c = 0; c < kTidyColumns && empty; ++c) empty = grid.Cell(r, c).empty();
+    if (!empty) byHash.emplace_back(HashOfCells(grid, r), r);
+  }
+  std::sort(byHash.begin(), byHash.end());
+  std::vector<bool> keep(static_cast<size_t>(n) + 1, false);
+  for (size_t first = 0; first < byHash.size();) {
+    size_t last = first;
+    while (last < byHash.size() && byHash[last].first == byHash[first].first) ++last;
+    for (size_t k = first; k < last; ++k) {
+      const int row = byHash[k].second;
+      bool repeated = false;
+      for (size_t earlier = first; earlier < k && !repeated; ++earlier)
+        repeated = keep[byHash[earlier].second] && SameCells(grid, byHash[earlier].second, row);
+      keep[row] = !repeated;
+    }
+    first = last;
+  }
+  return keep;
 }
 
 }  // namespace
@@ -50,38 +108,22 @@ TrailingNumber SplitTrailingNumber(std::u16string_view text) {
 }
 
 void SortRowsByName(GridTable& grid, int column) {
-  ExchangeSort(grid, column, [](const NameKey& a, const NameKey& b) {
-    if (a.head != b.head) return a.head < b.head;
-    return a.number < b.number;
-  });
+  SortRows(grid, column, NameLess);
 }
 
 void SortRowsByNumber(GridTable& grid, int column) {
-  ExchangeSort(grid, column, [](const NameKey& a, const NameKey& b) { return a.number < b.number; });
+  SortRows(grid, column, NumberLess);
 }
 
 void TidyRows(GridTable& grid) {
   const int n = grid.DataRowCount();
   if (n >= 2) {
-    auto same = [&](int a, int b) {
-      for (int c = 0; c < 4; ++c)
-        if (grid.Cell(a, c) != grid.Cell(b, c)) return false;
-      return true;
-    };
-    std::vector<bool> repeated(static_cast<size_t>(n) + 1, false);
-    for (int r = n; r >= 2; --r)
-      for (int above = 1; above < r; ++above)
-        if (same(above, r)) {
-          repeated[r] = true;
-          break;
-        }
+    const std::vector<bool> keep = RowsToKeep(grid);
     int kept = 0;
     for (int r = 1; r <= n; ++r) {
-      bool empty = true;
-      for (int c = 0; c < 4 && empty; ++c) empty = grid.Cell(r, c).empty();
-      if (repeated[r] || empty) continue;
+      if (!keep[r]) continue;
       ++kept;
-      if (kept != r) grid.ExchangeRows(kept, r);
+      if (kept != r) grid.RowAt(kept) = std::move(grid.RowAt(r));
     }
     grid.SetRowCount(kept + 1);
   }

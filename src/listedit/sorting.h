@@ -17,9 +17,10 @@ struct TrailingNumber {
 TrailingNumber SplitTrailingNumber(std::u16string_view text);
 
 // Ascending by the head (ordinal) and then the trailing number; the result is exactly that of
-// the exchange sort the list has always used, rows with equal keys included.
+// the exchange sort the list has always used, rows with equal keys included. Does not renumber.
 void SortRowsByName(GridTable& grid, int column);
-// Ascending by the trailing number only.
+// Ascending by the trailing number only (a name without one, or with one beyond 32 bits, counts
+// as 0). Does not renumber.
 void SortRowsByNumber(GridTable& grid, int column);
 // Removes rows that repeat an earlier row in columns 0 to 3 (the topmost stays) and empty rows;
 // renumbers column 4.

@@ -1,0 +1,27 @@
+#pragma once
+// The two drawing operations of the window: plotting the point list and drawing it as a
+// coordinate table. Each composes the scratch DXF, saves it beside the program and has the CAD
+// insert it. A list without data rows, or whose first row has no X, ends them silently.
+
+#include <string>
+
+#include "base/grid_table.h"
+#include "cadlink/cad_session.h"
+#include "drawing/plot_options.h"
+#include "drawing/table_options.h"
+
+namespace kelvo {
+
+// Inserted at 0,0,0 when at least one vertex, point, circle or label was written. zeroZ plots
+// every point at elevation 0.
+void PlotPointList(const GridTable& points, const PlotOptions& options, bool zeroZ, CadSession& cad,
+                   const std::u16string& scratchPath);
+
+// The user picks the table's top-left corner in the CAD while the window is minimised; a
+// cancelled or failed pick inserts nothing and says nothing. yx swaps the X and Y values.
+void DrawCoordinateTable(const GridTable& points, const TableOptions& options, bool yx, CadSession& cad,
+                         const std::u16string& scratchPath);
+
+inline constexpr char16_t kTableBasePointPrompt[] = u"作表の左上基点を指示 : ";
+
+}  // namespace kelvo

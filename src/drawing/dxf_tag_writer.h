@@ -1,0 +1,61 @@
+#pragma once
+// The scratch DXF is written one group at a time: a group code and its value line. The stream
+// turns groups into the bytes of the file; the collector keeps them as tags, so that tests can
+// compare groups and name the first one that differs.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kelvo {
+
+class DxfTagSink {
+ public:
+  virtual ~DxfTagSink() = default;
+  // The code line is the code right-aligned in three characters ("  0", " 10"); the value line
+  // is written as given.
+  virtual void Group(int code, std::u16string_view value) = 0;
+};
+
+// The file's bytes: every line ended by CR LF, text in the ANSI code page, no byte-order mark.
+class DxfByteStream : public DxfTagSink {
+ public:
+  using Drain = std::function<void(std::string_view bytes)>;
+
+  // Keeps every byte, for bytes() and TakeBytes().
+  DxfByteStream() = default;
+  // Hands the bytes on in pieces of about 64 KiB, so that a long file never sits in memory whole.
+  explicit DxfByteStream(Drain drain);
+
+  void Group(int code, std::u16string_view value) override;
+  // Hands on what is still held (with a drain).
+  void Flush();
+
+  const std::string& bytes() const { return bytes_; }
+  std::string TakeBytes() { return std::move(bytes_); }
+  void Reserve(size_t byteCount) { bytes_.reserve(byteCount); }
+
+ private:
+  void AppendValue(int code, std::u16string_view value);
+  void AppendEncoded(int code, std::u16string_view value);
+  std::string bytes_;
+  Drain drain_;
+  // Layer names repeat on every entity; each is converted to the code page once.
+  std::unordered_map<std::u16string, std::string> encodedLayers_;
+};
+
+struct DxfTag {
+  int code = 0;
+  std::u16string value;
+  bool operator==(const DxfTag&) const = default;
+};
+
+class DxfTagCollector : public DxfTagSink {
+ public:
+  void Group(int code, std::u16string_view value) override { tags.push_back({code, std::u16string(value)}); }
+  std::vector<DxfTag> tags;
+};
+
+}  // namespace kelvo

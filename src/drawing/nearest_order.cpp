@@ -1,0 +1,176 @@
+// The nearest-neighbour chain of a plot list. Its definition is a scan: at every position every
+// later entry of the group is measured, and each one strictly nearer than the best so far is
+// swapped into the next position. The swaps decide which entry stands first when two are equally
+// near later on, so the scan is kept exactly, swap for swap; what is made cheap is the measuring.
+//
+// Each group is scanned over its own run of positions (groups are contiguous), with the
+// coordinates also held as doubles. An entry is measured exactly (the square PointDistance2D takes
+// the root of; the root itself only where two squares are a hair apart) only when a cheap double
+// estimate cannot rule it out, and blocks of positions whose bounding box lies beyond the best
+// distance are passed over whole. The estimate's threshold carries margins for every rounding
+// between the doubles and the exact distance, so nothing that the scan would swap is passed over.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "drawing/plot_list.h"
+
+namespace kelvo {
+namespace {
+
+constexpr size_t kBlock = 64;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A bounding box of the points that have stood in a block of positions; it only grows, which
+// keeps it a bound however the entries move.
+struct Box {
+  double minX = kInfinity, maxX = -kInfinity, minY = kInfinity, maxY = -kInfinity;
+  void Add(double x, double y) {
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  }
+  // Never more than the squared double estimate of any point in the box.
+  double SquaredGap(double x, double y) const {
+    const double gx = x < minX ? minX - x : x > maxX ? x - maxX : 0.0;
+    const double gy = y < minY ? minY - y : y > maxY ? y - maxY : 0.0;
+    return gx * gx + gy * gy;
+  }
+};
+
+class RunChain {
+ public:
+  RunChain(PlotList& list, size_t begin, size_t end)
+      : list_(list),
+        begin_(begin),
+        count_(end - begin),
+        at_(count_),
+        points_(count_),
+        xs_(count_),
+        ys_(count_),
+        boxes_((count_ + kBlock - 1) / kBlock) {
+    double largest = 0;
+    for (size_t k = 0; k < count_; ++k) {
+      at_[k] = k;
+      points_[k] = {list[begin + k].pt.x, list[begin + k].pt.y, 0};
+      xs_[k] = static_cast<double>(points_[k].x);
+      ys_[k] = static_cast<double>(points_[k].y);
+      largest = std::max({largest, std::fabs(xs_[k]), std::fabs(ys_[k])});
+      boxes_[k / kBlock].Add(xs_[k], ys_[k]);
+    }
+    // Rounding a coordinate to double and subtracting two of them errs by less than this.
+    margin_ = largest * 0x1p-50;
+  }
+
+  void Run(size_t firstStep) {
+    for (size_t i = firstStep - begin_; i + 1 < count_; ++i) {
+      const TAcadPoint anchor = points_[i];
+      const double ax = xs_[i], ay = ys_[i];
+      // The best so far as its squared distance; its double distance only when a near tie needs it.
+      long double bestSquare = Square(anchor, points_[i + 1]);
+      double best = 0;
+      bool bestKnown = false;
+      double limit = Limit(bestSquare);
+      for (size_t j = i + 2; j < count_;) {
+        const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
+        if (boxes_[j / kBlock].SquaredGap(ax, ay) > limit) {
+          j = blockEnd;
+          continue;
+        }
+        for (; j < blockEnd; ++j) {
+          const double dx = xs_[j] - ax, dy = ys_[j] - ay;
+          if (dx * dx + dy * dy > limit) continue;
+          const long double square = Square(anchor, points_[j]);
+          // The distance is the square root rounded to double, which never decreases as the
+          // square grows: a square not below the best's gives no nearer entry, one clearly below
+          // it gives one, and only squares a hair apart need both distances.
+          if (square >= bestSquare) continue;
+          if (square > bestSquare * (1 - 0x1p-40L)) {
+            if (!bestKnown) best = RoundedRoot(bestSquare), bestKnown = true;
+            if (!(RoundedRoot(square) < best)) continue;
+          }
+          Swap(i + 1, j);
+          bestSquare = square;
+          bestKnown = false;
+          limit = Limit(bestSquare);
+        }
+      }
+    }
+    // The entries themselves move once, to the places the scan gave them.
+    PlotList ordered;
+    ordered.reserve(count_);
+    for (size_t p = 0; p < count_; ++p) ordered.push_back(std::move(list_[begin_ + at_[p]]));
+    std::move(ordered.begin(), ordered.end(), list_.begin() + static_cast<std::ptrdiff_t>(begin_));
+  }
+
+ private:
+  // As PointDistance2D computes it, before the square root.
+  static long double Square(const TAcadPoint& a, const TAcadPoint& b) {
+    const long double dy = a.y - b.y;
+    const long double dx = a.x - b.x;
+    return dy * dy + dx * dx;
+  }
+  static double RoundedRoot(long double square) { return static_cast<double>(std::sqrt(square)); }
+
+  // Squared double estimates above this belong to entries not nearer than the best: it is at
+  // least (best + 1.5 margin)² with room for rounding, using best ≤ (bestSquare + 1) / 2.
+  double Limit(long double bestSquare) const {
+    const double square = static_cast<double>(bestSquare) * (1 + 0x1p-50);
+    const double m = 1.5 * margin_;
+    return (square + m * (square + 1) + m * m) * (1 + 0x1p-40);
+  }
+
+  void Swap(size_t a, size_t b) {
+    std::swap(at_[a], at_[b]);
+    std::swap(points_[a], points_[b]);
+    std::swap(xs_[a], xs_[b]);
+    std::swap(ys_[a], ys_[b]);
+    boxes_[a / kBlock].Add(xs_[a], ys_[a]);
+    boxes_[b / kBlock].Add(xs_[b], ys_[b]);
+  }
+
+  PlotList& list_;
+  size_t begin_, count_;
+  std::vector<size_t> at_;          // position -> the entry's position when the chain began
+  std::vector<TAcadPoint> points_;  // by position, z left out
+  std::vector<double> xs_, ys_;     // by position
+  std::vector<Box> boxes_;
+  double margin_ = 0;
+};
+
+// The estimates need coordinates that doubles hold with room to square them.
+bool FitsTheEstimate(const PlotList& list) {
+  return std::all_of(list.begin(), list.end(), [](const TPlotData& e) {
+    return std::fabs(e.pt.x) < 1e150L && std::fabs(e.pt.y) < 1e150L;  // false for NaN too
+  });
+}
+
+bool GroupsAreRuns(const PlotList& list) {
+  for (size_t k = 1; k < list.size(); ++k)
+    if (list[k].grp < list[k - 1].grp) return false;
+  return true;
+}
+
+}  // namespace
+
+void OrderPlotListNearest(PlotList& list) {
+  const size_t n = list.size();
+  if (n < 4) return;
+  if (!FitsTheEstimate(list) || !GroupsAreRuns(list)) {
+    OrderPlotListNearestByScan(list);
+    return;
+  }
+  for (size_t begin = 0; begin < n;) {
+    size_t end = begin + 1;
+    while (end < n && list[end].grp == list[begin].grp) ++end;
+    const size_t firstStep = std::max<size_t>(begin, 2);
+    if (firstStep + 1 < end) RunChain(list, begin, end).Run(firstStep);
+    begin = end;
+  }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,79 @@
+#include "drawing/scratch_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/errors.h"
+
+namespace kelvo {
+namespace {
+
+std::filesystem::path FsPath(const std::u16string& path) {
+  return std::filesystem::path(path);
+}
+
+void RemoveQuietly(const std::u16string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(FsPath(path), ignored);
+}
+
+}  // namespace
+
+ScratchDxfWriter::ScratchDxfWriter(const std::u16string& path)
+    : path_(path), temporary_(path + u".tmp"), stream_([this](std::string_view bytes) { Write(bytes); }) {
+  if (path_.empty()) Fail();
+  out_.open(FsPath(temporary_), std::ios::binary | std::ios::trunc);
+  if (!out_) Fail();
+}
+
+ScratchDxfWriter::~ScratchDxfWriter() {
+  if (committed_) return;
+  if (out_.is_open()) out_.close();
+  RemoveQuietly(temporary_);
+}
+
+void ScratchDxfWriter::Write(std::string_view bytes) {
+  out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out_) Fail();
+}
+
+void ScratchDxfWriter::Commit() {
+  stream_.Flush();
+  out_.close();
+  if (!out_) Fail();
+  std::error_code renamed;
+  std::filesystem::rename(FsPath(temporary_), FsPath(path_), renamed);
+  if (renamed) Fail();
+  committed_ = true;
+}
+
+void ScratchDxfWriter::Fail() {
+  throw FileError(u"DXF ファイルを保存できません（フォルダーに書き込めないか、ファイルが使用中です）: " +
+                  path_);
+}
+
+void SaveScratchDxf(std::string_view bytes, const std::u16string& path) {
+  ScratchDxfWriter writer(path);
+  writer.Write(bytes);
+  writer.Commit();
+}
+
+bool ScratchDxfExists(const std::u16string& path) {
+  std::error_code ignored;
+  return !path.empty() && std::filesystem::is_regular_file(FsPath(path), ignored);
+}
+
+void DeleteScratchDxf(const std::u16string& path) {
+  std::error_code ignored;
+  if (!path.empty() && !std::filesystem::is_directory(FsPath(path), ignored)) RemoveQuietly(path);
+}
+
+std::u16string ScratchDxfInsertCommand(const std::u16string& path, const std::u16string& answers) {
+  return u"-INSERT *" + path + u"\r" + answers + u"\r";
+}
+
+void InsertScratchDxf(CadDocument& document, const std::u16string& path, const std::u16string& answers) {
+  document.SendCommand(ScratchDxfInsertCommand(path, answers));
+}
+
+}  // namespace kelvo

@@ -1,0 +1,21 @@
+#pragma once
+// The settings file through the system's profile functions.
+
+#include "platform/profile_file.h"
+
+namespace kelvo {
+
+class Win32ProfileFile : public ProfileFile {
+ public:
+  explicit Win32ProfileFile(std::u16string path) : path_(std::move(path)) {}
+
+  std::optional<std::u16string> ReadString(const std::u16string& section, const std::u16string& key) override;
+  void WriteString(const std::u16string& section, const std::u16string& key,
+                   const std::u16string& value) override;
+  const std::u16string& Path() const override { return path_; }
+
+ private:
+  std::u16string path_;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,122 @@
+#include "sima/sima_reader.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/numbers.h"
+#include "platform/text_codec.h"
+#include "sima/sima_records.h"
+#include "sima/text_file.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kRecordFields = 6;
+constexpr int kPlotNoColumn = 4;
+
+// The lines of the text as views, ended by CR LF, LF or CR (as SplitLines cuts them).
+template <typename Visit>
+void ForEachLine(std::u16string_view text, Visit visit) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    visit(text.substr(start, i - start));
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) visit(text.substr(start));
+}
+
+size_t CountFields(std::u16string_view line) {
+  return static_cast<size_t>(std::count(line.begin(), line.end(), u',')) + 1;
+}
+
+std::u16string Coordinate(std::u16string_view field, bool times1000) {
+  if (!times1000) return std::u16string(field);
+  return FormatG(static_cast<double>(ReadReal(field) * 1000));
+}
+
+void WritePointRow(GridTable& pointList, int row, std::u16string name, PointCoordinates point) {
+  pointList.SetCell(row, 0, std::move(name));
+  pointList.SetCell(row, 1, std::move(point.x));
+  pointList.SetCell(row, 2, std::move(point.y));
+  pointList.SetCell(row, 3, std::move(point.z));
+}
+
+}  // namespace
+
+PointCoordinates ConvertCoordinates(std::u16string_view field3, std::u16string_view field4,
+                                    std::u16string_view field5, const SimaReadOptions& options) {
+  std::u16string first = Coordinate(field3, options.times1000);
+  std::u16string second = Coordinate(field4, options.times1000);
+  std::u16string z = Coordinate(field5, options.times1000);
+  if (options.swapXY) return {std::move(second), std::move(first), std::move(z)};
+  return {std::move(first), std::move(second), std::move(z)};
+}
+
+int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointList,
+                 const SimaReadOptions& options) {
+  // The records are found as views into the text first, so that each grid is sized once and
+  // every field is copied once, straight into its cell: a million records stay quick.
+  std::vector<std::u16string_view> recordLines;
+  ForEachLine(text, [&](std::u16string_view line) {
+    if (!line.empty() && line[0] == u'A' && IsPointRecord(line.substr(0, line.find(u',')), CountFields(line)))
+      recordLines.push_back(line);
+  });
+  const int count = static_cast<int>(recordLines.size());
+  records.SetRowCount(count + 1);
+  pointList.SetRowCount(count + 1);
+  std::u16string_view fields[kRecordFields];
+  for (int k = 0; k < count; ++k) {
+    SplitCommaFieldViews(recordLines[k], fields, kRecordFields);
+    const int row = k + 1;
+    WritePointRow(pointList, row, std::u16string(fields[2]),
+                  ConvertCoordinates(fields[3], fields[4], fields[5], options));
+    for (int f = 0; f < kRecordFields; ++f) records.SetCell(row, f, std::u16string(fields[f]));
+  }
+  if (count == 0) {
+    records.SetRowCount(2);
+    pointList.SetRowCount(2);
+    for (auto& cell : records.RowAt(1)) cell.clear();
+    for (auto& cell : pointList.RowAt(1)) cell.clear();
+  }
+  pointList.Renumber(kPlotNoColumn);
+  return count;
+}
+
+int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& pointList,
+                 const SimaReadOptions& options) {
+  const std::u16string text = DecodeTextFile(ReadFileBytes(path));
+  return LoadSimaText(text, records, pointList, options);
+}
+
+void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const SimaReadOptions& options) {
+  if (!records.Cell(1, 3).empty() && !records.Cell(1, 4).empty()) {
+    pointList.SetRowCount(records.RowCount());
+    for (int row = 1; row < records.RowCount(); ++row) {
+      if (records.Cell(row, 3).empty() || records.Cell(row, 4).empty()) break;
+      WritePointRow(
+          pointList, row, records.Cell(row, 2),
+          ConvertCoordinates(records.Cell(row, 3), records.Cell(row, 4), records.Cell(row, 5), options));
+    }
+  }
+  pointList.Renumber(kPlotNoColumn);
+}
+
+bool OpenSimaFile(UiHost& ui, HarvestedEntities& harvested, GridTable& records, GridTable& pointList,
+                  const SimaReadOptions& options, const std::function<void()>& fileChosen) {
+  const std::optional<std::u16string> path = ui.AskOpenFile(std::u16string(kSimaOpenFilter));
+  if (!path || path->empty()) return false;
+  harvested.HarvestedCircles.clear();
+  harvested.HarvestedLines.clear();
+  harvested.HarvestedArcs.clear();
+  harvested.HarvestedPolylines.clear();
+  harvested.HarvestedVertices.clear();
+  harvested.HarvestedTexts.clear();
+  harvested.HarvestedPoints.clear();
+  if (fileChosen) fileChosen();
+  ReadSimaFile(*path, records, pointList, options);
+  return true;
+}
+
+}  // namespace kelvo

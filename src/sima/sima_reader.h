@@ -1,0 +1,52 @@
+#pragma once
+// Reading SIMA files into the SIMA grid (the records as read) and the point list (names and
+// coordinates, converted by the two switches).
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/grid_table.h"
+#include "cadlink/AcadCtrl2016.h"
+#include "platform/ui_host.h"
+
+namespace kelvo {
+
+inline constexpr std::u16string_view kSimaOpenFilter = u"*.sim|*.sim|*.*|*.*";
+
+struct SimaReadOptions {
+  bool swapXY = true;     // the point list's X from field 4, Y from field 3
+  bool times1000 = true;  // coordinates multiplied by 1000
+  bool operator==(const SimaReadOptions&) const = default;
+};
+
+struct PointCoordinates {
+  std::u16string x, y, z;
+  bool operator==(const PointCoordinates&) const = default;
+};
+
+// The point list's X, Y and Z from a record's fields 3, 4 and 5.
+PointCoordinates ConvertCoordinates(std::u16string_view field3, std::u16string_view field4,
+                                    std::u16string_view field5, const SimaReadOptions& options);
+
+// Fills both grids from a SIMA file's text: one row per point record, in file order, the grids
+// cut to the records read (one emptied row when there is none); the point list renumbered.
+// Returns the number of records.
+int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointList,
+                 const SimaReadOptions& options);
+
+// Reads the file (its byte-order mark or code page 932) into both grids. A file that cannot be
+// read raises FileError and leaves both grids as they were.
+int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& pointList,
+                 const SimaReadOptions& options);
+
+// Converts the SIMA grid's records into the point list again (after a switch changed); a record
+// without X or Y ends the conversion. Always renumbers the point list.
+void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const SimaReadOptions& options);
+
+// The read command: asks for a file; once one is chosen, empties seven of the harvested entity
+// lists (the ellipses stay), calls `fileChosen` and reads the file. False when cancelled.
+bool OpenSimaFile(UiHost& ui, HarvestedEntities& harvested, GridTable& records, GridTable& pointList,
+                  const SimaReadOptions& options, const std::function<void()>& fileChosen = {});
+
+}  // namespace kelvo

@@ -1,0 +1,112 @@
+#include "sima/sima_writer.h"
+
+#include "base/numbers.h"
+#include "listedit/sorting.h"
+#include "platform/errors.h"
+#include "platform/text_codec.h"
+#include "sima/sima_records.h"
+#include "sima/text_file.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kRecordFields = 6;
+
+std::u16string Scaled(std::u16string_view text) {
+  return FormatFixed(ReadInt(text) / 1000.0L, 3);
+}
+
+std::u16string PointNumber(int row) {
+  std::u16string number = FormatInt(row);
+  if (number.size() < 5) number.insert(0, 5 - number.size(), u' ');
+  return number;
+}
+
+int64_t StartNumber(const std::u16string& digits) {
+  if (digits.empty()) return 0;
+  const std::optional<int32_t> start = ParseInt(digits);
+  if (!start) throw ConversionError(u"'" + digits + u"' は有効な整数値ではありません.");
+  return *start;
+}
+
+bool HasExtension(std::u16string_view path) {
+  const size_t dot = path.find_last_of(u'.');
+  const size_t separator = path.find_last_of(u"\\/:");
+  return dot != std::u16string_view::npos && (separator == std::u16string_view::npos || dot > separator);
+}
+
+}  // namespace
+
+bool BuildSimaRecords(const GridTable& pointList, GridTable& records, const SimaWriteOptions& options) {
+  if (pointList.Cell(1, 1).empty() || pointList.Cell(1, 2).empty() || pointList.Cell(1, 3).empty())
+    return false;
+  const TrailingNumber head = SplitTrailingNumber(options.nameHead);
+  const int64_t start = StartNumber(head.digits);
+  const std::u16string name = SimaFieldText(head.head);
+
+  records.SetRowCount(pointList.RowCount() + 2);
+  records.SetCell(1, 0, u"A00");
+  int k = 0;
+  for (int r = 1; r < pointList.RowCount(); ++r) {
+    const std::u16string& x = pointList.Cell(r, 1);
+    const std::u16string& y = pointList.Cell(r, 2);
+    const std::u16string& z = pointList.Cell(r, 3);
+    if (x.empty() || y.empty()) continue;
+    ++k;
+    const std::u16string& first = options.swapXY ? y : x;
+    const std::u16string& second = options.swapXY ? x : y;
+    auto coordinate = [&](const std::u16string& text) {
+      return options.divideBy1000 ? Scaled(text) : SimaFieldText(text);
+    };
+    GridTable::Row row{
+        u"A01",       PointNumber(r), name + FormatInt(start + r - 1), coordinate(first), coordinate(second),
+        coordinate(z)};
+    for (int c = 0; c < kRecordFields; ++c) records.SetCell(k + 1, c, std::move(row[c]));
+  }
+  records.SetRowCount(k + 3);
+  records.SetCell(k + 2, 0, u"A99");
+  for (int c = 1; c < kRecordFields; ++c) records.SetCell(k + 2, c, {});
+  return true;
+}
+
+std::vector<std::u16string> SimaFileLines(const GridTable& records) {
+  std::vector<std::u16string> lines = {u"G00,01,,", u"Z00,// AutoCAD座標読み取りデータ//,"};
+  const int last = records.RowCount() - 1;
+  for (int r = 1; r <= last; ++r) {
+    std::u16string line;
+    const int fields = r == 1 || r == last ? 1 : kRecordFields;
+    for (int c = 0; c < fields; ++c) line += SimaFieldText(records.Cell(r, c)) + u",";
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string EncodeSimaFile(const std::vector<std::u16string>& lines) {
+  std::u16string text;
+  for (const std::u16string& line : lines) text += line + u"\r\n";
+  return EncodeAnsi(text);
+}
+
+SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui) {
+  if (records.RowCount() < 5 || records.Cell(2, 3).empty() || records.Cell(2, 4).empty() ||
+      records.Cell(2, 5).empty())
+    return SimaSaveOutcome::TooFewRecords;
+  bool emptyName = false;
+  for (int r = 2; r <= records.RowCount() - 2; ++r) {
+    if (!records.Cell(r, 2).empty()) continue;
+    ui.ShowMessage(FormatInt(r) + u" 行の測点名が空白です.");
+    emptyName = true;
+  }
+  if (emptyName) return SimaSaveOutcome::EmptyNames;
+
+  std::optional<std::u16string> path = ui.AskSaveFile(std::u16string(kSimaSaveFilter));
+  if (!path || path->empty()) return SimaSaveOutcome::Cancelled;
+  if (!HasExtension(*path)) *path += u".sim";
+  if (FileExists(*path) &&
+      ui.ShowMessage(u"すでにファイルが存在します．上書きしますか？", Buttons::YesNo) != Answer::Yes)
+    return SimaSaveOutcome::Declined;
+  WriteFileReplacing(*path, EncodeSimaFile(SimaFileLines(records)));
+  return SimaSaveOutcome::Saved;
+}
+
+}  // namespace kelvo

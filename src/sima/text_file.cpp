@@ -1,0 +1,79 @@
+#include "sima/text_file.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/errors.h"
+#include "platform/text_codec.h"
+
+namespace kelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const std::u16string& what, const std::u16string& path, const std::error_code& error) {
+  std::u16string message = u"ファイル " + path + what;
+  if (error) message += u" (" + FromUtf8(error.message()) + u")";
+  throw FileError(message);
+}
+
+std::error_code LastError() {
+  return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+}  // namespace
+
+bool FileExists(const std::u16string& path) {
+  std::error_code error;
+  return fs::exists(fs::path(path), error);
+}
+
+std::string ReadFileBytes(const std::u16string& path) {
+  const fs::path file(path);
+  std::error_code error;
+  if (fs::is_directory(file, error))
+    Fail(u" を開けません.", path, std::make_error_code(std::errc::is_a_directory));
+  errno = 0;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) Fail(u" を開けません.", path, LastError());
+  std::string bytes;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    bytes.resize(static_cast<size_t>(size));
+    in.read(bytes.data(), size);
+    bytes.resize(static_cast<size_t>(in.gcount()));
+  }
+  if (in.bad()) Fail(u" を読み込めません.", path, LastError());
+  return bytes;
+}
+
+void WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
+  const fs::path target(path);
+  fs::path temporary = target;
+  temporary += u".kelvo-tmp";
+  std::error_code ignored;
+  {
+    errno = 0;
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) Fail(u" を作成できません.", path, LastError());
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      const std::error_code error = LastError();
+      fs::remove(temporary, ignored);
+      Fail(u" に書き込めません.", path, error);
+    }
+  }
+  std::error_code error;
+  fs::rename(temporary, target, error);
+  if (error) {
+    fs::remove(temporary, ignored);
+    Fail(u" を作成できません.", path, error);
+  }
+}
+
+}  // namespace kelvo

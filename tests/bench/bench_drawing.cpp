@@ -1,0 +1,152 @@
+// What a plot of a long point list costs: composing the scratch DXF with every entity kind and
+// saving it, across sizes to show the cost grows linearly; and the nearest-neighbour reordering.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "base/grid_table.h"
+#include "base/numbers.h"
+#include "drawing/coordinate_table.h"
+#include "drawing/plot_dxf.h"
+#include "drawing/plot_list.h"
+#include "drawing/scratch_file.h"
+
+namespace kelvo {
+namespace {
+
+// A survey-like list: points along traverses in the order they were measured, named by
+// traverse ("T3-17", some in Japanese), with a few decimals.
+GridTable SurveyList(int rows) {
+  GridTable grid(rows + 1, 5);
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> step(-5, 5);
+  double x = -12345.678, y = 67890.123;
+  for (int r = 1; r <= rows; ++r) {
+    const int traverse = (r - 1) / 500;
+    x += step(random) + 2;
+    y += step(random);
+    const std::u16string prefix = traverse % 3 == 0 ? u"境界" : u"T";
+    grid.SetCell(r, 0, prefix + FormatInt(traverse) + u"-" + FormatInt((r - 1) % 500 + 1));
+    grid.SetCell(r, 1, FormatFixed(x, 3));
+    grid.SetCell(r, 2, FormatFixed(y, 3));
+    grid.SetCell(r, 3, FormatFixed(10 + step(random), 3));
+  }
+  grid.Renumber(4);
+  return grid;
+}
+
+PlotOptions EveryKind() {
+  PlotOptions o;
+  o.polylines = o.closed = o.threeD = true;
+  o.points = o.circles = o.names = o.coordinates = true;
+  return o;
+}
+
+std::u16string ScratchPath() {
+  return (std::filesystem::temp_directory_path() / "kelvo_bench_drawing.dxf").u16string();
+}
+
+void BM_ComposeAndSavePlot(benchmark::State& state) {
+  const GridTable grid = SurveyList(static_cast<int>(state.range(0)));
+  const PlotOptions options = EveryKind();
+  const std::u16string path = ScratchPath();
+  for (auto _ : state) {
+    ScratchDxfWriter file(path);
+    benchmark::DoNotOptimize(ComposePlotDxf(file.dxf(), grid, options, false, 1.0));
+    file.Commit();
+  }
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  DeleteScratchDxf(path);
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ComposeAndSavePlot)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The same text kept in memory, as a batch job composes it.
+void BM_ComposePlotOnly(benchmark::State& state) {
+  const GridTable grid = SurveyList(static_cast<int>(state.range(0)));
+  const PlotOptions options = EveryKind();
+  for (auto _ : state) benchmark::DoNotOptimize(ComposePlotDxf(grid, options, false, 1.0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ComposePlotOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ComposeAndSaveTable(benchmark::State& state) {
+  const GridTable grid = SurveyList(static_cast<int>(state.range(0)));
+  TableOptions options;
+  options.zColumn = true;
+  const std::u16string path = ScratchPath();
+  for (auto _ : state) {
+    ScratchDxfWriter file(path);
+    ComposeTableDxf(file.dxf(), grid, options, false, 1.0, 3);
+    file.Commit();
+  }
+  DeleteScratchDxf(path);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ComposeAndSaveTable)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Reordering one group of n points. In measured order the entry after each point is usually
+// near; in shuffled order it is anywhere, which is the hard case.
+void OrderBenchmark(benchmark::State& state, bool shuffled, bool byScan) {
+  const int n = static_cast<int>(state.range(0));
+  PlotList list = BuildPlotList(SurveyList(n), false, u"-", false);
+  if (shuffled) std::shuffle(list.begin() + 3, list.end(), std::mt19937(11));
+  for (auto _ : state) {
+    PlotList work = list;
+    if (byScan)
+      OrderPlotListNearestByScan(work);
+    else
+      OrderPlotListNearest(work);
+    benchmark::DoNotOptimize(work.data());
+  }
+  state.SetComplexityN(n);
+}
+void BM_OrderNearest_MeasuredOrder(benchmark::State& state) {
+  OrderBenchmark(state, false, false);
+}
+void BM_OrderNearest_Shuffled(benchmark::State& state) {
+  OrderBenchmark(state, true, false);
+}
+void BM_OrderNearestByScan_MeasuredOrder(benchmark::State& state) {
+  OrderBenchmark(state, false, true);
+}
+void BM_OrderNearestByScan_Shuffled(benchmark::State& state) {
+  OrderBenchmark(state, true, true);
+}
+BENCHMARK(BM_OrderNearest_MeasuredOrder)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNSquared);
+// Shuffled, half of all candidates are swapped in on the way (each scan leaves the rest ordered
+// by falling distance): a minute at 100,000, so the sizes stop earlier.
+BENCHMARK(BM_OrderNearest_Shuffled)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 14)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNSquared);
+// The definition's plain scan, for comparison.
+BENCHMARK(BM_OrderNearestByScan_MeasuredOrder)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 14)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK(BM_OrderNearestByScan_Shuffled)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 14)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNSquared);
+
+}  // namespace
+}  // namespace kelvo

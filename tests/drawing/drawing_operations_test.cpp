@@ -1,0 +1,194 @@
+#include "drawing/drawing_operations.h"
+
+#include <gtest/gtest.h>
+
+#include "drawing/coordinate_table.h"
+#include "drawing/plot_dxf.h"
+#include "drawing/scratch_file.h"
+#include "drawing_test_support.h"
+#include "fake_cad.h"
+#include "platform/errors.h"
+
+namespace kelvo {
+namespace {
+
+using drawing_test::FakeCad;
+using drawing_test::PointList;
+using drawing_test::ReadBinaryFile;
+using Log = std::vector<std::string>;
+
+GridTable TwoRows() {
+  return PointList({{u"A-1", u"100", u"200", u"10", u"1"}, {u"A-2", u"150.5", u"250.25", u"11", u"2"}});
+}
+
+PlotOptions EveryKind() {
+  PlotOptions o;
+  o.polylines = o.closed = o.threeD = true;
+  o.points = o.circles = o.names = o.coordinates = true;
+  return o;
+}
+
+class DrawingOperations : public testing::Test {
+ protected:
+  void SetUp() override { cad_.Start(); }
+
+  void Plot(const GridTable& grid, const PlotOptions& options, bool zeroZ = false) {
+    CadSession session = cad_.session();
+    PlotPointList(grid, options, zeroZ, session, path_);
+  }
+  void Table(const GridTable& grid, const TableOptions& options, bool yx = false) {
+    CadSession session = cad_.session();
+    DrawCoordinateTable(grid, options, yx, session, path_);
+  }
+  std::string Written() const { return ReadBinaryFile(ToUtf8(path_)); }
+  std::string Shown(const std::u16string& text) const { return drawing_test::Shown(text); }
+
+  FakeCad cad_;
+  drawing_test::TemporaryFolder folder_;
+  std::u16string path_ = folder_.File("kelvo.dxf");
+};
+
+TEST_F(DrawingOperations, PlotCancelsTheCadsCommandWritesTheFileAndInsertsItAtTheOrigin) {
+  Plot(TwoRows(), EveryKind());
+  EXPECT_EQ(cad_.log, (Log{"type \\x1b", "sleep 100", "ActiveDocument", "GetVariable DIMSCALE",
+                           "cad foreground", "SendCommand -INSERT *" + Shown(path_) + "\\r0,0,0 1 0\\r"}));
+  drawing_test::ExpectMatchesGolden(Written(), "plot_two_rows.dxf");
+}
+
+TEST_F(DrawingOperations, PlotSizesFollowDimscaleOnlyWhenAsked) {
+  cad_.dimscale = 2;
+  Plot(TwoRows(), EveryKind());
+  EXPECT_EQ(Written(), ComposePlotDxf(TwoRows(), EveryKind(), false, 2.0).bytes);
+
+  cad_.log.clear();
+  PlotOptions fixed = EveryKind();
+  fixed.useDimscale = false;
+  Plot(TwoRows(), fixed);
+  EXPECT_EQ(std::count(cad_.log.begin(), cad_.log.end(), "GetVariable DIMSCALE"), 0);
+  EXPECT_EQ(Written(), ComposePlotDxf(TwoRows(), fixed, false, 1.0).bytes);
+}
+
+TEST_F(DrawingOperations, TheZeroButtonPlotsAtZero) {
+  Plot(TwoRows(), EveryKind(), true);
+  EXPECT_EQ(Written(), ComposePlotDxf(TwoRows(), EveryKind(), true, 1.0).bytes);
+  EXPECT_EQ(Written().find("10.00000000"), std::string::npos);
+}
+
+TEST_F(DrawingOperations, APlotWithoutEntitiesIsWrittenButNotInserted) {
+  PlotOptions o;
+  o.polylines = true;
+  o.coordinates = false;
+  Plot(PointList({{u"A-1", u"1", u"2", u"3", u"1"}}), o);
+  EXPECT_TRUE(cad_.commands.empty());
+  EXPECT_NE(Written().find("ENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n"), std::string::npos);
+}
+
+TEST_F(DrawingOperations, NothingIsDoneWhenTheCadIsNotRunning) {
+  FakeCad stopped;  // installed, never started
+  CadSession session = stopped.session();
+  PlotPointList(TwoRows(), EveryKind(), false, session, path_);
+  DrawCoordinateTable(TwoRows(), TableOptions{}, false, session, path_);
+  EXPECT_TRUE(stopped.log.empty());
+  EXPECT_FALSE(ScratchDxfExists(path_));
+}
+
+struct SilentEnd {
+  const char* what;
+  GridTable grid;
+  bool windows;
+};
+
+// An empty list, a first row without X, or no CAD window: the Escape is typed and the document
+// taken, then the operation ends without touching the file.
+TEST_F(DrawingOperations, EndSilentlyWithoutDataOrWindow) {
+  for (const SilentEnd& c :
+       {SilentEnd{"no data row", PointList({}), true},
+        SilentEnd{"no X in the first row", PointList({{u"A", u"", u"2"}, {u"B", u"1", u"2"}}), true},
+        SilentEnd{"no CAD window", TwoRows(), false}}) {
+    SCOPED_TRACE(c.what);
+    FakeCad cad;
+    cad.Start(c.windows);
+    SaveScratchDxf("previous", path_);
+    CadSession session = cad.session();
+    PlotPointList(c.grid, EveryKind(), false, session, path_);
+    DrawCoordinateTable(c.grid, TableOptions{}, false, session, path_);
+    EXPECT_TRUE(cad.commands.empty());
+    EXPECT_EQ(Written(), "previous");
+    EXPECT_EQ(std::count(cad.log.begin(), cad.log.end(), "ActiveDocument"), 2);
+    EXPECT_EQ(std::count(cad.log.begin(), cad.log.end(), "minimise"), 0);
+  }
+}
+
+TEST_F(DrawingOperations, AFailedSaveEndsThePlotWithoutInsert) {
+  const std::u16string path = folder_.File("missing/kelvo.dxf");
+  CadSession session = cad_.session();
+  EXPECT_THROW(PlotPointList(TwoRows(), EveryKind(), false, session, path), FileError);
+  EXPECT_THROW(DrawCoordinateTable(TwoRows(), TableOptions{}, false, session, path), FileError);
+  EXPECT_TRUE(cad_.commands.empty());
+  EXPECT_EQ(std::count(cad_.log.begin(), cad_.log.end(), "minimise"), 0);
+}
+
+TEST_F(DrawingOperations, AFailingInsertOfAPlotReachesTheErrorBox) {
+  cad_.sendCommandFails = true;
+  EXPECT_THROW(Plot(TwoRows(), EveryKind()), AutomationError);
+}
+
+TEST_F(DrawingOperations, TableAsksForTheTopLeftCornerAndInsertsThereWhileTheWindowIsMinimised) {
+  cad_.pointAnswers.push_back(Variant::RealArray({10, 20, 0}));
+  Table(TwoRows(), TableOptions{});
+  EXPECT_EQ(cad_.log, (Log{"type \\x1b", "sleep 100", "ActiveDocument", "GetVariable DIMSCALE",
+                           "cad foreground", "minimise", "sleep 100", "GetPoint 作表の左上基点を指示 : ",
+                           "SendCommand -INSERT *" + Shown(path_) + "\\r@ 1 0\\r", "restore"}));
+  drawing_test::ExpectMatchesGolden(Written(), "table_two_rows.dxf");
+}
+
+TEST_F(DrawingOperations, TheYxTableSwapsTheValues) {
+  cad_.pointAnswers.push_back(Variant::RealArray({0, 0, 0}));
+  Table(TwoRows(), TableOptions{}, true);
+  EXPECT_EQ(Written(), ComposeTableDxf(TwoRows(), TableOptions{}, true, 1.0, 3));
+}
+
+struct FailedPick {
+  const char* what;
+  std::optional<Variant> answer;
+  bool insertFails;
+};
+
+// A cancelled or failed pick, or a failed insert: nothing is said, the new file stays on disk and
+// the window is restored.
+TEST_F(DrawingOperations, TableDropsAFailedPickSilentlyAndRestoresTheWindow) {
+  for (const FailedPick& c : {FailedPick{"cancelled", std::nullopt, false},
+                              FailedPick{"not a point", Variant::Text(u"10,20"), false},
+                              FailedPick{"two coordinates only", Variant::RealArray({10, 20}), false},
+                              FailedPick{"insert fails", Variant::RealArray({10, 20, 0}), true}}) {
+    SCOPED_TRACE(c.what);
+    FakeCad cad;
+    cad.Start();
+    cad.pointAnswers.push_back(c.answer);
+    cad.sendCommandFails = c.insertFails;
+    CadSession session = cad.session();
+    EXPECT_NO_THROW(DrawCoordinateTable(TwoRows(), TableOptions{}, false, session, path_));
+    EXPECT_TRUE(cad.commands.empty());
+    EXPECT_EQ(cad.log.back(), "restore");
+    EXPECT_FALSE(cad.ui.minimised());
+    EXPECT_EQ(Written(), ComposeTableDxf(TwoRows(), TableOptions{}, false, 1.0, 3));
+  }
+}
+
+TEST_F(DrawingOperations, DecimalsThatAreNoIntegerEndTheTableAfterTheOldFileIsGone) {
+  SaveScratchDxf("previous", path_);
+  TableOptions o;
+  o.decimals = u"abc";
+  try {
+    Table(TwoRows(), o);
+    FAIL() << "no conversion error";
+  } catch (const ConversionError& e) {
+    EXPECT_EQ(e.message(), u"'abc' は有効な整数値ではありません");
+  }
+  EXPECT_FALSE(ScratchDxfExists(path_));
+  EXPECT_EQ(std::count(cad_.log.begin(), cad_.log.end(), "minimise"), 0);
+  EXPECT_TRUE(cad_.commands.empty());
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,162 @@
+#include "listedit/list_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "listedit/clipboard_text.h"
+#include "listedit/grid_fixture.h"
+
+namespace kelvo {
+namespace {
+
+using ::kelvo::testing::Column;
+using ::kelvo::testing::PointList;
+
+GridTable FiveRows() {
+  return PointList({u"P1", u"P2", u"P3", u"P4", u"P5"});
+}
+
+TEST(ClipboardText, CopiesTheSelectionRowByRow) {
+  GridTable grid = FiveRows();
+  EXPECT_EQ(SelectionText(grid, {0, 1, 2, 2}), u"P1\tx1\ty1\r\nP2\tx2\ty2\r\n");
+  EXPECT_EQ(SelectionText(grid, {1, 3, 1, 3}), u"x3\r\n");
+}
+
+TEST(ClipboardText, CopiesNameXAndYOfEveryRow) {
+  GridTable grid = PointList({u"P1", u"P2"});
+  grid.SetCell(1, 3, u"9.5");
+  grid.SetCell(2, 4, u"2");
+  EXPECT_EQ(PointListText(grid), u"P1\tx1\ty1\r\nP2\tx2\ty2\r\n");
+}
+
+TEST(ClipboardText, SplitsCompleteLinesAtTabs) {
+  struct Case {
+    std::u16string text;
+    PastedLines lines;
+  } cases[] = {
+      {u"", {}},
+      {u"no line end", {}},
+      {u"a\tb\r\nc\r\nleft over", {{u"a", u"b"}, {u"c"}}},
+      {u"\r\n", {{u""}}},
+      {u"a\t\tb\t\r\n", {{u"a", u"", u"b", u""}}},
+      {u"one\nline\r\n", {{u"one\nline"}}},  // a lone LF does not end a line
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitPastedText(c.text), c.lines);
+}
+
+TEST(PasteAtCurrentCell, WritesFromTheSelectionAndGrowsTheList) {
+  struct Case {
+    const char* what;
+    GridCursor cursor;
+    GridSelection selection;
+    std::u16string text;
+    bool grown;
+    int rowCount;
+    std::vector<std::u16string> names, xs;
+  } cases[] = {
+      {"three lines at row 5",
+       {5, 0},
+       {0, 5, 0, 5},
+       u"A\tXa\r\nB\tXb\r\nC\tXc\r\n",
+       true,
+       8,
+       {u"P1", u"P2", u"P3", u"P4", u"A", u"B", u"C"},
+       {u"x1", u"x2", u"x3", u"x4", u"Xa", u"Xb", u"Xc"}},
+      {"fits without growing",
+       {3, 0},
+       {0, 3, 0, 3},
+       u"A\r\nB\r\n",
+       false,
+       6,
+       {u"P1", u"P2", u"A", u"B", u"P5"},
+       {u"x1", u"x2", u"x3", u"x4", u"x5"}},
+      {"no CR LF pastes nothing",
+       {2, 0},
+       {0, 2, 0, 2},
+       u"A\tB",
+       false,
+       6,
+       {u"P1", u"P2", u"P3", u"P4", u"P5"},
+       {u"x1", u"x2", u"x3", u"x4", u"x5"}},
+      {"surplus fields dropped",
+       {1, 3},
+       {3, 1, 3, 1},
+       u"z\tn\tbeyond\tmore\r\n",
+       false,
+       6,
+       {u"P1", u"P2", u"P3", u"P4", u"P5"},
+       {u"x1", u"x2", u"x3", u"x4", u"x5"}},
+      {"from column 1",
+       {2, 1},
+       {1, 2, 1, 2},
+       u"X\tY\r\n",
+       false,
+       6,
+       {u"P1", u"P2", u"P3", u"P4", u"P5"},
+       {u"x1", u"X", u"x3", u"x4", u"x5"}},
+  };
+  for (const Case& c : cases) {
+    GridTable grid = FiveRows();
+    EXPECT_EQ(PasteAtCurrentCell(grid, c.cursor, c.selection, c.text), c.grown) << c.what;
+    EXPECT_EQ(grid.RowCount(), c.rowCount) << c.what;
+    EXPECT_EQ(Column(grid, 0), c.names) << c.what;
+    EXPECT_EQ(Column(grid, 1), c.xs) << c.what;
+    for (int r = 1; r < grid.RowCount(); ++r) EXPECT_EQ(grid.Cell(r, 4), FormatInt(r)) << c.what;
+  }
+  GridTable grid = FiveRows();
+  PasteAtCurrentCell(grid, {1, 3}, {3, 1, 3, 1}, u"z\tn\tbeyond\r\n");
+  EXPECT_EQ(grid.RowAt(1), (GridTable::Row{u"P1", u"x1", u"y1", u"z", u"1"}));  // PLOT No. renumbered
+  EXPECT_EQ(grid.ColCount(), 5);
+}
+
+TEST(PasteAtFirstCell, WritesFromRowOneColumnZero) {
+  GridTable grid = FiveRows();
+  PasteAtFirstCell(grid, u"A\tXa\r\nB\tXb\r\n");
+  EXPECT_EQ(grid.DataRowCount(), 5);
+  EXPECT_EQ(Column(grid, 0), (std::vector<std::u16string>{u"A", u"B", u"P3", u"P4", u"P5"}));
+  EXPECT_EQ(grid.Cell(2, 1), u"Xb");
+
+  GridTable one = PointList({u"P1"});
+  PasteAtFirstCell(one, u"A\r\nB\r\n");
+  EXPECT_EQ(Column(one, 0), (std::vector<std::u16string>{u"A", u"B"}));
+  EXPECT_EQ(Column(one, 4), (std::vector<std::u16string>{u"1", u"2"}));
+}
+
+TEST(ClearCommands, ClearTheSelectionAndTheWholeList) {
+  GridTable grid = FiveRows();
+  ClearSelection(grid, {0, 2, 4, 3});
+  EXPECT_EQ(grid.RowAt(2), (GridTable::Row{u"", u"", u"", u"", u"2"}));
+  EXPECT_EQ(grid.RowAt(4), (GridTable::Row{u"P4", u"x4", u"y4", u"", u"4"}));
+
+  std::vector<std::u16string> names(20, u"P");
+  GridTable twenty = PointList(names);
+  ClearDisplayedData(twenty);
+  EXPECT_EQ(twenty.RowCount(), 2);
+  EXPECT_EQ(twenty.RowAt(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
+  EXPECT_EQ(twenty.Cell(0, 0), u" 測点");
+
+  GridTable headerOnly(1, 5);
+  ClearDisplayedData(headerOnly);
+  EXPECT_EQ(headerOnly.RowAt(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
+}
+
+TEST(ClearCommands, InternalDataAlsoEmptiesTheEightEntityLists) {
+  GridTable grid = FiveRows();
+  HarvestedEntities harvested;
+  harvested.HarvestedLines.resize(2);
+  harvested.HarvestedCircles.resize(1);
+  harvested.HarvestedEllipses.resize(1);
+  harvested.HarvestedArcs.resize(1);
+  harvested.HarvestedPolylines.resize(1);
+  harvested.HarvestedVertices.resize(3);
+  harvested.HarvestedPoints.resize(1);
+  harvested.HarvestedTexts.resize(1);
+  ClearInternalData(grid, harvested);
+  EXPECT_EQ(grid.RowAt(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
+  EXPECT_TRUE(harvested.HarvestedLines.empty() && harvested.HarvestedCircles.empty() &&
+              harvested.HarvestedEllipses.empty() && harvested.HarvestedArcs.empty() &&
+              harvested.HarvestedPolylines.empty() && harvested.HarvestedVertices.empty() &&
+              harvested.HarvestedPoints.empty() && harvested.HarvestedTexts.empty());
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,75 @@
+#pragma once
+// The ANSI code page (932) as every implementation of EncodeAnsi / DecodeAnsi must speak it: one
+// table for the iconv implementation and the Windows one, so that files written on either system
+// read the same on the other.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kelvo::codec_cases {
+
+// Encodes to the bytes and decodes back to the text.
+struct AnsiRoundTrip {
+  const char* name;
+  std::u16string text;
+  std::string bytes;
+};
+
+// One way only: characters the code page cannot hold, bytes that are not valid.
+struct AnsiEncoding {
+  const char* name;
+  std::u16string text;
+  std::string bytes;
+};
+struct AnsiDecoding {
+  const char* name;
+  std::string bytes;
+  std::u16string text;
+};
+
+// Test names show the case's name, not its bytes.
+inline void PrintTo(const AnsiRoundTrip& c, std::ostream* out) {
+  *out << c.name;
+}
+inline void PrintTo(const AnsiEncoding& c, std::ostream* out) {
+  *out << c.name;
+}
+inline void PrintTo(const AnsiDecoding& c, std::ostream* out) {
+  *out << c.name;
+}
+
+inline const std::vector<AnsiRoundTrip>& AnsiRoundTrips() {
+  static const std::vector<AnsiRoundTrip> cases = {
+      {"Empty", u"", ""},
+      {"Ascii", u"A01,1,P-1,100.5,-20.25,0,", "A01,1,P-1,100.5,-20.25,0,"},
+      {"PointNameHeader", u"測点名", "\x91\xaa\x93\x5f\x96\xbc"},
+      {"MixedNameAndNumber", u"測点No.12", "\x91\xaa\x93\x5fNo.12"},
+      {"HalfWidthKatakana", u"ｿｸﾃﾝ", "\xbf\xb8\xc3\xdd"},
+      {"VendorCharacters", u"①㎡髙", "\x87\x40\x87\x75\xfb\xfc"},
+      {"BackslashStaysBackslash", u"C:\\図面\\a.dxf", "C:\\\x90\x7d\x96\xca\\a.dxf"},
+      {"FullWidthTilde", u"～", "\x81\x60"},
+      {"LineEndings", u"a\r\nb", "a\r\nb"},
+  };
+  return cases;
+}
+
+inline const std::vector<AnsiEncoding>& AnsiEncodings() {
+  static const std::vector<AnsiEncoding> cases = {
+      {"AccentedLetterIsQuestionMark", u"é", "?"},
+      {"HangulIsQuestionMark", u"A한B", "A?B"},
+      {"UnmappableAmidJapanese", u"測é点", "\x91\xaa?\x93\x5f"},
+  };
+  return cases;
+}
+
+inline const std::vector<AnsiDecoding>& AnsiDecodings() {
+  static const std::vector<AnsiDecoding> cases = {
+      {"LeadByteAtTheEnd", "A\x91", u"A\uFFFD"},
+      {"LeadByteWithoutTrailByte", "\x81 X", u"\uFFFD X"},
+      {"InvalidBetweenValidCharacters", "\x91\xaa\x91\x20\x96\xbc", u"測\uFFFD 名"},
+  };
+  return cases;
+}
+
+}  // namespace kelvo::codec_cases

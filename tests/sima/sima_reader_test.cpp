@@ -1,0 +1,220 @@
+#include "sima/sima_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "sima/sima_fixture.h"
+#include "sima/sima_records.h"
+#include "standin/recording_ui_host.h"
+
+namespace kelvo {
+namespace {
+
+using ::kelvo::testing::DataFile;
+using ::kelvo::testing::Filled;
+using ::kelvo::testing::PointListGrid;
+using ::kelvo::testing::ScratchFolder;
+using ::kelvo::testing::SimaGrid;
+using Row = GridTable::Row;
+
+TEST(SplitCommaFields, CutsAtEveryComma) {
+  struct Case {
+    std::u16string line;
+    std::vector<std::u16string> fields;
+  } cases[] = {
+      {u"", {u""}},
+      {u",", {u"", u""}},
+      {u"A01,1,P1,", {u"A01", u"1", u"P1", u""}},
+      {u" a , b", {u" a ", u" b"}},
+      {u"\"x,y\"", {u"\"x", u"y\""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitCommaFields(c.line), c.fields) << ToUtf8(c.line);
+}
+
+TEST(IsPointRecord, TakesA01ToA98WithSixFields) {
+  struct Case {
+    std::u16string line;
+    bool record;
+  } cases[] = {
+      {u"A01,1,P1,1,2,3,", true},  {u"A98,1,P1,1,2,3", true},   {u"A1,1,P1,1,2,3", true},
+      {u"A01x,1,P1,1,2,3", true},  {u"A01,1,P1,10,20", false},  {u"a01,1,P1,1,2,3,", false},
+      {u"A00,1,P1,1,2,3,", false}, {u"A99,1,P1,1,2,3,", false}, {u"A,1,P1,1,2,3,", false},
+      {u"AB1,1,P1,1,2,3,", false}, {u"B01,1,P1,1,2,3,", false}, {u" A01,1,P1,1,2,3,", false},
+      {u"A-1,1,P1,1,2,3,", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsPointRecord(SplitCommaFields(c.line)), c.record) << ToUtf8(c.line);
+}
+
+TEST(ConvertCoordinates, SwapsAndMultipliesByTheSwitches) {
+  struct Case {
+    SimaReadOptions options;
+    PointCoordinates point;
+  } cases[] = {
+      {{true, true}, {u"5678901", u"-1234567", u"12300"}},
+      {{false, false}, {u"-1234.567", u"5678.901", u"12.3"}},
+      {{true, false}, {u"5678.901", u"-1234.567", u"12.3"}},
+      {{false, true}, {u"-1234567", u"5678901", u"12300"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ConvertCoordinates(u"-1234.567", u"5678.901", u"12.3", c.options), c.point)
+        << c.options.swapXY << c.options.times1000;
+  EXPECT_EQ(ConvertCoordinates(u" 12.345", u"abc", u"", {false, true}),
+            (PointCoordinates{u"12345", u"0", u"0"}));
+  EXPECT_EQ(ConvertCoordinates(u" 12.345", u"abc", u"", {false, false}),
+            (PointCoordinates{u" 12.345", u"abc", u""}));
+}
+
+TEST(LoadSimaText, ReadsPointRecordsAsTheyStandAndConvertsThemForThePointList) {
+  GridTable records = SimaGrid(), points = PointListGrid();
+  const std::u16string text =
+      u"A01,1,P1,-1234.567,5678.901,12.3,extra,\r\nA01,1,P2,10,20\r\nA01,2,P3,10,20,\n";
+  EXPECT_EQ(LoadSimaText(text, records, points, {}), 2);
+  EXPECT_EQ(records.RowAt(1), (Row{u"A01", u"1", u"P1", u"-1234.567", u"5678.901", u"12.3"}));
+  EXPECT_EQ(records.RowAt(2), (Row{u"A01", u"2", u"P3", u"10", u"20", u""}));
+  EXPECT_EQ(points.RowAt(1), (Row{u"P1", u"5678901", u"-1234567", u"12300", u"1"}));
+  EXPECT_EQ(points.RowAt(2), (Row{u"P3", u"20000", u"10000", u"0", u"2"}));
+
+  LoadSimaText(text, records, points, {false, false});
+  EXPECT_EQ(points.RowAt(2), (Row{u"P3", u"10", u"20", u"", u"2"}));
+}
+
+TEST(LoadSimaText, ReplacesEarlierRowsEntirely) {
+  GridTable records = Filled(SimaGrid(), 11, u"r"), points = Filled(PointListGrid(), 11, u"p");
+  const std::u16string file =
+      u"G00,01,,\r\nZ00,comment,\r\nA00,\r\nA01,1,P1,1,2,3,\r\nA01,2,P2,4,5,6,\r\nA01,3,P3,7,8,9,\r\nA99,"
+      u"\r\n";
+  EXPECT_EQ(LoadSimaText(file, records, points, {false, false}), 3);
+  EXPECT_EQ(records.DataRowCount(), 3);
+  EXPECT_EQ(points.DataRowCount(), 3);
+  EXPECT_EQ(points.RowAt(3), (Row{u"P3", u"7", u"8", u"9", u"3"}));
+  EXPECT_EQ(records.Cell(0, 2), u" 測点名");
+
+  points = Filled(PointListGrid(), 11, u"p");
+  EXPECT_EQ(LoadSimaText(u"G00,01,,\r\nA00,\r\nA99,\r\n", records, points, {}), 0);
+  EXPECT_EQ(records.RowCount(), 2);
+  EXPECT_EQ(records.RowAt(1), Row(6));
+  EXPECT_EQ(points.RowAt(1), (Row{u"", u"", u"", u"", u"1"}));
+}
+
+TEST(ReadSimaFile, ReadsEveryEncodingTheSame) {
+  GridTable expectedRecords = SimaGrid(), expectedPoints = PointListGrid();
+  for (const char* name :
+       {"points_cp932.sim", "points_utf8_bom.sim", "points_utf16le.sim", "points_utf16be.sim"}) {
+    GridTable records = SimaGrid(), points = PointListGrid();
+    EXPECT_EQ(LoadSimaText(DecodeTextFile(DataFile(name)), records, points, {}), 3) << name;
+    EXPECT_EQ(records.RowAt(1), (Row{u"A01", u"1", u"境界杭１", u"-1234.567", u"5678.901", u"12.3"})) << name;
+    EXPECT_EQ(points.RowAt(2), (Row{u"ＢＭ－２", u"200000", u"100000", u"0", u"2"})) << name;
+    EXPECT_EQ(points.RowAt(3), (Row{u"髙橋①", u"2000", u"1000", u"3000", u"3"})) << name;
+  }
+}
+
+TEST(ReadSimaFile, DecodesInvalidBytesAsReplacementCharacters) {
+  GridTable records = SimaGrid(), points = PointListGrid();
+  LoadSimaText(DecodeTextFile("A01,1,P\xFF,1,2,3,\r\n"), records, points, {});
+  EXPECT_EQ(records.Cell(1, 2), u"P\uFFFD");
+}
+
+class SimaFiles : public ScratchFolder {};
+
+TEST_F(SimaFiles, AFileThatCannotBeReadLeavesBothGridsAsTheyWere) {
+  GridTable records = Filled(SimaGrid(), 4, u"r"), points = Filled(PointListGrid(), 4, u"p");
+  const GridTable recordsBefore = records, pointsBefore = points;
+  for (const std::u16string& path : {Path("missing.sim"), Path("")}) {
+    try {
+      ReadSimaFile(path, records, points, {});
+      FAIL() << "no error";
+    } catch (const FileError& error) {
+      EXPECT_NE(error.message().find(path), std::u16string::npos) << error.what();
+    }
+    for (int r = 0; r < 4; ++r) {
+      EXPECT_EQ(records.RowAt(r), recordsBefore.RowAt(r));
+      EXPECT_EQ(points.RowAt(r), pointsBefore.RowAt(r));
+    }
+  }
+}
+
+TEST_F(SimaFiles, TheReadCommandEmptiesSevenEntityListsOnceAFileIsChosen) {
+  standin::RecordingUiHost ui;
+  HarvestedEntities harvested;
+  auto fill = [&] {
+    harvested.HarvestedLines.resize(1);
+    harvested.HarvestedCircles.resize(1);
+    harvested.HarvestedEllipses.resize(2);
+    harvested.HarvestedArcs.resize(1);
+    harvested.HarvestedPolylines.resize(1);
+    harvested.HarvestedVertices.resize(1);
+    harvested.HarvestedPoints.resize(1);
+    harvested.HarvestedTexts.resize(1);
+  };
+  GridTable records = SimaGrid(), points = Filled(PointListGrid(), 3, u"p");
+  int chosen = 0;
+  auto onChosen = [&] { ++chosen; };
+
+  fill();
+  ui.openFiles.push_back(std::nullopt);
+  EXPECT_FALSE(OpenSimaFile(ui, harvested, records, points, {}, onChosen));
+  EXPECT_EQ(ui.Texts(u"open"), (std::vector<std::u16string>{u"*.sim|*.sim|*.*|*.*"}));
+  EXPECT_EQ(harvested.HarvestedLines.size(), 1u);
+  EXPECT_EQ(points.Cell(1, 0), u"p1.0");
+  EXPECT_EQ(chosen, 0);
+
+  Write("points.sim", DataFile("points_cp932.sim"));
+  ui.openFiles.push_back(Path("points.sim"));
+  EXPECT_TRUE(OpenSimaFile(ui, harvested, records, points, {}, onChosen));
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(points.DataRowCount(), 3);
+  EXPECT_EQ(harvested.HarvestedEllipses.size(), 2u);
+  EXPECT_TRUE(harvested.HarvestedLines.empty() && harvested.HarvestedCircles.empty() &&
+              harvested.HarvestedArcs.empty() && harvested.HarvestedPolylines.empty() &&
+              harvested.HarvestedVertices.empty() && harvested.HarvestedPoints.empty() &&
+              harvested.HarvestedTexts.empty());
+
+  // A file that vanished: the lists are already emptied, the grids stay.
+  fill();
+  ui.openFiles.push_back(Path("gone.sim"));
+  EXPECT_THROW(OpenSimaFile(ui, harvested, records, points, {}, onChosen), FileError);
+  EXPECT_EQ(chosen, 2);
+  EXPECT_TRUE(harvested.HarvestedLines.empty());
+  EXPECT_EQ(points.DataRowCount(), 3);
+}
+
+TEST(ReprocessSimaRecords, ConvertsTheRecordsAgain) {
+  GridTable records = SimaGrid(), points = PointListGrid();
+  LoadSimaText(u"A01,1,P1,1.5,2.5,3.5,\r\nA01,2,P2,4,5,6,\r\n", records, points, {});
+  EXPECT_EQ(points.RowAt(1), (Row{u"P1", u"2500", u"1500", u"3500", u"1"}));
+  ReprocessSimaRecords(records, points, {true, false});
+  EXPECT_EQ(points.RowAt(1), (Row{u"P1", u"2.5", u"1.5", u"3.5", u"1"}));
+  EXPECT_EQ(points.RowAt(2), (Row{u"P2", u"5", u"4", u"6", u"2"}));
+
+  // The list filled from elsewhere in the meantime is replaced again, cut to the records.
+  points = Filled(PointListGrid(), 6, u"p");
+  ReprocessSimaRecords(records, points, {false, false});
+  EXPECT_EQ(points.DataRowCount(), 2);
+  EXPECT_EQ(points.RowAt(2), (Row{u"P2", u"4", u"5", u"6", u"2"}));
+}
+
+TEST(ReprocessSimaRecords, StopsAtARecordWithoutXOrY) {
+  GridTable records = SimaGrid(4), points = Filled(PointListGrid(), 4, u"p");
+  records.SetCell(1, 2, u"A");
+  records.SetCell(1, 3, u"1");
+  records.SetCell(1, 4, u"2");
+  records.SetCell(2, 2, u"B");
+  records.SetCell(2, 3, u"3");  // Y empty
+  records.SetCell(3, 2, u"C");
+  records.SetCell(3, 3, u"5");
+  records.SetCell(3, 4, u"6");
+  ReprocessSimaRecords(records, points, {false, false});
+  EXPECT_EQ(points.RowAt(1), (Row{u"A", u"1", u"2", u"", u"1"}));
+  EXPECT_EQ(points.RowAt(2), (Row{u"p2.0", u"p2.1", u"p2.2", u"p2.3", u"2"}));
+  EXPECT_EQ(points.RowAt(3), (Row{u"p3.0", u"p3.1", u"p3.2", u"p3.3", u"3"}));
+
+  // Row 1 without X: only the numbering.
+  records.SetCell(1, 3, u"");
+  points = Filled(PointListGrid(), 3, u"p");
+  ReprocessSimaRecords(records, points, {});
+  EXPECT_EQ(points.RowAt(1), (Row{u"p1.0", u"p1.1", u"p1.2", u"p1.3", u"1"}));
+  EXPECT_EQ(points.DataRowCount(), 2);
+}
+
+}  // namespace
+}  // namespace kelvo
