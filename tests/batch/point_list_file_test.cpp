@@ -4,6 +4,10 @@
 #include "batch/point_list_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <thread>
 
 #include "batch_test_support.h"
 #include "platform/text_codec.h"
@@ -95,6 +99,20 @@ TEST(PointListFile, SaysWhenASimaFileHasNoPoints) {
   EXPECT_EQ(list.DataRowCount(), 1);  // the reader's one empty row
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0], path + u": no point records (A01 to A98)");
+}
+
+// A script hands a list over through a pipe ("/dev/stdin", a named pipe): it has no size.
+TEST(PointListFile, ComesThroughAPipe) {
+  batch_test::TemporaryFolder folder;
+  const std::u16string path = folder.File(u"pipe");
+  ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
+  std::thread writer(
+      [&] { std::ofstream(folder.path() / "pipe", std::ios::binary) << "P2\t1\t2\t3\r\nP1\t4\t5\t6\r\n"; });
+  std::vector<std::u16string> warnings;
+  const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
+  writer.join();
+  EXPECT_EQ(Cells(list), (std::vector<std::vector<std::u16string>>{{u"P2", u"1", u"2", u"3", u"1"},
+                                                                   {u"P1", u"4", u"5", u"6", u"2"}}));
 }
 
 }  // namespace
