@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
 
   kelvo::standin::StandinWindowSystem windows;
   kelvo::standin::StandinAutomation automation;
-  kelvo::StartStandins(windows, automation);
+  const auto standins = kelvo::StartStandins(windows, automation, QCoreApplication::arguments());
 
   const QString program = QCoreApplication::applicationFilePath();
   const QString configFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))

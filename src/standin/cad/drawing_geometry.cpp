@@ -96,52 +96,6 @@ std::vector<Point3> TextBox(const Entity& e) {
   return box;
 }
 
-// The entity as a chain of points in plan; curves are followed by short pieces.
-std::vector<Point3> Outline(const Entity& e) {
-  std::vector<Point3> out;
-  switch (e.kind) {
-    case EntityKind::Line:
-      out = {e.start, e.end};
-      break;
-    case EntityKind::Circle:
-      AppendArc(out, e.center, e.radius, 0, kTwoPi);
-      break;
-    case EntityKind::Arc:
-      AppendArc(out, e.center, e.radius, e.startAngle, Sweep(e.startAngle, e.endAngle));
-      break;
-    case EntityKind::Ellipse: {
-      const Point3 minor{-e.majorAxis.y * e.radiusRatio, e.majorAxis.x * e.radiusRatio, 0};
-      const double sweep = Sweep(e.startAngle, e.endAngle);
-      for (int i = 0; i <= kCurveSteps; ++i) {
-        const double t = e.startAngle + sweep * i / kCurveSteps;
-        out.push_back(Add(e.center, Add(Mul(e.majorAxis, std::cos(t)), Mul(minor, std::sin(t)))));
-      }
-      break;
-    }
-    case EntityKind::LwPolyline:
-    case EntityKind::Polyline2d:
-    case EntityKind::Polyline3d: {
-      const auto& v = e.vertices;
-      if (v.empty()) break;
-      out.push_back(v[0].at);
-      const size_t segments = e.closed ? v.size() : v.size() - 1;
-      for (size_t i = 0; i < segments; ++i)
-        AppendBulgeArc(out, v[i].at, v[(i + 1) % v.size()].at,
-                       e.kind == EntityKind::Polyline3d ? 0 : v[i].bulge);
-      break;
-    }
-    case EntityKind::Text:
-    case EntityKind::MText:
-      out = TextBox(e);
-      break;
-    case EntityKind::Point:
-    case EntityKind::BlockReference:
-      out = {e.start};
-      break;
-  }
-  return out;
-}
-
 double DistanceToSegment(Point3 p, Point3 a, Point3 b) {
   const Point3 ab = Sub(b, a);
   const double len2 = ab.x * ab.x + ab.y * ab.y;
@@ -203,6 +157,51 @@ std::optional<Point3> Intersect(const Piece& p, const Piece& q) {
 
 }  // namespace
 
+std::vector<Point3> OutlineOf(const Entity& e) {
+  std::vector<Point3> out;
+  switch (e.kind) {
+    case EntityKind::Line:
+      out = {e.start, e.end};
+      break;
+    case EntityKind::Circle:
+      AppendArc(out, e.center, e.radius, 0, kTwoPi);
+      break;
+    case EntityKind::Arc:
+      AppendArc(out, e.center, e.radius, e.startAngle, Sweep(e.startAngle, e.endAngle));
+      break;
+    case EntityKind::Ellipse: {
+      const Point3 minor{-e.majorAxis.y * e.radiusRatio, e.majorAxis.x * e.radiusRatio, 0};
+      const double sweep = Sweep(e.startAngle, e.endAngle);
+      for (int i = 0; i <= kCurveSteps; ++i) {
+        const double t = e.startAngle + sweep * i / kCurveSteps;
+        out.push_back(Add(e.center, Add(Mul(e.majorAxis, std::cos(t)), Mul(minor, std::sin(t)))));
+      }
+      break;
+    }
+    case EntityKind::LwPolyline:
+    case EntityKind::Polyline2d:
+    case EntityKind::Polyline3d: {
+      const auto& v = e.vertices;
+      if (v.empty()) break;
+      out.push_back(v[0].at);
+      const size_t segments = e.closed ? v.size() : v.size() - 1;
+      for (size_t i = 0; i < segments; ++i)
+        AppendBulgeArc(out, v[i].at, v[(i + 1) % v.size()].at,
+                       e.kind == EntityKind::Polyline3d ? 0 : v[i].bulge);
+      break;
+    }
+    case EntityKind::Text:
+    case EntityKind::MText:
+      out = TextBox(e);
+      break;
+    case EntityKind::Point:
+    case EntityKind::BlockReference:
+      out = {e.start};
+      break;
+  }
+  return out;
+}
+
 void Extents::Add(Point3 p) {
   if (empty) {
     min = max = p;
@@ -215,7 +214,7 @@ void Extents::Add(Point3 p) {
 
 Extents ExtentsOf(const Entity& e) {
   Extents extents;
-  for (const auto& p : Outline(e)) extents.Add(p);
+  for (const auto& p : OutlineOf(e)) extents.Add(p);
   return extents;
 }
 
@@ -226,8 +225,26 @@ bool InsideWindow(const Entity& e, Point3 a, Point3 b) {
          x.max.y <= std::max(a.y, b.y);
 }
 
+bool CrossesWindow(const Entity& e, Point3 a, Point3 b) {
+  const auto outline = OutlineOf(e);
+  if (outline.empty()) return false;
+  const Point3 lo{std::min(a.x, b.x), std::min(a.y, b.y), 0};
+  const Point3 hi{std::max(a.x, b.x), std::max(a.y, b.y), 0};
+  auto inside = [&](Point3 p) { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; };
+  for (const auto& p : outline)
+    if (inside(p)) return true;
+  const Point3 corners[] = {lo, {hi.x, lo.y, 0}, hi, {lo.x, hi.y, 0}};
+  for (size_t i = 0; i + 1 < outline.size(); ++i) {
+    const Piece piece{outline[i], outline[i + 1], nullptr, 0};
+    for (int k = 0; k < 4; ++k)
+      if (Intersect(piece, {corners[k], corners[(k + 1) % 4], nullptr, 0})) return true;
+  }
+  // A window wholly inside a text's box still touches the text.
+  return (e.kind == EntityKind::Text || e.kind == EntityKind::MText) && InsidePolygon(lo, outline);
+}
+
 double DistanceInPlan(const Entity& e, Point3 p) {
-  const auto outline = Outline(e);
+  const auto outline = OutlineOf(e);
   if (outline.empty()) return std::numeric_limits<double>::infinity();
   if ((e.kind == EntityKind::Text || e.kind == EntityKind::MText) && InsidePolygon(p, outline)) return 0;
   if (outline.size() == 1) return Length2(Sub(p, outline[0]));

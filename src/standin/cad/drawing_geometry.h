@@ -3,6 +3,7 @@
 // hits, where the intersection snap lands, and how an inserted drawing is placed.
 
 #include <optional>
+#include <vector>
 
 #include "standin/cad/drawing.h"
 
@@ -17,8 +18,13 @@ struct Extents {
 
 // In plan (x and y); curves are followed closely enough for selection and display.
 Extents ExtentsOf(const Entity& e);
+// The entity as a chain of points in plan, curves followed by short pieces; a text is the outline
+// of its box, a point one point.
+std::vector<Point3> OutlineOf(const Entity& e);
 // The entity lies entirely inside the rectangle of the two corners.
 bool InsideWindow(const Entity& e, Point3 a, Point3 b);
+// The entity lies inside the rectangle or crosses its border (a crossing selection).
+bool CrossesWindow(const Entity& e, Point3 a, Point3 b);
 // The distance in plan from p to the entity's nearest part.
 double DistanceInPlan(const Entity& e, Point3 p);
 // The entity nearest to p within tolerance, or null.

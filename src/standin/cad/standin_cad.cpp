@@ -17,6 +17,14 @@ std::vector<std::u16string> TextsOf(const std::vector<CommandLogEntry>& log, Com
   return texts;
 }
 
+std::u16string MainWindowTitle(const std::u16string& drawingName) {
+  return u"IJCAD 2023 - [" + drawingName + u"]";
+}
+
+std::u16string TextWindowTitle(const std::u16string& drawingName) {
+  return u"IJCAD テキスト ウィンドウ - " + drawingName;
+}
+
 }  // namespace
 
 StandinCad::StandinCad(StandinWindowSystem& windows, StandinAutomation& automation, uint32_t processId)
@@ -60,12 +68,12 @@ void StandinCad::CreateWindows(const CadWindowLayout& layout) {
   auto type = [engine = engine_](char16_t c) { engine->interpreter.TypeChar(c); };
   // The text window first: the main window then lies in front of it, as after the CAD's start.
   if (layout.textWindow) {
-    text_ = windows_.CreateWindow(u"IJCAD テキスト ウィンドウ - " + layout.drawingName, kTextWindowClass,
+    text_ = windows_.CreateWindow(TextWindowTitle(layout.drawingName), kTextWindowClass,
                                   processId_);
     const WindowHandle frame = windows_.CreateWindow(u"", u"Afx:00400000:0", processId_, text_);
     textEdit_ = windows_.CreateWindow(u"", u"Edit", processId_, frame, type);
   }
-  main_ = windows_.CreateWindow(u"IJCAD 2023 - [" + layout.drawingName + u"]", kMainWindowClass, processId_);
+  main_ = windows_.CreateWindow(MainWindowTitle(layout.drawingName), kMainWindowClass, processId_);
   windows_.CreateWindow(u"", u"MDIClient", processId_, main_);
   if (layout.dockedCommandLine) {
     // The edit window lies at first child -> next sibling -> first child of the command line.
@@ -85,6 +93,16 @@ void StandinCad::DestroyWindows() {
 
 Drawing& StandinCad::drawing() {
   return engine_->drawing;
+}
+
+const std::u16string& StandinCad::drawingName() const {
+  return engine_->drawingName;
+}
+
+void StandinCad::SetDrawingName(const std::u16string& name) {
+  engine_->drawingName = name;
+  if (main_ != kNoWindow) windows_.SetTitle(main_, MainWindowTitle(name));
+  if (text_ != kNoWindow) windows_.SetTitle(text_, TextWindowTitle(name));
 }
 
 ScriptedUser& StandinCad::user() {

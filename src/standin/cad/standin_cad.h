@@ -91,6 +91,9 @@ class StandinCad {
   bool running() const;
 
   Drawing& drawing();
+  // The drawing's name ("Drawing1.dwg"), which the document reports and the windows' titles carry.
+  const std::u16string& drawingName() const;
+  void SetDrawingName(const std::u16string& name);
 
   // The user: the built-in ScriptedUser unless SetUser installed another (nullptr: back to it).
   ScriptedUser& user();

@@ -1,0 +1,204 @@
+// A person's round trip through Kelvo's main window and the stand-in windows: the sample sheet is
+// imported from the spreadsheet, plotted into the CAD as points with their names, and harvested
+// back by a window selection drawn with the mouse in the CAD's window.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "base/numbers.h"
+#include "gui/form_fixture.h"
+#include "standin/cad/standin_cad.h"
+#include "standin/excel/standin_excel.h"
+#include "standin/gui/cad_canvas.h"
+#include "standin/gui/cad_viewer.h"
+#include "standin/gui/sheet_viewer.h"
+
+namespace kelvo {
+namespace {
+
+using standin::CadViewer;
+using standin::SheetViewer;
+
+struct SurveyPoint {
+  double x, y, z;
+};
+using Points = std::map<std::u16string, SurveyPoint>;
+
+class StandinWorkflowTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    cad.Start();
+    cadViewer = std::make_unique<CadViewer>(cad);
+    sheetViewer = std::make_unique<SheetViewer>(excel);
+    for (auto* viewer : {static_cast<QWidget*>(cadViewer.get()), static_cast<QWidget*>(sheetViewer.get())}) {
+      viewer->resize(800, 600);
+      viewer->show();
+    }
+    cadViewer->showMessage =
+        sheetViewer->showMessage = [this](const QString& text) { viewerMessages << text; };
+    ASSERT_TRUE(sheetViewer->OpenCsv(QStringLiteral(KELVO_SOURCE_DIR "/data/samples/points.csv")));
+  }
+  void TearDown() override {
+    FormTest::TearDown();
+    cadViewer.reset();
+    sheetViewer.reset();
+    EXPECT_TRUE(viewerMessages.isEmpty()) << viewerMessages.join(u'\n').toStdString();
+  }
+
+  // The rows of the point list: name, X, Y and Z read as numbers.
+  static Points ListedPoints(const GridTable& list) {
+    Points points;
+    for (int r = 1; r < list.RowCount(); ++r)
+      points[list.Cell(r, 0)] = {static_cast<double>(ReadReal(list.Cell(r, 1))),
+                                 static_cast<double>(ReadReal(list.Cell(r, 2))),
+                                 static_cast<double>(ReadReal(list.Cell(r, 3)))};
+    return points;
+  }
+
+  standin::StandinCad cad{windows_, automation_};
+  standin::StandinExcel excel{windows_, automation_};
+  std::unique_ptr<CadViewer> cadViewer;
+  std::unique_ptr<SheetViewer> sheetViewer;
+  QStringList viewerMessages;
+};
+
+TEST_F(StandinWorkflowTest, SheetToDrawingAndBackByAWindowSelection) {
+  TForm1& form = Start();
+  form.show();
+  form.CheckBox8->setChecked(true);  // Z座標: the sheet's column D travels too
+
+  QTest::mouseClick(form.Button1, Qt::LeftButton);  // Excelから
+  const Points imported = ListedPoints(form.StringGrid1->table());
+  ASSERT_EQ(imported.size(), 8u);
+  EXPECT_DOUBLE_EQ(imported.at(u"No.1").x, -34560.125);
+  EXPECT_DOUBLE_EQ(imported.at(u"KBM-1").z, 20.5);
+
+  // CADへ: points and their names, nothing else.
+  form.CheckBox21->setChecked(false);
+  form.CheckBox22->setChecked(true);
+  form.CheckBox23->setChecked(true);
+  form.CheckBox26->setChecked(false);
+  form.CheckBox4->setChecked(false);
+  QTest::mouseClick(form.Button2, Qt::LeftButton);
+  ASSERT_EQ(cad.drawing().ByKind(standin::EntityKind::Point).size(), 8u);
+  ASSERT_EQ(cad.drawing().ByKind(standin::EntityKind::Text).size(), 8u);
+
+  // CADから: the person frames everything from left to right and ends with a right click.
+  form.CheckBox1->setChecked(false);
+  form.CheckBox2->setChecked(true);
+  form.CheckBox6->setChecked(false);
+  form.CheckBox27->setChecked(false);
+  form.CheckBox3->setChecked(true);
+  form.UpDown6->setPosition(3);
+  form.StringGrid1->table().SetRowCount(2);  // the list must come back from the drawing alone
+  form.StringGrid1->table().ClearDataCells();
+  form.StringGrid1->Refresh();
+  cadViewer->ZoomExtents();
+  bool asked = false;
+  // The person acts once the CAD asks, with Kelvo waiting for the answer.
+  QObject::connect(
+      cadViewer.get(), &CadViewer::promptStarted, cadViewer.get(),
+      [&] {
+        asked = cadViewer->isAsking();
+        EXPECT_TRUE(form.isMinimized());  // Kelvo steps aside while the person picks in the CAD
+        standin::CadCanvas* canvas = cadViewer->canvas();
+        const QPoint topLeft(5, 5), bottomRight(canvas->width() - 5, canvas->height() - 5);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, topLeft);
+        QTest::mouseMove(canvas, bottomRight);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, bottomRight);
+        QTest::mouseClick(canvas, Qt::RightButton, {}, canvas->rect().center());
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  QTest::mouseClick(form.Button4, Qt::LeftButton);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(form.isMinimized());
+
+  const Points harvested = ListedPoints(form.StringGrid1->table());
+  ASSERT_EQ(harvested.size(), imported.size());
+  for (const auto& [name, p] : imported) {
+    ASSERT_TRUE(harvested.count(name)) << QString::fromStdU16String(name).toStdString();
+    const SurveyPoint& q = harvested.at(name);
+    EXPECT_NEAR(q.x, p.x, 1e-9);
+    EXPECT_NEAR(q.y, p.y, 1e-9);
+    EXPECT_NEAR(q.z, p.z, 1e-9);
+  }
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(StandinWorkflowTest, SimaFileWrittenAndReadBackThenDrawnAsATableAtAClickedCorner) {
+  TForm1& form = Start();
+  form.show();
+  form.CheckBox8->setChecked(true);
+  QTest::mouseClick(form.Button1, Qt::LeftButton);  // Excelから
+  const Points imported = ListedPoints(form.StringGrid1->table());
+  ASSERT_EQ(imported.size(), 8u);
+
+  // SIMA/W: データ作成, 保存 (as they stand, neither scaled nor swapped; named P1, P2, ...)
+  form.CheckBox14->setChecked(false);
+  form.CheckBox15->setChecked(false);
+  form.Edit30->setText(QStringLiteral("P1"));
+  std::vector<SurveyPoint> inOrder;
+  const GridTable& list = form.StringGrid1->table();
+  for (int r = 1; r < list.RowCount(); ++r)
+    inOrder.push_back({static_cast<double>(ReadReal(list.Cell(r, 1))),
+                       static_cast<double>(ReadReal(list.Cell(r, 2))),
+                       static_cast<double>(ReadReal(list.Cell(r, 3)))});
+  form.Button10Click();
+  std::filesystem::path sima = dir_ / "site.sim";
+  Host().answerFile = [&](bool, const std::u16string&) { return std::optional(sima.u16string()); };
+  form.Button11Click();
+  ASSERT_TRUE(std::filesystem::exists(sima));
+
+  // SIMA/R: 読み込み, into an emptied list
+  form.StringGrid1->table().SetRowCount(2);
+  form.StringGrid1->table().ClearDataCells();
+  form.CheckBox13->setChecked(false);
+  form.CheckBox12->setChecked(false);
+  form.Button9Click();
+  const Points read = ListedPoints(form.StringGrid1->table());
+  ASSERT_EQ(read.size(), inOrder.size());
+  for (size_t i = 0; i < inOrder.size(); ++i) {
+    const std::u16string name = u"P" + FormatInt(static_cast<int64_t>(i + 1));
+    ASSERT_TRUE(read.count(name)) << QString::fromStdU16String(name).toStdString();
+    EXPECT_NEAR(read.at(name).x, inOrder[i].x, 1e-9);
+    EXPECT_NEAR(read.at(name).y, inOrder[i].y, 1e-9);
+    EXPECT_NEAR(read.at(name).z, inOrder[i].z, 1e-9);
+  }
+
+  // XY 作表: the person clicks the table's top-left corner in the CAD window.
+  cadViewer->SetView({0, 0, 0}, 200);
+  standin::Point3 corner;
+  QObject::connect(
+      cadViewer.get(), &CadViewer::promptStarted, cadViewer.get(),
+      [&] {
+        standin::CadCanvas* canvas = cadViewer->canvas();
+        const QPoint at = canvas->ToScreen({-40, 30, 0}).toPoint();
+        corner = canvas->ToWorld(at);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  QTest::mouseClick(form.Button3, Qt::LeftButton);
+  const auto lines = cad.drawing().ByKind(standin::EntityKind::Line);
+  ASSERT_FALSE(lines.empty());
+  double left = lines[0]->start.x, top = lines[0]->start.y;
+  for (const auto* line : lines) {
+    left = std::min({left, line->start.x, line->end.x});
+    top = std::max({top, line->start.y, line->end.y});
+  }
+  EXPECT_NEAR(left, corner.x, 1e-6);
+  EXPECT_NEAR(top, corner.y, 1e-6);
+  EXPECT_GE(cad.drawing().ByKind(standin::EntityKind::Text).size(), 8u * 3);
+  EXPECT_TRUE(messages_.empty());
+}
+
+}  // namespace
+}  // namespace kelvo
