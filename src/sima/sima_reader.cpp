@@ -54,8 +54,11 @@ PointCoordinates ConvertCoordinates(std::u16string_view field3, std::u16string_v
   return {std::move(first), std::move(second), std::move(z)};
 }
 
-int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointList,
-                 const SimaReadOptions& options) {
+namespace {
+
+// The records grid is optional: a caller without one gets the point list alone.
+int LoadSimaLines(std::u16string_view text, GridTable* records, GridTable& pointList,
+                  const SimaReadOptions& options) {
   // The records are found as views into the text first, so that each grid is sized once and
   // every field is copied once, straight into its cell: a million records stay quick.
   std::vector<std::u16string_view> recordLines;
@@ -64,7 +67,7 @@ int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointL
       recordLines.push_back(line);
   });
   const int count = static_cast<int>(recordLines.size());
-  records.SetRowCount(count + 1);
+  if (records) records->SetRowCount(count + 1);
   pointList.SetRowCount(count + 1);
   std::u16string_view fields[kRecordFields];
   for (int k = 0; k < count; ++k) {
@@ -72,16 +75,30 @@ int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointL
     const int row = k + 1;
     WritePointRow(pointList, row, std::u16string(fields[2]),
                   ConvertCoordinates(fields[3], fields[4], fields[5], options));
-    for (int f = 0; f < kRecordFields; ++f) records.SetCell(row, f, std::u16string(fields[f]));
+    if (records)
+      for (int f = 0; f < kRecordFields; ++f) records->SetCell(row, f, std::u16string(fields[f]));
   }
   if (count == 0) {
-    records.SetRowCount(2);
     pointList.SetRowCount(2);
-    for (auto& cell : records.RowAt(1)) cell.clear();
     for (auto& cell : pointList.RowAt(1)) cell.clear();
+    if (records) {
+      records->SetRowCount(2);
+      for (auto& cell : records->RowAt(1)) cell.clear();
+    }
   }
   pointList.Renumber(kPlotNoColumn);
   return count;
+}
+
+}  // namespace
+
+int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointList,
+                 const SimaReadOptions& options) {
+  return LoadSimaLines(text, &records, pointList, options);
+}
+
+int LoadSimaPointList(std::u16string_view text, GridTable& pointList, const SimaReadOptions& options) {
+  return LoadSimaLines(text, nullptr, pointList, options);
 }
 
 int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& pointList,

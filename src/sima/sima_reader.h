@@ -35,6 +35,9 @@ PointCoordinates ConvertCoordinates(std::u16string_view field3, std::u16string_v
 int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointList,
                  const SimaReadOptions& options);
 
+// The same point list without the SIMA grid, for callers that do not show the records.
+int LoadSimaPointList(std::u16string_view text, GridTable& pointList, const SimaReadOptions& options);
+
 // Reads the file (its byte-order mark or code page 932) into both grids. A file that cannot be
 // read raises FileError and leaves both grids as they were.
 int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& pointList,

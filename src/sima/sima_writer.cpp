@@ -87,6 +87,11 @@ std::string EncodeSimaFile(const std::vector<std::u16string>& lines) {
   return EncodeAnsi(text);
 }
 
+std::u16string SimaSavePath(std::u16string chosen) {
+  if (!HasExtension(chosen)) chosen += u".sim";
+  return chosen;
+}
+
 SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui) {
   if (records.RowCount() < 5 || records.Cell(2, 3).empty() || records.Cell(2, 4).empty() ||
       records.Cell(2, 5).empty())
@@ -101,7 +106,7 @@ SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui) {
 
   std::optional<std::u16string> path = ui.AskSaveFile(std::u16string(kSimaSaveFilter));
   if (!path || path->empty()) return SimaSaveOutcome::Cancelled;
-  if (!HasExtension(*path)) *path += u".sim";
+  *path = SimaSavePath(std::move(*path));
   if (FileExists(*path) &&
       ui.ShowMessage(u"すでにファイルが存在します．上書きしますか？", Buttons::YesNo) != Answer::Yes)
     return SimaSaveOutcome::Declined;

@@ -30,6 +30,9 @@ std::vector<std::u16string> SimaFileLines(const GridTable& records);
 // The file's bytes: code page 932, CR LF after every line.
 std::string EncodeSimaFile(const std::vector<std::u16string>& lines);
 
+// The name the save writes to for a chosen name: ".sim" appended when it has no extension.
+std::u16string SimaSavePath(std::u16string chosen);
+
 enum class SimaSaveOutcome { Saved, TooFewRecords, EmptyNames, Cancelled, Declined };
 
 // The save command: checks the records (one message per empty name), asks for the file name and

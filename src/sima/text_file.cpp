@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "platform/errors.h"
@@ -41,8 +42,12 @@ std::string ReadFileBytes(const std::u16string& path) {
   std::string bytes;
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
+  if (size < 0) {
+    // A pipe has no size to read up to: it gives what it holds until its writer closes it.
+    in.clear();
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } else if (size > 0) {
+    in.seekg(0, std::ios::beg);
     bytes.resize(static_cast<size_t>(size));
     in.read(bytes.data(), size);
     bytes.resize(static_cast<size_t>(in.gcount()));

@@ -114,6 +114,18 @@ bool TitleBarOnScreen(int left, int top, Size window, const std::vector<ScreenRe
   return false;
 }
 
+bool SameName(std::u16string_view a, std::u16string_view b) {
+  const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char16_t x, char16_t y) { return fold(x) == fold(y); });
+}
+
+struct KindOf {
+  SettingsKeyKind operator()(int Settings::*) const { return SettingsKeyKind::Integer; }
+  SettingsKeyKind operator()(bool Settings::*) const { return SettingsKeyKind::Boolean; }
+  SettingsKeyKind operator()(std::u16string Settings::*) const { return SettingsKeyKind::Text; }
+};
+
 }  // namespace
 
 std::u16string PathBesideProgram(std::u16string_view programPath, std::u16string_view extension) {
@@ -159,6 +171,12 @@ void SaveSettings(const Settings& settings, ProfileFile& file) {
       throw KelvoError(file.Path() + u" に書き込めません");
     }
   }
+}
+
+std::optional<SettingsKeyKind> FindSettingsKey(std::u16string_view section, std::u16string_view key) {
+  for (const Key& k : kKeys)
+    if (SameName(k.section, section) && SameName(k.name, key)) return std::visit(KindOf{}, k.member);
+  return std::nullopt;
 }
 
 }  // namespace kelvo

@@ -4,6 +4,7 @@
 // where a key name repeats in another section, the field carries the section's name as well.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,5 +116,10 @@ Settings LoadSettings(ProfileFile& file, Size screen, Size window,
 // Writes every key, section by section, each at once. A key that cannot be written stops the save
 // there with KelvoError "<path> に書き込めません"; the keys after it keep their previous values.
 void SaveSettings(const Settings& settings, ProfileFile& file);
+
+// What a key of the settings file holds, as LoadSettings reads it; no value for a key the file
+// does not have. Section and key names match without regard to case.
+enum class SettingsKeyKind { Integer, Boolean, Text };
+std::optional<SettingsKeyKind> FindSettingsKey(std::u16string_view section, std::u16string_view key);
 
 }  // namespace kelvo

@@ -1,0 +1,57 @@
+#include "batch/batch_command.h"
+
+#include "batch/batch_error.h"
+#include "batch/batch_settings.h"
+#include "batch/options_from_settings.h"
+#include "batch/point_list_file.h"
+#include "platform/text_codec.h"
+#include "sima/text_file.h"
+
+namespace kelvo {
+
+void Print(std::ostream& stream, std::u16string_view text) {
+  stream << ToUtf8(text);
+}
+
+void Warn(BatchStreams& io, std::u16string_view text) {
+  Print(io.err, u"kelvo-batch: warning: " + std::u16string(text) + u"\n");
+}
+
+Settings CommandSettings(const ParsedArguments& args) {
+  std::vector<SettingOverride> overrides;
+  for (const std::u16string& text : args.Values(u"--set")) overrides.push_back(ParseSettingOverride(text));
+  return LoadBatchSettings(args.Value(u"--settings"), overrides);
+}
+
+const std::u16string& OnlyPositional(const ParsedArguments& args, std::u16string_view what) {
+  if (args.positionals.empty()) throw UsageError(u"missing " + std::u16string(what));
+  if (args.positionals.size() > 1) throw UsageError(u"unexpected argument \"" + args.positionals[1] + u"\"");
+  return args.positionals.front();
+}
+
+std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view what) {
+  std::optional<std::u16string> output = args.Value(u"--output");
+  if (!output || output->empty()) throw UsageError(u"missing -o " + std::u16string(what));
+  return *output;
+}
+
+GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io) {
+  std::vector<std::u16string> warnings;
+  GridTable list = ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings);
+  for (const std::u16string& warning : warnings) Warn(io, warning);
+  return list;
+}
+
+void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io) {
+  const std::string bytes = ToUtf8(DataRowsText(grid));
+  if (std::optional<std::u16string> output = args.Value(u"--output"))
+    WriteFileReplacing(*output, bytes);
+  else
+    io.out << bytes;
+}
+
+bool LacksFirstX(const GridTable& list) {
+  return list.DataRowCount() == 0 || list.Cell(1, 1).empty();
+}
+
+}  // namespace kelvo

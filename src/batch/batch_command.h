@@ -1,0 +1,44 @@
+#pragma once
+// What the commands of kelvo-batch share: their streams, the settings of the command line, the
+// point list they read and the list they print or write.
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/settings/settings.h"
+#include "base/grid_table.h"
+#include "batch/arguments.h"
+
+namespace kelvo {
+
+struct BatchStreams {
+  std::ostream& out;
+  std::ostream& err;
+};
+
+using BatchCommandRun = int (*)(const ParsedArguments&, BatchStreams&);
+
+// Text to a stream in UTF-8.
+void Print(std::ostream& stream, std::u16string_view text);
+void Warn(BatchStreams& io, std::u16string_view text);
+
+// --settings and --set.
+Settings CommandSettings(const ParsedArguments& args);
+
+// The one positional argument a command takes (UsageError otherwise), by the name the help gives it.
+const std::u16string& OnlyPositional(const ParsedArguments& args, std::u16string_view what);
+// -o; UsageError when it is missing.
+std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view what);
+
+// The point list of a LIST argument; warnings go to err.
+GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io);
+
+// The rows to -o's file (UTF-8, CR LF), else to out.
+void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io);
+
+// A list that a plot or table would draw nothing for: no data row, or no X in the first.
+bool LacksFirstX(const GridTable& list);
+
+}  // namespace kelvo

@@ -1,0 +1,39 @@
+#pragma once
+// The window's side of an operation when kelvo-batch runs it: no waiting, no window to minimise,
+// message boxes written to the error stream (a question is answered Yes: the command line has
+// already said what to do) and the save dialog answered with the file named on the command line.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/ui_host.h"
+
+namespace kelvo {
+
+class BatchUiHost : public UiHost {
+ public:
+  BatchUiHost(std::ostream& err, std::optional<std::u16string> saveFile = std::nullopt)
+      : err_(err), saveFile_(std::move(saveFile)) {}
+
+  void Sleep(int) override {}
+  void ProcessMessages() override {}
+  void MinimiseMainWindow() override {}
+  void RestoreMainWindow() override {}
+  void ForegroundMainWindow() override {}
+  void SetCaption(const std::u16string&) override {}
+  void SetStatusText(const std::u16string&) override {}
+  void SetProgress(ProgressBarId, int, int) override {}
+  Answer ShowMessage(const std::u16string& text, Buttons buttons, const std::u16string& caption) override;
+  std::optional<std::u16string> AskOpenFile(const std::u16string&) override { return std::nullopt; }
+  std::optional<std::u16string> AskSaveFile(const std::u16string&) override { return saveFile_; }
+
+  int messageCount() const { return messageCount_; }
+
+ private:
+  std::ostream& err_;
+  std::optional<std::u16string> saveFile_;
+  int messageCount_ = 0;
+};
+
+}  // namespace kelvo

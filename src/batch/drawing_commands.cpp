@@ -1,0 +1,74 @@
+// plot and table: the DXF files of "CADへ" and "XY 作表", composed as the window composes them,
+// without a CAD to insert them.
+
+#include <cmath>
+
+#include "base/numbers.h"
+#include "batch/batch_commands.h"
+#include "batch/batch_error.h"
+#include "batch/options_from_settings.h"
+#include "drawing/coordinate_table.h"
+#include "drawing/plot_dxf.h"
+#include "drawing/scratch_file.h"
+#include "platform/errors.h"
+
+namespace kelvo {
+namespace {
+
+// What the drawing's DIMSCALE would give; only read while the sizes follow it.
+double SizeFactor(const ParsedArguments& args, bool useDimscale) {
+  const std::optional<std::u16string> text = args.Value(u"--dimscale");
+  if (!text) return 1.0;
+  const std::optional<long double> value = ParseReal(*text);
+  if (!value || !std::isfinite(*value) || *value <= 0)
+    throw UsageError(u"--dimscale must be a number above 0, not \"" + *text + u"\"");
+  return useDimscale ? static_cast<double>(*value) : 1.0;
+}
+
+int NothingToDraw(const std::u16string& path, BatchStreams& io) {
+  Print(io.err, u"kelvo-batch: nothing to draw: " + path + u" has no data row with an X in the first\n");
+  return kBatchNothing;
+}
+
+}  // namespace
+
+int RunPlot(const ParsedArguments& args, BatchStreams& io) {
+  const std::u16string& listPath = OnlyPositional(args, u"LIST");
+  const std::u16string output = RequiredOutput(args, u"OUT.dxf");
+  const Settings settings = CommandSettings(args);
+  PlotOptions options = PlotOptionsFrom(settings);
+  options.range = args.Value(u"--range").value_or(u"");
+  const double sizeFactor = SizeFactor(args, options.useDimscale);
+  const GridTable list = ReadListArgument(listPath, settings, io);
+  if (LacksFirstX(list)) return NothingToDraw(listPath, io);
+
+  // Written as the window writes its scratch file, even when nothing is in it.
+  ScratchDxfWriter file(output);
+  const int entityCount = ComposePlotDxf(file.dxf(), list, options, args.Has(u"--z0"), sizeFactor);
+  file.Commit();
+  Print(io.out, FormatInt(entityCount) + u"\n");
+  return entityCount > 0 ? kBatchOk : kBatchNothing;
+}
+
+int RunTable(const ParsedArguments& args, BatchStreams& io) {
+  const std::u16string& listPath = OnlyPositional(args, u"LIST");
+  const std::u16string output = RequiredOutput(args, u"OUT.dxf");
+  const Settings settings = CommandSettings(args);
+  const TableOptions options = TableOptionsFrom(settings);
+  const double sizeFactor = SizeFactor(args, options.useDimscale);
+  const GridTable list = ReadListArgument(listPath, settings, io);
+  if (LacksFirstX(list)) return NothingToDraw(listPath, io);
+
+  int decimals = 0;
+  try {
+    decimals = ReadTableDecimals(options.decimals);
+  } catch (const ConversionError& e) {
+    throw BatchError(u"TextSize.Ketasuu (作表 少数桁数): " + e.message());
+  }
+  ScratchDxfWriter file(output);
+  ComposeTableDxf(file.dxf(), list, options, args.Has(u"--yx"), sizeFactor, decimals);
+  file.Commit();
+  return kBatchOk;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,13 @@
+#pragma once
+// What "kelvo-batch --help" and "kelvo-batch COMMAND --help" print: English, then Japanese.
+
+#include <optional>
+#include <string_view>
+
+namespace kelvo {
+
+std::u16string_view BatchHelp();
+// No value for a name that is no command.
+std::optional<std::u16string_view> CommandHelp(std::u16string_view command);
+
+}  // namespace kelvo

@@ -1,0 +1,62 @@
+#include "batch/options_from_settings.h"
+
+#include "base/numbers.h"
+
+namespace kelvo {
+namespace {
+
+double NumberOf(const std::u16string& text) {
+  return static_cast<double>(ReadReal(text));
+}
+
+}  // namespace
+
+PlotOptions PlotOptionsFrom(const Settings& s) {
+  PlotOptions o;
+  o.polylines = s.CheckBox21;
+  o.closed = s.Close;
+  o.threeD = s.FlagZ;
+  o.nearestOrder = s.SORT;
+  o.delimiter = s.Dlm;
+  o.points = s.CheckBox22;
+  o.circles = s.CheckBox26;
+  o.names = s.CheckBox23;
+  o.coordinates = s.StrP;
+  o.zOnly = s.StrPZ;
+  o.polylineLayer = s.LayerPLINE;
+  o.pointLayer = s.LayerPOINT;
+  o.circleLayer = s.LayerCIRCLE;
+  o.nameLayer = s.LayerTEXTPT;
+  o.coordinateLayer = s.LayerTEXTXY;
+  o.circleRadius = NumberOf(s.SizeCIRCLE);
+  o.nameHeight = NumberOf(s.SizeTEXTPT);
+  o.coordinateHeight = NumberOf(s.SizeTEXTXY);
+  o.labelDecimals = s.RoundOff;
+  o.useDimscale = s.CheckBox24;
+  return o;
+}
+
+TableOptions TableOptionsFrom(const Settings& s) {
+  TableOptions o;
+  o.rowHeight = NumberOf(s.Height);
+  o.nameWidth = NumberOf(s.Width1);
+  o.valueWidth = NumberOf(s.Width2);
+  o.textHeight = NumberOf(s.SizeTBLTEXT);
+  o.decimals = s.Ketasuu;
+  o.thousandths = s.Table1000;
+  o.zColumn = s.FlagZ;
+  o.useDimscale = s.CheckBox24;
+  o.lineLayer = s.LayerTBLLINE;
+  o.textLayer = s.LayerTBLTEXT;
+  return o;
+}
+
+SimaReadOptions SimaReadOptionsFrom(const Settings& s) {
+  return {.swapXY = s.StrPYX, .times1000 = s.StrPSC};
+}
+
+SimaWriteOptions SimaWriteOptionsFrom(const Settings& s) {
+  return {.divideBy1000 = s.SimaW1000, .swapXY = s.XYREV, .nameHead = s.HEAD};
+}
+
+}  // namespace kelvo

@@ -1,0 +1,40 @@
+#pragma once
+// The point list on files and on standard output, in the form the clipboard carries it: one row
+// per line, name, X, Y, Z and PLOT No. separated by TAB, CR LF after every row. A SIMA file
+// serves as a point list too, read as the SIMA tab reads it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/grid_table.h"
+#include "sima/sima_reader.h"
+
+namespace kelvo {
+
+// Column 4 of the point list.
+inline constexpr int kPointListColumns = 5;
+
+// A point list with the window's header and `dataRows` empty rows.
+GridTable NewPointList(int dataRows);
+
+// Lines end at CR LF, LF or CR; a line's fields after the fifth are dropped (one warning says
+// so; warnings name the file when it is read by ReadPointListFile). When no line has a fifth field, the rows
+// are numbered 1 to n; otherwise each row keeps its PLOT No. text, as the plot range reads it.
+GridTable ParsePointListText(std::u16string_view text, std::vector<std::u16string>& warnings);
+
+// A SIMA file when its name ends in ".sim" (any case), or when it holds no TAB and its first
+// line that is not blank begins with a record code and a comma ("G00,", "A01,"): then the point
+// list that the SIMA tab makes of it. Otherwise a TAB list: a byte-order mark decides its
+// encoding, else UTF-8 when it is valid UTF-8, else code page 932. Throws FileError naming the
+// file when it cannot be read.
+GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& sima,
+                            std::vector<std::u16string>& warnings);
+bool LooksLikeSimaText(std::u16string_view text);
+
+// The data rows of a grid (the point list or the SIMA records), every column, in that form;
+// nothing for a grid without data rows. A TAB or line break inside a cell would split it on
+// reading, so it is written as a blank.
+std::u16string DataRowsText(const GridTable& grid);
+
+}  // namespace kelvo

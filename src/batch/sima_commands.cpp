@@ -1,0 +1,55 @@
+// sima-read and sima-write: the SIMA/R and SIMA/W tabs on files.
+
+#include "base/numbers.h"
+#include "batch/batch_commands.h"
+#include "batch/batch_error.h"
+#include "batch/batch_ui_host.h"
+#include "batch/options_from_settings.h"
+#include "batch/point_list_file.h"
+#include "sima/sima_reader.h"
+#include "sima/sima_writer.h"
+
+namespace kelvo {
+
+int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
+  const std::u16string& path = OnlyPositional(args, u"FILE.sim");
+  const Settings settings = CommandSettings(args);
+  GridTable records(2, 6);
+  GridTable list = NewPointList(1);
+  if (ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings)) == 0)
+    Warn(io, path + u": no point records (A01 to A98)");
+  PutRows(args.Has(u"--records") ? records : list, args, io);
+  return kBatchOk;
+}
+
+int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
+  const std::u16string& listPath = OnlyPositional(args, u"LIST");
+  // The name the save will write to, so that it can be told.
+  const std::u16string output = SimaSavePath(RequiredOutput(args, u"OUT.sim"));
+  const Settings settings = CommandSettings(args);
+  SimaWriteOptions options = SimaWriteOptionsFrom(settings);
+  if (std::optional<std::u16string> head = args.Value(u"--head")) options.nameHead = *head;
+  const GridTable list = ReadListArgument(listPath, settings, io);
+
+  GridTable records(2, 6);
+  if (!BuildSimaRecords(list, records, options))
+    throw BatchError(u"no SIMA records: the first row of " + listPath + u" lacks X, Y or Z", kBatchRefused);
+  BatchUiHost ui(io.err, output);
+  switch (SaveSimaRecords(records, ui)) {
+    case SimaSaveOutcome::Saved:
+      break;
+    case SimaSaveOutcome::TooFewRecords:
+      throw BatchError(u"not saved: a SIMA file needs at least two points with X and Y, the first with Z",
+                       kBatchRefused);
+    case SimaSaveOutcome::EmptyNames:
+      throw BatchError(u"not saved: " + FormatInt(ui.messageCount()) + u" point(s) without a name",
+                       kBatchRefused);
+    case SimaSaveOutcome::Cancelled:
+    case SimaSaveOutcome::Declined:
+      throw BatchError(u"not saved", kBatchRefused);
+  }
+  Print(io.out, output + u"\n");
+  return kBatchOk;
+}
+
+}  // namespace kelvo

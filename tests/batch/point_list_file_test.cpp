@@ -1,0 +1,119 @@
+// The point list as kelvo-batch reads it from a file: the clipboard's TAB rows in the encodings a
+// surveyor's files come in, or a SIMA file.
+
+#include "batch/point_list_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <thread>
+
+#include "batch_test_support.h"
+#include "platform/text_codec.h"
+
+namespace kelvo {
+namespace {
+
+std::vector<std::vector<std::u16string>> Cells(const GridTable& grid) {
+  std::vector<std::vector<std::u16string>> rows;
+  for (int r = 1; r < grid.RowCount(); ++r) rows.push_back(grid.RowAt(r));
+  return rows;
+}
+
+TEST(PointListText, TakesEveryLineEndAndNumbersAListWithoutPlotNumbers) {
+  std::vector<std::u16string> warnings;
+  const GridTable list = ParsePointListText(u"P1\t1\t2\t3\r\nP2\t4\t5\nP3\r\r\nP4\t7\t8\t9", warnings);
+  EXPECT_EQ(Cells(list), (std::vector<std::vector<std::u16string>>{{u"P1", u"1", u"2", u"3", u"1"},
+                                                                   {u"P2", u"4", u"5", u"", u"2"},
+                                                                   {u"P3", u"", u"", u"", u"3"},
+                                                                   {u"", u"", u"", u"", u"4"},
+                                                                   {u"P4", u"7", u"8", u"9", u"5"}}));
+  EXPECT_EQ(list.RowAt(0)[4], u" PLOT No.");
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST(PointListText, KeepsThePlotNumbersItHasAndWarnsOfSurplusFields) {
+  std::vector<std::u16string> warnings;
+  const GridTable list =
+      ParsePointListText(u"P1\t1\t2\t3\t7\r\nP2\t4\t5\t6\r\nP3\t7\t8\t9\t1\textra\tmore\r\n", warnings);
+  EXPECT_EQ(Cells(list), (std::vector<std::vector<std::u16string>>{{u"P1", u"1", u"2", u"3", u"7"},
+                                                                   {u"P2", u"4", u"5", u"6", u""},
+                                                                   {u"P3", u"7", u"8", u"9", u"1"}}));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], u"line 3 has more than five fields; the fields after PLOT No. are ignored");
+}
+
+TEST(PointListText, WritesEveryColumnAndNeverSplitsACell) {
+  GridTable grid = NewPointList(2);
+  grid.SetCell(1, 0, u"P\t1");
+  grid.SetCell(1, 1, u"1\r\n");
+  grid.SetCell(2, 0, u"境界");
+  grid.SetCell(2, 4, u"2");
+  EXPECT_EQ(DataRowsText(grid), u"P 1\t1  \t\t\t\r\n境界\t\t\t\t2\r\n");
+  EXPECT_EQ(DataRowsText(NewPointList(0)), u"");
+}
+
+TEST(PointListFile, IsReadInItsEncodingOrAsSima) {
+  batch_test::TemporaryFolder folder;
+  const std::u16string text = u"境界1\t1.5\t-2\t3\r\n";
+  const std::vector<std::u16string> expected = {u"境界1", u"1.5", u"-2", u"3", u"1"};
+  const std::string sima = "G00,01,,\r\nA00,\r\nA01,1,P1,10,20,30,\r\nA99,\r\n";
+  struct Case {
+    const char16_t* name;
+    std::string bytes;
+    std::vector<std::u16string> row;
+  };
+  const std::string utf16 =
+      "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  const Case cases[] = {
+      {u"utf8.txt", ToUtf8(text), expected},
+      {u"bom.txt", "\xEF\xBB\xBF" + ToUtf8(text), expected},
+      {u"cp932.txt", EncodeAnsi(text), expected},
+      {u"utf16.txt", utf16, expected},
+      // SIMA by its name, by its records, and with the reader's switches of the settings.
+      {u"points.SIM", sima, {u"P1", u"20000", u"10000", u"30000", u"1"}},
+      {u"points.txt", sima, {u"P1", u"20000", u"10000", u"30000", u"1"}},
+      {u"bare.dat", "\r\nA01,1,P1,10,20,30,\r\n", {u"P1", u"20000", u"10000", u"30000", u"1"}},
+      // Commas alone do not make a SIMA file.
+      {u"commas.txt", "P1,10,20\r\n", {u"P1,10,20", u"", u"", u"", u"1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.name));
+    const std::u16string path = folder.File(c.name);
+    batch_test::WriteBytes(path, c.bytes);
+    std::vector<std::u16string> warnings;
+    const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
+    ASSERT_EQ(list.DataRowCount(), 1);
+    EXPECT_EQ(list.RowAt(1), c.row);
+    EXPECT_TRUE(warnings.empty());
+  }
+}
+
+TEST(PointListFile, SaysWhenASimaFileHasNoPoints) {
+  batch_test::TemporaryFolder folder;
+  const std::u16string path = folder.File(u"empty.sim");
+  batch_test::WriteBytes(path, "G00,01,,\r\nA00,\r\nA99,\r\n");
+  std::vector<std::u16string> warnings;
+  const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
+  EXPECT_EQ(list.DataRowCount(), 1);  // the reader's one empty row
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], path + u": no point records (A01 to A98)");
+}
+
+// A script hands a list over through a pipe ("/dev/stdin", a named pipe): it has no size.
+TEST(PointListFile, ComesThroughAPipe) {
+  batch_test::TemporaryFolder folder;
+  const std::u16string path = folder.File(u"pipe");
+  ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
+  std::thread writer(
+      [&] { std::ofstream(folder.path() / "pipe", std::ios::binary) << "P2\t1\t2\t3\r\nP1\t4\t5\t6\r\n"; });
+  std::vector<std::u16string> warnings;
+  const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
+  writer.join();
+  EXPECT_EQ(Cells(list), (std::vector<std::vector<std::u16string>>{{u"P2", u"1", u"2", u"3", u"1"},
+                                                                   {u"P1", u"4", u"5", u"6", u"2"}}));
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,99 @@
+// kelvo-batch on a survey of 100,000 points, the whole command as a script runs it: the SIMA file
+// read and decoded, the list built, the DXF composed and written (every kind of entity on), or
+// the SIMA file read into a list, or a list saved as a SIMA file.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "base/numbers.h"
+#include "batch/batch.h"
+#include "platform/text_codec.h"
+
+namespace kelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPoints = 100000;
+
+// A folder with the survey as a SIMA file and as a list, made once for all the benchmarks.
+class Survey {
+ public:
+  Survey() {
+    folder_ = fs::temp_directory_path() / ("kelvo-bench-batch-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int64_t> millimetres(0, 2000000);
+    std::u16string sima = u"G00,01,測量,\r\nZ00,座標データ,\r\nA00,\r\n";
+    std::u16string list;
+    for (int i = 1; i <= kPoints; ++i) {
+      // Names in runs of a hundred ("境界12-3"), so that the polylines break into groups.
+      const std::u16string name = u"境界" + FormatInt(i / 100) + u"-" + FormatInt(i % 100);
+      const int64_t xyz[] = {millimetres(random) - 30000000, millimetres(random) + 15000000,
+                             millimetres(random) / 100};
+      sima += u"A01," + FormatInt(i) + u"," + name;
+      list += name;
+      for (int64_t mm : xyz) {
+        sima += u"," + FormatFixed(mm / 1000.0L, 3);
+        list += u"\t" + FormatInt(mm);  // the list as the SIMA/W tab takes it: whole millimetres
+      }
+      sima += u",\r\n";
+      list += u"\r\n";
+    }
+    sima += u"A99,\r\n";
+    std::ofstream(folder_ / "survey.sim", std::ios::binary) << EncodeAnsi(sima);
+    std::ofstream(folder_ / "survey.txt", std::ios::binary) << ToUtf8(list);
+  }
+  ~Survey() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  std::u16string File(const char* name) const { return (folder_ / name).u16string(); }
+
+ private:
+  fs::path folder_;
+};
+
+const Survey& TheSurvey() {
+  static const Survey survey;
+  return survey;
+}
+
+void RunCommand(benchmark::State& state, const std::vector<std::u16string>& args) {
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    const int status = RunBatch(args, out, err);
+    if (status != kBatchOk) state.SkipWithError(err.str().c_str());
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetItemsProcessed(state.iterations() * kPoints);
+}
+
+void BM_BatchPlotOfASimaFileEveryKindOn(benchmark::State& state) {
+  const Survey& survey = TheSurvey();
+  RunCommand(state, {u"plot",  survey.File("survey.sim"), u"-o",         survey.File("plot.dxf"),
+                     u"--set", u"Draw.CheckBox21=1",      u"--set",      u"AutoCAD.Close=1",
+                     u"--set", u"Excel.FlagZ=1",          u"--set",      u"Draw.CheckBox22=1",
+                     u"--set", u"Draw.CheckBox26=1",      u"--set",      u"Draw.CheckBox23=1",
+                     u"--set", u"AutoCAD.StrP=1",         u"--dimscale", u"2"});
+}
+BENCHMARK(BM_BatchPlotOfASimaFileEveryKindOn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BatchSimaReadToAList(benchmark::State& state) {
+  const Survey& survey = TheSurvey();
+  RunCommand(state, {u"sima-read", survey.File("survey.sim"), u"-o", survey.File("read.txt")});
+}
+BENCHMARK(BM_BatchSimaReadToAList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BatchSimaWriteOfAList(benchmark::State& state) {
+  const Survey& survey = TheSurvey();
+  RunCommand(state, {u"sima-write", survey.File("survey.txt"), u"-o", survey.File("written.sim")});
+}
+BENCHMARK(BM_BatchSimaWriteOfAList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace kelvo
