@@ -7,25 +7,16 @@
 #include <ostream>
 #include <string>
 
-#include "platform/ui_host.h"
+#include "platform/quiet_ui_host.h"
 
 namespace kelvo {
 
-class BatchUiHost : public UiHost {
+class BatchUiHost : public QuietUiHost {
  public:
   BatchUiHost(std::ostream& err, std::optional<std::u16string> saveFile = std::nullopt)
       : err_(err), saveFile_(std::move(saveFile)) {}
 
-  void Sleep(int) override {}
-  void ProcessMessages() override {}
-  void MinimiseMainWindow() override {}
-  void RestoreMainWindow() override {}
-  void ForegroundMainWindow() override {}
-  void SetCaption(const std::u16string&) override {}
-  void SetStatusText(const std::u16string&) override {}
-  void SetProgress(ProgressBarId, int, int) override {}
   Answer ShowMessage(const std::u16string& text, Buttons buttons, const std::u16string& caption) override;
-  std::optional<std::u16string> AskOpenFile(const std::u16string&) override { return std::nullopt; }
   std::optional<std::u16string> AskSaveFile(const std::u16string&) override { return saveFile_; }
 
   int messageCount() const { return messageCount_; }

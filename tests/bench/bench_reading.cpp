@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "cadlink/cad_automation.h"
 #include "cadlink/command_line_channel.h"
+#include "platform/quiet_ui_host.h"
 #include "reading/entities_to_list.h"
 #include "reading/harvest.h"
 #include "reading/name_search.h"
@@ -19,22 +20,6 @@
 
 namespace kelvo {
 namespace {
-
-// A window that shows nothing: what is measured is the core's own work.
-class QuietUiHost : public UiHost {
- public:
-  void Sleep(int) override {}
-  void ProcessMessages() override {}
-  void MinimiseMainWindow() override {}
-  void RestoreMainWindow() override {}
-  void ForegroundMainWindow() override {}
-  void SetCaption(const std::u16string&) override {}
-  void SetStatusText(const std::u16string&) override {}
-  void SetProgress(ProgressBarId, int, int) override {}
-  Answer ShowMessage(const std::u16string&, Buttons, const std::u16string&) override { return Answer::Ok; }
-  std::optional<std::u16string> AskOpenFile(const std::u16string&) override { return std::nullopt; }
-  std::optional<std::u16string> AskSaveFile(const std::u16string&) override { return std::nullopt; }
-};
 
 // Survey points with their name texts beside them, scattered over a 2 km square: each window of
 // the name search holds the point's own text and now and then a neighbour's.

@@ -8,6 +8,7 @@
 
 #include "cadlink/command_line_channel.h"
 #include "platform/win32/win32_window_system.h"
+#include "platform/quiet_ui_host.h"
 #include "test_windows.h"
 
 namespace kelvo {
@@ -23,7 +24,7 @@ WindowHandle H(HWND h) {
 }
 
 // Only waits matter here: each one is recorded with the state of the CAD's main window then.
-class WaitRecordingUi : public UiHost {
+class WaitRecordingUi : public QuietUiHost {
  public:
   struct Wait {
     int milliseconds;
@@ -33,16 +34,6 @@ class WaitRecordingUi : public UiHost {
   std::vector<Wait> waits;
 
   void Sleep(int milliseconds) override { waits.push_back({milliseconds, watched && IsIconic(watched)}); }
-  void ProcessMessages() override {}
-  void MinimiseMainWindow() override {}
-  void RestoreMainWindow() override {}
-  void ForegroundMainWindow() override {}
-  void SetCaption(const std::u16string&) override {}
-  void SetStatusText(const std::u16string&) override {}
-  void SetProgress(ProgressBarId, int, int) override {}
-  Answer ShowMessage(const std::u16string&, Buttons, const std::u16string&) override { return Answer::Ok; }
-  std::optional<std::u16string> AskOpenFile(const std::u16string&) override { return std::nullopt; }
-  std::optional<std::u16string> AskSaveFile(const std::u16string&) override { return std::nullopt; }
 };
 
 // CAD windows shown by another process: this test program started as a helper (see main.cpp).
