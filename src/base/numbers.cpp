@@ -3,34 +3,114 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace kelvo {
 namespace {
 
-std::u16string Widen(const std::string& ascii) {
-  return std::u16string(ascii.begin(), ascii.end());
-}
-
-// Adds one to the decimal digits of s (no sign, may hold one '.'), carrying leftwards.
-void IncrementDecimal(std::string& s) {
-  int i = static_cast<int>(s.size()) - 1;
-  for (; i >= 0; --i) {
-    if (s[i] == '.') continue;
-    if (s[i] == '9') {
-      s[i] = '0';
-    } else {
-      ++s[i];
-      return;
-    }
-  }
-  s.insert(s.begin(), '1');
+std::u16string Widen(const char* first, const char* last) {
+  return std::u16string(first, last);
 }
 
 bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
+}
+
+constexpr uint64_t kPowersOfTen[] = {1ull,
+                                     10ull,
+                                     100ull,
+                                     1000ull,
+                                     10000ull,
+                                     100000ull,
+                                     1000000ull,
+                                     10000000ull,
+                                     100000000ull,
+                                     1000000000ull,
+                                     10000000000ull,
+                                     100000000000ull,
+                                     1000000000000ull,
+                                     10000000000000ull,
+                                     100000000000000ull,
+                                     1000000000000000ull,
+                                     10000000000000000ull,
+                                     100000000000000000ull,
+                                     1000000000000000000ull,
+                                     10000000000000000000ull};
+
+// A value taken to 18 significant digits, the precision of the extended type: digits in
+// [10^17, 10^18) (0 for zero), and the decimal exponent of the first digit.
+constexpr int kSignificantDigits = 18;
+struct Significand {
+  uint64_t digits;
+  int exponent;
+};
+
+// The 18 digits by exact integer arithmetic, rounded to nearest with ties to even as the C
+// library rounds them, for the magnitudes coordinates have (0.01 up to 10^18). Several times
+// faster than std::to_chars, which converts a long double to a given precision through printf.
+std::optional<Significand> SignificandOfCommonMagnitude(long double magnitude) {
+#if defined(__SIZEOF_INT128__)
+  if constexpr (std::numeric_limits<long double>::digits <= 64) {
+    __extension__ typedef unsigned __int128 Wide;
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(magnitude, &binaryExponent);
+    if (binaryExponent < -6 || binaryExponent > 60) return std::nullopt;
+    // magnitude = bits / 2^shift exactly: the fraction has at most 64 significant bits.
+    const uint64_t bits = static_cast<uint64_t>(fraction * 0x1p64L);
+    const int shift = 64 - binaryExponent;
+    // floor(log10(2^(binaryExponent - 1))): the decimal exponent or one less.
+    int exponent = ((binaryExponent - 1) * 78913) >> 18;
+    for (;;) {
+      const int scale = kSignificantDigits - 1 - exponent;
+      if (scale < 0 || scale > 19) return std::nullopt;
+      const Wide scaled = static_cast<Wide>(bits) * kPowersOfTen[scale];
+      const Wide truncated = scaled >> shift;
+      if (truncated >= kPowersOfTen[kSignificantDigits]) {
+        ++exponent;
+        continue;
+      }
+      if (truncated < kPowersOfTen[kSignificantDigits - 1]) {
+        --exponent;
+        continue;
+      }
+      uint64_t digits = static_cast<uint64_t>(truncated);
+      const Wide rest = scaled & ((static_cast<Wide>(1) << shift) - 1);
+      const Wide half = static_cast<Wide>(1) << (shift - 1);
+      if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+      if (digits == kPowersOfTen[kSignificantDigits]) {
+        digits = kPowersOfTen[kSignificantDigits - 1];
+        ++exponent;
+      }
+      return Significand{digits, exponent};
+    }
+  }
+#endif
+  (void)magnitude;
+  return std::nullopt;
+}
+
+// Any finite magnitude, through the library: exact and correctly rounded like printf.
+Significand SignificandOfAnyMagnitude(long double magnitude) {
+  char buffer[64];
+  const char* end =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17).ptr;
+  // d.ddddddddddddddddde+x
+  Significand s{0, 0};
+  const char* p = buffer;
+  for (; p != end && *p != 'e'; ++p)
+    if (*p != '.') s.digits = s.digits * 10 + static_cast<uint64_t>(*p - '0');
+  if (p != end) ++p;
+  if (p != end && *p == '+') ++p;
+  std::from_chars(p, end, s.exponent);
+  return s;
+}
+
+Significand SignificandOf(long double magnitude) {
+  if (magnitude == 0) return {0, 0};
+  if (const auto s = SignificandOfCommonMagnitude(magnitude)) return *s;
+  return SignificandOfAnyMagnitude(magnitude);
 }
 
 }  // namespace
@@ -47,31 +127,38 @@ std::u16string FormatFixed(long double value, int decimals) {
   if (std::isnan(value)) return u"NAN";
   if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
   // The value is first taken to 18 significant digits, the precision of the extended type, and
-  // that decimal text is rounded: a coordinate typed as 2.675 is written 2.68 with two decimals,
-  // although its nearest binary value lies a hair below the half.
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
-  std::string mantissa;
-  const char* p = buffer;
-  for (; *p != 'e'; ++p)
-    if (*p != '.') mantissa += *p;
-  const int exponent = std::atoi(p + 1);
-  // kept = the digits of |value| * 10^decimals, truncated; one more digit decides the rounding.
-  const long keep = static_cast<long>(exponent) + 1 + decimals;
-  std::string kept;
-  bool roundUp = false;
-  if (keep >= 0) {
-    kept = mantissa.substr(0, static_cast<size_t>(std::min<long>(keep, static_cast<long>(mantissa.size()))));
-    kept.resize(static_cast<size_t>(keep), '0');
-    roundUp = keep < static_cast<long>(mantissa.size()) && mantissa[static_cast<size_t>(keep)] >= '5';
+  // those decimal digits are rounded: a coordinate typed as 2.675 is written 2.68 with two
+  // decimals, although its nearest binary value lies a hair below the half.
+  const Significand s = SignificandOf(std::fabs(value));
+  // kept = the digits of |value| * 10^decimals, rounded half up on the next digit; when all 18
+  // digits are kept, zeros follow them.
+  const int64_t keep = static_cast<int64_t>(s.exponent) + 1 + decimals;
+  uint64_t kept = 0;
+  size_t trailingZeros = 0;
+  if (keep >= kSignificantDigits) {
+    kept = s.digits;
+    if (kept != 0) trailingZeros = static_cast<size_t>(keep - kSignificantDigits);
+  } else if (keep >= 0) {
+    const uint64_t unit = kPowersOfTen[kSignificantDigits - keep];
+    kept = s.digits / unit;
+    if (s.digits % unit >= unit / 2) ++kept;
   }
-  if (roundUp) IncrementDecimal(kept);
-  if (kept.size() < static_cast<size_t>(decimals) + 1)
-    kept.insert(0, static_cast<size_t>(decimals) + 1 - kept.size(), '0');
-  kept.erase(0, std::min(kept.find_first_not_of('0'), kept.size() - static_cast<size_t>(decimals) - 1));
-  if (decimals > 0) kept.insert(kept.size() - static_cast<size_t>(decimals), 1, '.');
-  const bool allZero = kept.find_first_not_of("0.") == std::string::npos;
-  return Widen((std::signbit(value) && !allZero ? "-" : "") + kept);
+  char digits[24];
+  const char* digitsEnd = kept != 0 ? std::to_chars(digits, digits + sizeof digits, kept).ptr : digits;
+  const size_t keptLength = static_cast<size_t>(digitsEnd - digits) + trailingZeros;
+  const size_t fraction = static_cast<size_t>(decimals);
+  const size_t total = std::max(keptLength, fraction + 1);  // at least "0" before the point
+  const size_t whole = total - fraction;
+  const bool negative = std::signbit(value) && kept != 0;  // no "-0.00"
+  std::u16string text(static_cast<size_t>(negative) + total + (fraction > 0 ? 1 : 0), u'0');
+  char16_t* out = text.data();
+  if (negative) *out++ = u'-';
+  // The text is zeros, then the kept digits, then zeros; the point goes after `whole` of them.
+  size_t position = total - keptLength;
+  for (const char* d = digits; d != digitsEnd; ++d, ++position)
+    out[position + (position >= whole ? 1 : 0)] = static_cast<char16_t>(*d);
+  if (fraction > 0) out[whole] = u'.';
+  return text;
 }
 
 std::u16string FormatG(double value) {
@@ -82,24 +169,24 @@ std::u16string FormatG(double value) {
   // coordinates.
   char buffer[64];
   char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
-  std::string s(buffer, end);
-  const size_t e = s.find('e');
-  if (e == std::string::npos) return Widen(s);
-  // 1.5E+20 -> 1.5E20, 1E-05 -> 1E-5
-  std::string mantissa = s.substr(0, e);
-  std::string exponent = s.substr(e + 1);
-  std::string sign;
-  if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
-    if (exponent[0] == '-') sign = "-";
-    exponent.erase(0, 1);
+  char* e = std::find(buffer, end, 'e');
+  if (e == end) return Widen(buffer, end);
+  // 1.5e+20 -> 1.5E20, 1e-05 -> 1E-5
+  char* out = e;
+  *out++ = 'E';
+  const char* exponent = e + 1;
+  if (exponent != end && (*exponent == '+' || *exponent == '-')) {
+    if (*exponent == '-') *out++ = '-';
+    ++exponent;
   }
-  exponent.erase(0, exponent.find_first_not_of('0'));
-  if (exponent.empty()) exponent = "0";
-  return Widen(mantissa + "E" + sign + exponent);
+  while (exponent + 1 < end && *exponent == '0') ++exponent;
+  out = std::copy(exponent, static_cast<const char*>(end), out);
+  return Widen(buffer, out);
 }
 
 std::u16string FormatInt(int64_t value) {
-  return Widen(std::to_string(value));
+  char buffer[24];
+  return Widen(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 std::optional<long double> ParseReal(std::u16string_view text) {

@@ -21,6 +21,34 @@ void BM_FormatFixedCoordinates(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatFixedCoordinates)->Unit(benchmark::kMillisecond);
 
+// Every vertex of a plot file: three coordinates with eight decimals.
+void BM_FormatF8Coordinates(benchmark::State& state) {
+  long double value = 67890.123456789L;
+  for (auto _ : state) {
+    for (int i = 0; i < kRows; ++i) benchmark::DoNotOptimize(FormatF8(value + i * 0.001L));
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_FormatF8Coordinates)->Unit(benchmark::kMillisecond);
+
+// A SIMA file read with the x1000 option: every coordinate in millimetres.
+void BM_FormatGMillimetres(benchmark::State& state) {
+  double value = -45678123.0;
+  for (auto _ : state) {
+    for (int i = 0; i < kRows; ++i) benchmark::DoNotOptimize(FormatG(value + i * 1.5));
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_FormatGMillimetres)->Unit(benchmark::kMillisecond);
+
+void BM_FormatIntNames(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int i = 0; i < kRows; ++i) benchmark::DoNotOptimize(FormatInt(i));
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_FormatIntNames)->Unit(benchmark::kMillisecond);
+
 void BM_ReadRealCells(benchmark::State& state) {
   const std::u16string cell = u" -45678.123 ";
   for (auto _ : state) {
