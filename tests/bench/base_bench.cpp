@@ -62,7 +62,11 @@ void BM_FillAndRenumberPointList(benchmark::State& state) {
   for (auto _ : state) {
     GridTable list(5, 5);
     list.SetRowCount(kRows + 1);
-    for (int r = 1; r <= kRows; ++r) list.SetCell(r, 0, u"P" + FormatInt(r));
+    for (int r = 1; r <= kRows; ++r) {
+      // Appended rather than u"P" + ..., which GCC 12 wrongly warns about (-Wrestrict).
+      std::u16string name = u"P";
+      list.SetCell(r, 0, name += FormatInt(r));
+    }
     list.Renumber(4);
     benchmark::DoNotOptimize(list.Cell(kRows, 4));
   }
