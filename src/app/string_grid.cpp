@@ -184,7 +184,7 @@ void StringGrid::MoveColumnData(int from, int to) {
   };
   const int columns = table_.ColCount();
   if (from >= columns || to >= columns) return;
-  for (int r = 0; r < table_.RowCount(); ++r) rotate(table_.RowAt(r));
+  table_.MoveColumn(from, to);
   std::vector<int> widths;
   for (int c = 0; c < columns; ++c) widths.push_back(columnWidth(c));
   rotate(widths);

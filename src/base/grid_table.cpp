@@ -6,31 +6,145 @@
 
 namespace kelvo {
 namespace {
-const std::u16string kEmpty;
+
+constexpr char16_t kLongLength = 0x8000;
+// Two units of 15 bits each hold the length of the longest cell; a longer text is cut there.
+constexpr size_t kMaxCellLength = (size_t{1} << 30) - 1;
+
+size_t LengthUnits(size_t length) {
+  return length < kLongLength ? 1 : 2;
 }
+
+size_t ReadLength(std::u16string_view packed, size_t& pos) {
+  size_t length = packed[pos++];
+  if (length & kLongLength) length = ((length & ~size_t{kLongLength}) << 15) | packed[pos++];
+  return length;
+}
+
+char16_t* WriteLength(char16_t* out, size_t length) {
+  if (length < kLongLength) {
+    *out++ = static_cast<char16_t>(length);
+  } else {
+    *out++ = static_cast<char16_t>(kLongLength | (length >> 15));
+    *out++ = static_cast<char16_t>(length & 0x7FFF);
+  }
+  return out;
+}
+
+// Where cell `col` of a packed row lies. A row packs only as many cells as were written; when it
+// ends before the cell, `missing` tells how many empty cells come before it.
+struct CellPlace {
+  size_t start = 0;  // its length units
+  size_t text = 0;   // its text
+  size_t end = 0;    // one past its text
+  size_t missing = 0;
+};
+
+CellPlace Locate(std::u16string_view packed, int col) {
+  size_t pos = 0;
+  for (int k = 0; k < col; ++k) {
+    if (pos >= packed.size()) return {pos, pos, pos, static_cast<size_t>(col - k)};
+    pos += ReadLength(packed, pos);
+  }
+  if (pos >= packed.size()) return {pos, pos, pos, 0};
+  size_t text = pos;
+  const size_t length = ReadLength(packed, text);
+  return {pos, text, text + length, 0};
+}
+
+template <typename Texts>
+std::u16string Pack(const Texts& texts, int colCount) {
+  size_t size = 0;
+  int count = 0;
+  for (const auto& text : texts) {
+    if (count++ == colCount) break;
+    const size_t length = std::min(std::u16string_view(text).size(), kMaxCellLength);
+    size += LengthUnits(length) + length;
+  }
+  std::u16string packed(size, u'\0');
+  char16_t* out = packed.data();
+  count = 0;
+  for (const auto& text : texts) {
+    if (count++ == colCount) break;
+    const std::u16string_view view(text);
+    const size_t length = std::min(view.size(), kMaxCellLength);
+    out = WriteLength(out, length);
+    out = std::copy_n(view.data(), length, out);
+  }
+  return packed;
+}
+
+}  // namespace
 
 GridTable::GridTable(int rowCount, int colCount) : colCount_(std::max(colCount, 1)) {
   SetRowCount(rowCount);
 }
 
 void GridTable::SetRowCount(int count) {
-  count = std::max(count, 1);
-  rows_.resize(static_cast<size_t>(count), Row(static_cast<size_t>(colCount_)));
+  rows_.resize(static_cast<size_t>(std::max(count, 1)));
 }
 
 void GridTable::SetColCount(int count) {
-  colCount_ = std::max(count, 1);
-  for (auto& row : rows_) row.resize(static_cast<size_t>(colCount_));
+  count = std::max(count, 1);
+  if (count < colCount_)
+    for (auto& packed : rows_) packed.resize(Locate(packed, count).start);
+  colCount_ = count;
 }
 
-const std::u16string& GridTable::Cell(int row, int col) const {
-  if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_) return kEmpty;
-  return rows_[row][col];
+std::u16string_view GridTable::Cell(int row, int col) const {
+  if (!Inside(row, col)) return {};
+  const std::u16string& packed = rows_[row];
+  const CellPlace place = Locate(packed, col);
+  return std::u16string_view(packed).substr(place.text, place.end - place.text);
 }
 
-void GridTable::SetCell(int row, int col, std::u16string text) {
-  if (row < 0 || row >= RowCount() || col < 0 || col >= colCount_) return;
-  rows_[row][col] = std::move(text);
+void GridTable::SetCell(int row, int col, std::u16string_view text) {
+  if (!Inside(row, col)) return;
+  std::u16string& packed = rows_[row];
+  const CellPlace place = Locate(packed, col);
+  if (place.missing > 0 && text.empty()) return;
+  text = text.substr(0, kMaxCellLength);
+  const size_t oldUnits = place.end - place.start;
+  const size_t newUnits = place.missing + LengthUnits(text.size()) + text.size();
+  const size_t newSize = packed.size() - oldUnits + newUnits;
+  const bool aliased =
+      !text.empty() && text.data() >= packed.data() && text.data() < packed.data() + packed.size();
+  if (newSize <= packed.capacity() && !aliased) {
+    packed.replace(place.start, oldUnits, newUnits, u'\0');
+    char16_t* out = packed.data() + place.start + place.missing;
+    std::copy(text.begin(), text.end(), WriteLength(out, text.size()));
+    return;
+  }
+  // Built anew at its exact size: rows are written once and kept, so no room to grow is left.
+  std::u16string fresh(newSize, u'\0');
+  char16_t* out = std::copy_n(packed.data(), place.start, fresh.data()) + place.missing;
+  out = std::copy(text.begin(), text.end(), WriteLength(out, text.size()));
+  std::copy(packed.begin() + static_cast<std::ptrdiff_t>(place.end), packed.end(), out);
+  packed.swap(fresh);
+}
+
+GridTable::Row GridTable::RowTexts(int row) const {
+  Row texts(static_cast<size_t>(colCount_));
+  if (row < 0 || row >= RowCount()) return texts;
+  const std::u16string_view packed = rows_[row];
+  size_t pos = 0;
+  for (auto& text : texts) {
+    if (pos >= packed.size()) break;
+    const size_t length = ReadLength(packed, pos);
+    text.assign(packed.substr(pos, length));
+    pos += length;
+  }
+  return texts;
+}
+
+void GridTable::SetRow(int row, const Row& texts) {
+  if (row < 0 || row >= RowCount()) return;
+  rows_[row] = Pack(texts, colCount_);
+}
+
+void GridTable::SetRow(int row, std::initializer_list<std::u16string_view> texts) {
+  if (row < 0 || row >= RowCount()) return;
+  rows_[row] = Pack(texts, colCount_);
 }
 
 void GridTable::MoveRow(int from, int to) {
@@ -47,19 +161,53 @@ void GridTable::ExchangeRows(int a, int b) {
   rows_[a].swap(rows_[b]);
 }
 
+void GridTable::RearrangeDataRows(const std::vector<int>& sourceRows) {
+  std::vector<std::u16string> arranged(sourceRows.size());
+  for (size_t k = 0; k < sourceRows.size(); ++k)
+    if (sourceRows[k] >= 1 && sourceRows[k] < RowCount()) arranged[k] = std::move(rows_[sourceRows[k]]);
+  rows_.resize(1);
+  rows_.insert(rows_.end(), std::make_move_iterator(arranged.begin()),
+               std::make_move_iterator(arranged.end()));
+}
+
+void GridTable::MoveColumn(int from, int to) {
+  if (from < 0 || from >= colCount_ || to < 0 || to >= colCount_ || from == to) return;
+  const int first = std::min(from, to);
+  const int last = std::max(from, to);
+  for (auto& packed : rows_) {
+    // The cells first..last lie side by side; moving one column is rotating that stretch.
+    const CellPlace end = Locate(packed, last + 1);
+    if (end.missing > 0) packed.append(end.missing, u'\0');
+    const size_t firstStart = Locate(packed, first).start;
+    const size_t lastEnd = Locate(packed, last + 1).start;
+    auto begin = packed.begin() + static_cast<std::ptrdiff_t>(firstStart);
+    auto finish = packed.begin() + static_cast<std::ptrdiff_t>(lastEnd);
+    if (from < to) {
+      const CellPlace moved = Locate(packed, from);
+      std::rotate(begin, packed.begin() + static_cast<std::ptrdiff_t>(moved.end), finish);
+    } else {
+      const CellPlace moved = Locate(packed, from);
+      std::rotate(begin, packed.begin() + static_cast<std::ptrdiff_t>(moved.start), finish);
+    }
+  }
+}
+
 void GridTable::ClearDataCells() {
-  for (size_t r = 1; r < rows_.size(); ++r)
-    for (auto& cell : rows_[r]) cell.clear();
+  for (size_t r = 1; r < rows_.size(); ++r) std::u16string().swap(rows_[r]);
+}
+
+void GridTable::ClearRow(int row) {
+  if (row >= 0 && row < RowCount()) std::u16string().swap(rows_[row]);
 }
 
 void GridTable::Renumber(int col) {
   if (col < 0 || col >= colCount_) return;
-  for (int r = 1; r < RowCount(); ++r) rows_[r][col] = FormatInt(r);
+  for (int r = 1; r < RowCount(); ++r) SetCell(r, col, FormatInt(r));
 }
 
 void GridTable::SetHeader(const std::vector<std::u16string>& texts) {
   if (static_cast<int>(texts.size()) > colCount_) SetColCount(static_cast<int>(texts.size()));
-  for (size_t c = 0; c < texts.size(); ++c) rows_[0][c] = texts[c];
+  for (size_t c = 0; c < texts.size(); ++c) SetCell(0, static_cast<int>(c), texts[c]);
 }
 
 }  // namespace kelvo

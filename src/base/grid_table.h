@@ -2,7 +2,9 @@
 // The data of one grid of the window: rows x columns of text, row 0 the header. Core operations
 // work on it; the window only shows it.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvo {
@@ -22,8 +24,12 @@ struct GridSelection {
   bool IsSingleCell() const { return left == right && top == bottom; }
 };
 
+// A grid holds up to a million rows (a large survey file lands in two grids at once), so each row
+// keeps all its cells in one packed text rather than one string per cell: that is a fraction of
+// the memory and of the allocations.
 class GridTable {
  public:
+  // The texts of one row, as copies (see RowTexts and SetRow).
   using Row = std::vector<std::u16string>;
 
   GridTable(int rowCount = 5, int colCount = 4);
@@ -36,25 +42,40 @@ class GridTable {
   void SetRowCount(int count);
   void SetColCount(int count);
 
-  // Reading outside the grid gives the empty text; writing outside it does nothing.
-  const std::u16string& Cell(int row, int col) const;
-  void SetCell(int row, int col, std::u16string text);
+  // Reading outside the grid gives the empty text; writing outside it does nothing. The view
+  // stays valid until the row is written to, moved, or the row count changes.
+  std::u16string_view Cell(int row, int col) const;
+  void SetCell(int row, int col, std::u16string_view text);
 
-  const Row& RowAt(int row) const { return rows_.at(row); }
-  Row& RowAt(int row) { return rows_.at(row); }
+  // The row's ColCount() texts (empty outside the grid).
+  Row RowTexts(int row) const;
+  // Writes the row's cells from the texts in column order; texts beyond ColCount() are dropped,
+  // cells beyond the texts become empty.
+  void SetRow(int row, const Row& texts);
+  void SetRow(int row, std::initializer_list<std::u16string_view> texts);
 
   // Removes row `from` and inserts it again at `to` (the rows between shift by one).
   void MoveRow(int from, int to);
   void ExchangeRows(int a, int b);
+  // Data row k (from 1) becomes the former row sourceRows[k - 1]; the data rows end with the
+  // last source. Each source is a data row and is named at most once.
+  void RearrangeDataRows(const std::vector<int>& sourceRows);
+  // Moves column `from` to `to` in every row (the columns between shift by one).
+  void MoveColumn(int from, int to);
   // Empties every cell of the data rows (rows 1 to the last), keeping the row count.
   void ClearDataCells();
+  void ClearRow(int row);
   // Writes 1, 2, ... n into `col` of the n data rows.
   void Renumber(int col);
   // Writes the header texts into row 0.
   void SetHeader(const std::vector<std::u16string>& texts);
 
  private:
-  std::vector<Row> rows_;
+  bool Inside(int row, int col) const { return row >= 0 && row < RowCount() && col >= 0 && col < colCount_; }
+
+  // Each cell of a packed row is its length (one unit below 0x8000, else two) followed by its
+  // units; cells past the end of the packed text are empty.
+  std::vector<std::u16string> rows_;
   int colCount_;
 };
 

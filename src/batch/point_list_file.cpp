@@ -115,18 +115,21 @@ GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& s
 std::u16string DataRowsText(const GridTable& grid) {
   if (grid.DataRowCount() == 0 || grid.ColCount() == 0) return {};
   const GridSelection all{0, 1, grid.ColCount() - 1, grid.RowCount() - 1};
-  const auto breaksRow = [](const std::u16string& cell) {
-    return cell.find_first_of(u"\t\r\n") != std::u16string::npos;
-  };
+  const auto breaksRow = [](std::u16string_view cell) { return cell.find_first_of(u"\t\r\n") != cell.npos; };
   bool clean = true;
   for (int r = 1; clean && r < grid.RowCount(); ++r)
-    clean = std::none_of(grid.RowAt(r).begin(), grid.RowAt(r).end(), breaksRow);
+    for (int c = 0; clean && c < grid.ColCount(); ++c) clean = !breaksRow(grid.Cell(r, c));
   if (clean) return SelectionText(grid, all);
   GridTable cleaned = grid;
   for (int r = 1; r < cleaned.RowCount(); ++r)
-    for (std::u16string& cell : cleaned.RowAt(r))
+    for (int c = 0; c < cleaned.ColCount(); ++c) {
+      if (!breaksRow(cleaned.Cell(r, c))) continue;
+      std::u16string cell(cleaned.Cell(r, c));
       std::replace_if(
-          cell.begin(), cell.end(), [](char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; }, u' ');
+          cell.begin(), cell.end(), [](char16_t ch) { return ch == u'\t' || ch == u'\r' || ch == u'\n'; },
+          u' ');
+      cleaned.SetCell(r, c, cell);
+    }
   return SelectionText(cleaned, all);
 }
 

@@ -57,7 +57,7 @@ void AddTableEntities(DxfTagSink& dxf, const GridTable& points, const TableOptio
   for (int u = 1; u < rows; ++u) {
     const DxfReal y(-u * rowHeight - rowHeight / 2);
     for (int c = 0; c < columns; ++c) {
-      const std::u16string& cell = points.Cell(u, sourceColumn[c]);
+      const std::u16string_view cell = points.Cell(u, sourceColumn[c]);
       if (cell.empty()) continue;
       if (c == 0) {
         AddTableText(dxf, textLayer, TableTextKind::Name, cellX[0], y, textHeight, cell);

@@ -9,10 +9,10 @@ namespace kelvo {
 
 std::u16string GroupPrefix(const GridTable& points, std::u16string_view delimiter) {
   if (delimiter.empty() || points.DataRowCount() < 1) return {};
-  const std::u16string& first = points.Cell(1, 0);
+  const std::u16string_view first = points.Cell(1, 0);
   const size_t at = first.find(delimiter[0]);
   if (at == std::u16string::npos || at == 0) return {};
-  return first.substr(0, at);
+  return std::u16string(first.substr(0, at));
 }
 
 PlotList BuildPlotList(const GridTable& points, bool grouping, std::u16string_view delimiter, bool zeroZ) {

@@ -73,7 +73,7 @@ ExcelImportResult ImportFromExcel(GridTable& pointList, const ExcelColumns& colu
     // The sheet stopped answering or a cell held an error value: keep what was read.
   }
   pointList.SetRowCount(static_cast<int>(rows.size()) + 1);
-  for (size_t i = 0; i < rows.size(); ++i) pointList.RowAt(static_cast<int>(i) + 1) = std::move(rows[i]);
+  for (size_t i = 0; i < rows.size(); ++i) pointList.SetRow(static_cast<int>(i) + 1, rows[i]);
   if (result.finished) pointList.Renumber(kPlotNoColumn);
   result.rows = pointList.DataRowCount();
   return result;
@@ -89,7 +89,7 @@ void ExportToExcel(const GridTable& list, const ExcelColumns& columns, const Exc
     const int sheetRow = columns.startRow + r - 1;
     for (const auto& m : mapped) {
       SelectSheetCell(sheet, sheetRow, m.sheetCol);
-      const std::u16string& text = list.Cell(r, m.listCol);
+      const std::u16string_view text = list.Cell(r, m.listCol);
       if (!text.empty()) WriteSheetCell(sheet, sheetRow, m.sheetCol, SheetEntryText(text, m.role));
     }
   }

@@ -16,7 +16,7 @@ struct NameKey {
   int32_t number = 0;
 };
 
-NameKey KeyOf(const std::u16string& name) {
+NameKey KeyOf(std::u16string_view name) {
   TrailingNumber split = SplitTrailingNumber(name);
   const int32_t number = split.found() ? ParseInt(split.digits).value_or(0) : 0;
   return {std::move(split.head), number};
@@ -38,7 +38,7 @@ void SortRows(GridTable& grid, int column, bool (*less)(const NameKey&, const Na
   if (n < 2) return;
   std::vector<NameKey> keys;
   keys.reserve(static_cast<size_t>(n));
-  for (int r = 1; r <= n; ++r) keys.push_back(KeyOf(grid.Cell(r, column)));
+  for (int r = 1; r <= n; ++r) keys.emplace_back(KeyOf(grid.Cell(r, column)));
 
   std::vector<int> byKey(static_cast<size_t>(n));
   std::iota(byKey.begin(), byKey.end(), 0);
@@ -51,16 +51,17 @@ void SortRows(GridTable& grid, int column, bool (*less)(const NameKey&, const Na
   }
 
   const std::vector<int> order = ExchangeSortOrder(ranks);
-  std::vector<GridTable::Row> sorted(static_cast<size_t>(n));
-  for (int k = 0; k < n; ++k) sorted[k] = std::move(grid.RowAt(order[k] + 1));
-  for (int k = 0; k < n; ++k) grid.RowAt(k + 1) = std::move(sorted[k]);
+  std::vector<int> sourceRows(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) sourceRows[k] = order[k] + 1;
+  grid.RearrangeDataRows(sourceRows);
 }
 
 constexpr int kTidyColumns = 4;  // name, X, Y, Z
 
 size_t HashOfCells(const GridTable& grid, int row) {
   size_t h = 0;
-  for (int c = 0; c < kTidyColumns; ++c) h = h * 1000003u ^ std::hash<std::u16string>{}(grid.Cell(row, c));
+  for (int c = 0; c < kTidyColumns; ++c)
+    h = h * 1000003u ^ std::hash<std::u16string_view>{}(grid.Cell(row, c));
   return h;
 }
 
@@ -119,13 +120,10 @@ void TidyRows(GridTable& grid) {
   const int n = grid.DataRowCount();
   if (n >= 2) {
     const std::vector<bool> keep = RowsToKeep(grid);
-    int kept = 0;
-    for (int r = 1; r <= n; ++r) {
-      if (!keep[r]) continue;
-      ++kept;
-      if (kept != r) grid.RowAt(kept) = std::move(grid.RowAt(r));
-    }
-    grid.SetRowCount(kept + 1);
+    std::vector<int> kept;
+    for (int r = 1; r <= n; ++r)
+      if (keep[r]) kept.push_back(r);
+    grid.RearrangeDataRows(kept);
   }
   grid.Renumber(4);
 }

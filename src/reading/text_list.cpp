@@ -13,7 +13,7 @@ namespace kelvo {
 namespace {
 
 std::u16string KeyText(const GridTable& grid, int row, int column, int secondColumn) {
-  std::u16string key = grid.Cell(row, column);
+  std::u16string key(grid.Cell(row, column));
   if (secondColumn >= 0) key += grid.Cell(row, secondColumn);
   return key;
 }

@@ -36,8 +36,8 @@ std::u16string Coordinate(std::u16string_view field, bool times1000) {
   return FormatG(static_cast<double>(ReadReal(field) * 1000));
 }
 
-void WritePointRow(GridTable& pointList, int row, std::u16string name, PointCoordinates point) {
-  pointList.SetCell(row, 0, std::move(name));
+void WritePointRow(GridTable& pointList, int row, std::u16string_view name, PointCoordinates point) {
+  pointList.SetCell(row, 0, name);
   pointList.SetCell(row, 1, std::move(point.x));
   pointList.SetCell(row, 2, std::move(point.y));
   pointList.SetCell(row, 3, std::move(point.z));
@@ -73,17 +73,17 @@ int LoadSimaLines(std::u16string_view text, GridTable* records, GridTable& point
   for (int k = 0; k < count; ++k) {
     SplitCommaFieldViews(recordLines[k], fields, kRecordFields);
     const int row = k + 1;
-    WritePointRow(pointList, row, std::u16string(fields[2]),
-                  ConvertCoordinates(fields[3], fields[4], fields[5], options));
-    if (records)
-      for (int f = 0; f < kRecordFields; ++f) records->SetCell(row, f, std::u16string(fields[f]));
+    const PointCoordinates point = ConvertCoordinates(fields[3], fields[4], fields[5], options);
+    // The number is written with the row so that renumbering finds its room already there.
+    pointList.SetRow(row, {fields[2], point.x, point.y, point.z, FormatInt(row)});
+    if (records) records->SetRow(row, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
   }
   if (count == 0) {
     pointList.SetRowCount(2);
-    for (auto& cell : pointList.RowAt(1)) cell.clear();
+    pointList.ClearRow(1);
     if (records) {
       records->SetRowCount(2);
-      for (auto& cell : records->RowAt(1)) cell.clear();
+      records->ClearRow(1);
     }
   }
   pointList.Renumber(kPlotNoColumn);

@@ -48,20 +48,18 @@ bool BuildSimaRecords(const GridTable& pointList, GridTable& records, const Sima
   records.SetCell(1, 0, u"A00");
   int k = 0;
   for (int r = 1; r < pointList.RowCount(); ++r) {
-    const std::u16string& x = pointList.Cell(r, 1);
-    const std::u16string& y = pointList.Cell(r, 2);
-    const std::u16string& z = pointList.Cell(r, 3);
+    const std::u16string_view x = pointList.Cell(r, 1);
+    const std::u16string_view y = pointList.Cell(r, 2);
+    const std::u16string_view z = pointList.Cell(r, 3);
     if (x.empty() || y.empty()) continue;
     ++k;
-    const std::u16string& first = options.swapXY ? y : x;
-    const std::u16string& second = options.swapXY ? x : y;
-    auto coordinate = [&](const std::u16string& text) {
+    const std::u16string_view first = options.swapXY ? y : x;
+    const std::u16string_view second = options.swapXY ? x : y;
+    auto coordinate = [&](std::u16string_view text) {
       return options.divideBy1000 ? Scaled(text) : SimaFieldText(text);
     };
-    GridTable::Row row{
-        u"A01",       PointNumber(r), name + FormatInt(start + r - 1), coordinate(first), coordinate(second),
-        coordinate(z)};
-    for (int c = 0; c < kRecordFields; ++c) records.SetCell(k + 1, c, std::move(row[c]));
+    records.SetRow(k + 1, GridTable::Row{u"A01", PointNumber(r), name + FormatInt(start + r - 1),
+                                         coordinate(first), coordinate(second), coordinate(z)});
   }
   records.SetRowCount(k + 3);
   records.SetCell(k + 2, 0, u"A99");

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace kelvo {
 namespace {
 
 // A column of the grid as a list, for compact expectations.
 std::vector<std::u16string> Column(const GridTable& t, int col) {
   std::vector<std::u16string> out;
-  for (int r = 0; r < t.RowCount(); ++r) out.push_back(t.Cell(r, col));
+  for (int r = 0; r < t.RowCount(); ++r) out.emplace_back(t.Cell(r, col));
   return out;
 }
 
@@ -33,7 +35,7 @@ TEST(GridTable, RowCountCutsCellsAndNewRowsStartEmpty) {
   EXPECT_EQ(Column(t, 0), (std::vector<std::u16string>{u"H0", u"a", u"b"}));
   t.SetRowCount(5);
   EXPECT_EQ(Column(t, 0), (std::vector<std::u16string>{u"H0", u"a", u"b", u"", u""}));
-  EXPECT_EQ(t.RowAt(4).size(), 2u);
+  EXPECT_EQ(t.RowTexts(4).size(), 2u);
   t.SetRowCount(0);  // the header stays
   EXPECT_EQ(t.RowCount(), 1);
   EXPECT_EQ(t.DataRowCount(), 0);
@@ -45,7 +47,7 @@ TEST(GridTable, ColumnCountKeepsCellsOfRemainingColumns) {
   t.SetColCount(5);
   t.SetCell(2, 4, u"e");
   t.SetRowCount(4);
-  EXPECT_EQ(t.RowAt(3).size(), 5u);
+  EXPECT_EQ(t.RowTexts(3).size(), 5u);
   t.SetColCount(1);
   EXPECT_EQ(t.Cell(2, 0), u"b");
   EXPECT_EQ(t.Cell(2, 4), u"");
@@ -112,7 +114,121 @@ TEST(GridTable, LongerHeaderWidensTheGrid) {
   t.SetHeader({u" 測点", u" X座標", u" Y座標", u" Z座標", u" PLOT No."});
   EXPECT_EQ(t.ColCount(), 5);
   EXPECT_EQ(t.Cell(0, 4), u" PLOT No.");
-  EXPECT_EQ(t.RowAt(4).size(), 5u);
+  EXPECT_EQ(t.RowTexts(4).size(), 5u);
+}
+
+TEST(GridTable, CellsOfEveryLengthKeepTheirNeighbours) {
+  // Lengths around the point where a cell's length takes two units instead of one.
+  for (const size_t length :
+       {size_t{0}, size_t{1}, size_t{0x7FFF}, size_t{0x8000}, size_t{0x8001}, size_t{100000}}) {
+    SCOPED_TRACE(length);
+    GridTable t(2, 3);
+    t.SetRow(1, {u"left", u"", u"right"});
+    const std::u16string text(length, u'測');
+    t.SetCell(1, 1, text);
+    EXPECT_EQ(t.RowTexts(1), (GridTable::Row{u"left", text, u"right"}));
+    t.SetCell(1, 1, u"x");
+    EXPECT_EQ(t.RowTexts(1), (GridTable::Row{u"left", u"x", u"right"}));
+  }
+}
+
+TEST(GridTable, WritingACellFromItsOwnRowCopiesTheText) {
+  GridTable t(2, 3);
+  t.SetRow(1, {u"abc", u"de", u"f"});
+  t.SetCell(1, 0, t.Cell(1, 1));
+  t.SetCell(1, 1, t.Cell(1, 2));
+  t.SetCell(1, 2, t.Cell(1, 0).substr(1));
+  EXPECT_EQ(t.RowTexts(1), (GridTable::Row{u"de", u"f", u"e"}));
+}
+
+// Every operation, applied at random to the table and to a plain rows-of-strings model, leaves
+// both with the same texts: the packed rows must never mix up their cells.
+TEST(GridTable, BehavesLikeRowsOfSeparateTexts) {
+  using Model = std::vector<GridTable::Row>;
+  std::mt19937 random(7);
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const auto someText = [&]() -> std::u16string {
+    switch (pick(6)) {
+      case 0:
+        return {};
+      case 1:
+        return std::u16string(static_cast<size_t>(0x7FF0 + pick(32)), u'z');
+      default:
+        return std::u16string(static_cast<size_t>(pick(12)), static_cast<char16_t>(u'a' + pick(26)));
+    }
+  };
+  GridTable t(4, 3);
+  Model model(4, GridTable::Row(3));
+  for (int step = 0; step < 3000; ++step) {
+    const int rows = t.RowCount(), cols = t.ColCount();
+    const int r = pick(rows), c = pick(cols);
+    switch (pick(10)) {
+      case 0:
+      case 1:
+      case 2: {
+        const std::u16string text = someText();
+        t.SetCell(r, c, text);
+        model[r][c] = text;
+        break;
+      }
+      case 3: {
+        const int from = pick(cols);
+        const std::u16string text(t.Cell(r, from));
+        t.SetCell(r, c, t.Cell(r, from));
+        model[r][c] = text;
+        break;
+      }
+      case 4: {
+        GridTable::Row texts(static_cast<size_t>(pick(cols + 2)));
+        for (auto& text : texts) text = someText();
+        t.SetRow(r, texts);
+        texts.resize(static_cast<size_t>(cols));
+        model[r] = texts;
+        break;
+      }
+      case 5: {
+        const int count = 1 + pick(6);
+        t.SetColCount(count);
+        for (auto& row : model) row.resize(static_cast<size_t>(count));
+        break;
+      }
+      case 6: {
+        const int to = pick(cols);
+        t.MoveColumn(c, to);
+        for (auto& row : model) {
+          std::u16string moved = row[c];
+          row.erase(row.begin() + c);
+          row.insert(row.begin() + to, moved);
+        }
+        break;
+      }
+      case 7: {
+        const int count = 1 + pick(7);
+        t.SetRowCount(count);
+        model.resize(static_cast<size_t>(count), GridTable::Row(static_cast<size_t>(cols)));
+        break;
+      }
+      case 8: {
+        std::vector<int> sources;
+        for (int k = 1; k < rows; ++k)
+          if (pick(3) > 0) sources.push_back(k);
+        std::shuffle(sources.begin(), sources.end(), random);
+        t.RearrangeDataRows(sources);
+        Model arranged{model[0]};
+        for (const int k : sources) arranged.push_back(model[static_cast<size_t>(k)]);
+        model = arranged;
+        break;
+      }
+      case 9: {
+        const int other = pick(rows);
+        t.ExchangeRows(r, other);
+        std::swap(model[r], model[other]);
+        break;
+      }
+    }
+    ASSERT_EQ(t.RowCount(), static_cast<int>(model.size())) << "step " << step;
+    for (int row = 0; row < t.RowCount(); ++row) ASSERT_EQ(t.RowTexts(row), model[row]) << "step " << step;
+  }
 }
 
 }  // namespace

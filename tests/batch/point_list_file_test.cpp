@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::vector<std::u16string>> Cells(const GridTable& grid) {
   std::vector<std::vector<std::u16string>> rows;
-  for (int r = 1; r < grid.RowCount(); ++r) rows.push_back(grid.RowAt(r));
+  for (int r = 1; r < grid.RowCount(); ++r) rows.push_back(grid.RowTexts(r));
   return rows;
 }
 
@@ -29,7 +29,7 @@ TEST(PointListText, TakesEveryLineEndAndNumbersAListWithoutPlotNumbers) {
                                                                    {u"P3", u"", u"", u"", u"3"},
                                                                    {u"", u"", u"", u"", u"4"},
                                                                    {u"P4", u"7", u"8", u"9", u"5"}}));
-  EXPECT_EQ(list.RowAt(0)[4], u" PLOT No.");
+  EXPECT_EQ(list.RowTexts(0)[4], u" PLOT No.");
   EXPECT_TRUE(warnings.empty());
 }
 
@@ -85,7 +85,7 @@ TEST(PointListFile, IsReadInItsEncodingOrAsSima) {
     std::vector<std::u16string> warnings;
     const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
     ASSERT_EQ(list.DataRowCount(), 1);
-    EXPECT_EQ(list.RowAt(1), c.row);
+    EXPECT_EQ(list.RowTexts(1), c.row);
     EXPECT_TRUE(warnings.empty());
   }
 }

@@ -58,8 +58,8 @@ BENCHMARK(BM_SortByNameDistinct)->Arg(100'000)->Unit(benchmark::kMillisecond);
 void BM_TidyRows(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   GridTable list = ShuffledList(rows, 0);
-  for (int r = 5; r <= rows; r += 5) list.RowAt(r) = list.RowAt(r / 5);
-  for (int r = 10; r <= rows; r += 10) list.RowAt(r) = GridTable::Row(5);
+  for (int r = 5; r <= rows; r += 5) list.SetRow(r, list.RowTexts(r / 5));
+  for (int r = 10; r <= rows; r += 10) list.ClearRow(r);
   for (auto _ : state) {
     state.PauseTiming();
     GridTable grid = list;

@@ -106,7 +106,7 @@ class ExcelFixture : public ::testing::Test {
     std::vector<std::vector<std::u16string>> rows;
     for (int r = 1; r < table.RowCount(); ++r) {
       std::vector<std::u16string> row;
-      for (int c = 0; c < cols; ++c) row.push_back(table.Cell(r, c));
+      for (int c = 0; c < cols; ++c) row.emplace_back(table.Cell(r, c));
       rows.push_back(row);
     }
     return rows;

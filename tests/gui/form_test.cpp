@@ -51,7 +51,7 @@ TEST_F(FormTest, FirstStartShowsTheFirstStartStates) {
 
   const GridTable& list = f.StringGrid1->table();
   ASSERT_EQ(list.ColCount(), 5);
-  EXPECT_EQ(list.RowAt(0), (GridTable::Row{u" 測点", u" X座標", u" Y座標", u" Z座標", u" PLOT No."}));
+  EXPECT_EQ(list.RowTexts(0), (GridTable::Row{u" 測点", u" X座標", u" Y座標", u" Z座標", u" PLOT No."}));
   EXPECT_EQ(list.DataRowCount(), 4);
   for (int r = 1; r <= 4; ++r)
     for (int c = 0; c < 5; ++c) EXPECT_TRUE(list.Cell(r, c).empty());
@@ -264,7 +264,7 @@ TEST_F(FormTest, RightClickOnThePointListOpensItsMenu) {
 
 TEST_F(FormTest, GridsHaveTheirHeadersAndWidths) {
   TForm1& f = Start();
-  EXPECT_EQ(f.StringGrid2->table().RowAt(0), (GridTable::Row{u" TEXT", u" X座標", u" Y座標", u" Z座標"}));
+  EXPECT_EQ(f.StringGrid2->table().RowTexts(0), (GridTable::Row{u" TEXT", u" X座標", u" Y座標", u" Z座標"}));
   EXPECT_EQ(f.StringGrid3->table().Cell(0, 2), u" 測点名");
   EXPECT_EQ(f.StringGrid4->table().ColCount(), 6);
   EXPECT_EQ(f.StringGrid1->columnWidth(4), 71);

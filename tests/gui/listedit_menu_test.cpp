@@ -46,7 +46,7 @@ TEST_F(ListEditWindow, CopiesAndPastesThroughTheSystemClipboard) {
   form.N4->trigger();
   const GridTable& list = form.StringGrid1->table();
   EXPECT_EQ(list.DataRowCount(), 7);
-  EXPECT_EQ(list.RowAt(7), (GridTable::Row{u"C", u"Xc", u"", u"", u"7"}));
+  EXPECT_EQ(list.RowTexts(7), (GridTable::Row{u"C", u"Xc", u"", u"", u"7"}));
   EXPECT_EQ(form.StatusBar1->text(), QStringLiteral(" 5 / 7"));
   EXPECT_EQ(form.StringGrid1->model()->rowCount(), 7);
 
@@ -83,7 +83,7 @@ TEST_F(ListEditWindow, SortsTidiesAndClears) {
   TForm1& form = StartWithList(3);
   GridTable& list = form.StringGrid1->table();
   list.SetCell(1, 0, u"P10");
-  list.RowAt(3) = list.RowAt(2);
+  list.SetRow(3, list.RowTexts(2));
   form.N10->trigger();
   EXPECT_EQ(list.Cell(1, 0), u"P2");
   EXPECT_EQ(list.Cell(3, 0), u"P10");
@@ -92,7 +92,7 @@ TEST_F(ListEditWindow, SortsTidiesAndClears) {
   EXPECT_EQ(list.Cell(2, 4), u"2");
   form.harvested.HarvestedTexts.resize(3);
   form.N17->trigger();
-  EXPECT_EQ(list.RowAt(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
+  EXPECT_EQ(list.RowTexts(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
   EXPECT_TRUE(form.harvested.HarvestedTexts.empty());
 }
 
@@ -107,7 +107,7 @@ TEST_F(ListEditWindow, ReadsSimaFilesAndBuildsRecordsInTheWindow) {
   form.GroupBox2->setEnabled(true);
   form.Button9->click();
   EXPECT_FALSE(form.GroupBox2->isEnabled());
-  EXPECT_EQ(form.StringGrid1->table().RowAt(1),
+  EXPECT_EQ(form.StringGrid1->table().RowTexts(1),
             (GridTable::Row{u"P1", u"5678901", u"-1234567", u"12300", u"1"}));
   EXPECT_EQ(form.StringGrid3->table().Cell(1, 3), u"-1234.567");
   EXPECT_TRUE(form.StringGrid3DrawCell(3, 1, false).rightAligned);

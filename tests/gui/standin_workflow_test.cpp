@@ -58,9 +58,9 @@ class StandinWorkflowTest : public FormTest {
   static Points ListedPoints(const GridTable& list) {
     Points points;
     for (int r = 1; r < list.RowCount(); ++r)
-      points[list.Cell(r, 0)] = {static_cast<double>(ReadReal(list.Cell(r, 1))),
-                                 static_cast<double>(ReadReal(list.Cell(r, 2))),
-                                 static_cast<double>(ReadReal(list.Cell(r, 3)))};
+      points[std::u16string(list.Cell(r, 0))] = {static_cast<double>(ReadReal(list.Cell(r, 1))),
+                                                 static_cast<double>(ReadReal(list.Cell(r, 2))),
+                                                 static_cast<double>(ReadReal(list.Cell(r, 3)))};
     return points;
   }
 

@@ -89,8 +89,8 @@ TEST_F(StringGridTest, DraggedColumnMovesTheDataAndTheViewKeepsItsOrder) {
   grid.setColumnsMovable(true);
   grid.setColumnWidth(0, 90);
   grid.horizontalHeader()->moveSection(0, 2);  // what a drag ends in
-  EXPECT_EQ(grid.table().RowAt(0), (GridTable::Row{u"H1", u"H2", u"H0"}));
-  EXPECT_EQ(grid.table().RowAt(4), (GridTable::Row{u"b4", u"c4", u"a4"}));
+  EXPECT_EQ(grid.table().RowTexts(0), (GridTable::Row{u"H1", u"H2", u"H0"}));
+  EXPECT_EQ(grid.table().RowTexts(4), (GridTable::Row{u"b4", u"c4", u"a4"}));
   for (int c = 0; c < 3; ++c) EXPECT_EQ(grid.horizontalHeader()->visualIndex(c), c);
   EXPECT_EQ(grid.columnWidth(2), 90);
   EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QStringLiteral("b1"));

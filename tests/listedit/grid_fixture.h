@@ -24,7 +24,7 @@ inline GridTable PointList(const std::vector<std::u16string>& names) {
 
 inline std::vector<std::u16string> Column(const GridTable& grid, int col) {
   std::vector<std::u16string> texts;
-  for (int r = 1; r < grid.RowCount(); ++r) texts.push_back(grid.Cell(r, col));
+  for (int r = 1; r < grid.RowCount(); ++r) texts.emplace_back(grid.Cell(r, col));
   return texts;
 }
 

@@ -69,7 +69,7 @@ TEST_F(GridKeys, ShiftInsertOpensAnEmptyRowAtTheCurrentOne) {
   Number();
   EXPECT_FALSE(Press(kKeyInsert, kShift, Cell(3, 2)));
   EXPECT_EQ(table.DataRowCount(), 6);
-  EXPECT_EQ(table.RowAt(3), (GridTable::Row{u"", u"", u"", u"", u""}));
+  EXPECT_EQ(table.RowTexts(3), (GridTable::Row{u"", u"", u"", u"", u""}));
   EXPECT_EQ(Column(table, 0), (std::vector<std::u16string>{u"P1", u"P2", u"", u"P3", u"P4", u"P5"}));
   EXPECT_EQ(Column(table, 4), (std::vector<std::u16string>{u"1", u"2", u"", u"3", u"4", u"5"}));
 

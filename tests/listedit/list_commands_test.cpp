@@ -104,7 +104,7 @@ TEST(PasteAtCurrentCell, WritesFromTheSelectionAndGrowsTheList) {
   }
   GridTable grid = FiveRows();
   PasteAtCurrentCell(grid, {1, 3}, {3, 1, 3, 1}, u"z\tn\tbeyond\r\n");
-  EXPECT_EQ(grid.RowAt(1), (GridTable::Row{u"P1", u"x1", u"y1", u"z", u"1"}));  // PLOT No. renumbered
+  EXPECT_EQ(grid.RowTexts(1), (GridTable::Row{u"P1", u"x1", u"y1", u"z", u"1"}));  // PLOT No. renumbered
   EXPECT_EQ(grid.ColCount(), 5);
 }
 
@@ -124,19 +124,19 @@ TEST(PasteAtFirstCell, WritesFromRowOneColumnZero) {
 TEST(ClearCommands, ClearTheSelectionAndTheWholeList) {
   GridTable grid = FiveRows();
   ClearSelection(grid, {0, 2, 4, 3});
-  EXPECT_EQ(grid.RowAt(2), (GridTable::Row{u"", u"", u"", u"", u"2"}));
-  EXPECT_EQ(grid.RowAt(4), (GridTable::Row{u"P4", u"x4", u"y4", u"", u"4"}));
+  EXPECT_EQ(grid.RowTexts(2), (GridTable::Row{u"", u"", u"", u"", u"2"}));
+  EXPECT_EQ(grid.RowTexts(4), (GridTable::Row{u"P4", u"x4", u"y4", u"", u"4"}));
 
   std::vector<std::u16string> names(20, u"P");
   GridTable twenty = PointList(names);
   ClearDisplayedData(twenty);
   EXPECT_EQ(twenty.RowCount(), 2);
-  EXPECT_EQ(twenty.RowAt(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
+  EXPECT_EQ(twenty.RowTexts(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
   EXPECT_EQ(twenty.Cell(0, 0), u" 測点");
 
   GridTable headerOnly(1, 5);
   ClearDisplayedData(headerOnly);
-  EXPECT_EQ(headerOnly.RowAt(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
+  EXPECT_EQ(headerOnly.RowTexts(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
 }
 
 TEST(ClearCommands, InternalDataAlsoEmptiesTheEightEntityLists) {
@@ -151,7 +151,7 @@ TEST(ClearCommands, InternalDataAlsoEmptiesTheEightEntityLists) {
   harvested.HarvestedPoints.resize(1);
   harvested.HarvestedTexts.resize(1);
   ClearInternalData(grid, harvested);
-  EXPECT_EQ(grid.RowAt(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
+  EXPECT_EQ(grid.RowTexts(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
   EXPECT_TRUE(harvested.HarvestedLines.empty() && harvested.HarvestedCircles.empty() &&
               harvested.HarvestedEllipses.empty() && harvested.HarvestedArcs.empty() &&
               harvested.HarvestedPolylines.empty() && harvested.HarvestedVertices.empty() &&

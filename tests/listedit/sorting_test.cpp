@@ -129,13 +129,13 @@ TEST(SortRows, MovesWholeRowsAndLeavesShortListsAlone) {
   grid.SetCell(1, 3, u"5");
   grid.SetCell(1, 4, u"old");
   SortRowsByName(grid, 0);
-  EXPECT_EQ(grid.RowAt(2), (GridTable::Row{u"P2", u"x1", u"y1", u"5", u"old"}));
+  EXPECT_EQ(grid.RowTexts(2), (GridTable::Row{u"P2", u"x1", u"y1", u"5", u"old"}));
 
   GridTable one = PointList({u"Z9"});
   const GridTable before = one;
   SortRowsByName(one, 0);
   SortRowsByNumber(one, 0);
-  EXPECT_EQ(one.RowAt(1), before.RowAt(1));
+  EXPECT_EQ(one.RowTexts(1), before.RowTexts(1));
 }
 
 // Names drawn from a small set so that keys repeat often; whole rows compared with the
@@ -170,7 +170,7 @@ TEST(SortRows, MatchesTheExchangeSortOnRandomListsWithRepeatedNames) {
       }
       byName ? SortRowsByName(fast, 0) : SortRowsByNumber(fast, 0);
       for (int r = 1; r <= n; ++r)
-        ASSERT_EQ(fast.RowAt(r), reference.RowAt(r)) << "round " << round << " row " << r;
+        ASSERT_EQ(fast.RowTexts(r), reference.RowTexts(r)) << "round " << round << " row " << r;
     }
   }
 }
@@ -209,7 +209,7 @@ TEST(TidyRows, KeepsTheTopmostOfRepeatedRowsAndDropsEmptyOnes) {
     TidyRows(grid);
     ASSERT_EQ(grid.DataRowCount(), static_cast<int>(c.expected.size())) << c.what;
     for (size_t r = 0; r < c.expected.size(); ++r)
-      EXPECT_EQ(grid.RowAt(static_cast<int>(r) + 1), c.expected[r]) << c.what;
+      EXPECT_EQ(grid.RowTexts(static_cast<int>(r) + 1), c.expected[r]) << c.what;
   }
 }
 
@@ -231,7 +231,7 @@ std::vector<GridTable::Row> ReferenceTidy(const GridTable& grid) {
       for (int c = 0; c < 4; ++c) same = same && grid.Cell(above, c) == grid.Cell(r, c);
       repeated = same;
     }
-    if (!empty && !repeated) kept.push_back(grid.RowAt(r));
+    if (!empty && !repeated) kept.push_back(grid.RowTexts(r));
   }
   return kept;
 }
@@ -251,7 +251,8 @@ TEST(TidyRows, MatchesTheRowByRowRuleOnRandomLists) {
     for (size_t k = 0; k < expected.size(); ++k) expected[k][4] = FormatInt(static_cast<int64_t>(k) + 1);
     TidyRows(grid);
     ASSERT_EQ(grid.DataRowCount(), static_cast<int>(expected.size())) << "round " << round;
-    for (size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(grid.RowAt(static_cast<int>(k) + 1), expected[k]);
+    for (size_t k = 0; k < expected.size(); ++k)
+      ASSERT_EQ(grid.RowTexts(static_cast<int>(k) + 1), expected[k]);
   }
 }
 

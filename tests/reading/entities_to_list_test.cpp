@@ -33,14 +33,14 @@ class EntToSlTest : public ::testing::Test {
   }
   std::vector<std::u16string> Column(int c) const {
     std::vector<std::u16string> cells;
-    for (int r = 1; r < grid.RowCount(); ++r) cells.push_back(grid.Cell(r, c));
+    for (int r = 1; r < grid.RowCount(); ++r) cells.emplace_back(grid.Cell(r, c));
     return cells;
   }
   // One POINT at (x, y) whose row the name search names.
   std::u16string NameOfPointAt(long double x, long double y) {
     lists.HarvestedPoints = {{u"0", {x, y, 0}}};
     Build();
-    return grid.Cell(1, 0);
+    return std::u16string(grid.Cell(1, 0));
   }
 
   StandinCadFixture world{false};  // no CAD unless a test starts it
@@ -95,7 +95,7 @@ TEST_F(EntToSlTest, RoundedCoordinatesAreWrittenAndSearchedFrom) {
   options.decimals = 3;
   lists.HarvestedPoints = {{u"0", {1.0005L, -2.0005L, 0.25L}}};
   Build();
-  EXPECT_THAT(grid.RowAt(1), ElementsAre(u"", u"1.001", u"-2.001", u"0.250", u"1"));
+  EXPECT_THAT(grid.RowTexts(1), ElementsAre(u"", u"1.001", u"-2.001", u"0.250", u"1"));
 }
 
 TEST_F(EntToSlTest, RadiusThatIsNoNumberNamesNothing) {
@@ -142,7 +142,7 @@ TEST_F(EntToSlTest, UcsFrameOfTheHarvestConvertsRowsAndTexts) {
   // The text at world (100, 13) lies at UCS (13, 0), 3 away from the point's (10, 0).
   lists.HarvestedTexts = {TextAt(u"U", 100, 13)};
   EXPECT_EQ(NameOfPointAt(100, 10), u"U");
-  EXPECT_THAT(grid.RowAt(1), ElementsAre(u"U", u"10", u"0", u"0", u"1"));
+  EXPECT_THAT(grid.RowTexts(1), ElementsAre(u"U", u"10", u"0", u"0", u"1"));
 }
 
 TEST_F(EntToSlTest, SourcesComeInOrderThenSortedTidiedAndCounted) {
@@ -171,7 +171,7 @@ TEST_F(EntToSlTest, NoSourceLeavesOneEmptyRowNumberedOne) {
   lists.HarvestedPoints = {{u"0", {1, 2, 3}}};
   Build();
   ASSERT_EQ(grid.RowCount(), 2);
-  EXPECT_THAT(grid.RowAt(1), ElementsAre(u"", u"", u"", u"", u"1"));
+  EXPECT_THAT(grid.RowTexts(1), ElementsAre(u"", u"", u"", u"", u"1"));
   EXPECT_EQ(world.ui.status(), u"1 / 1");
 }
 

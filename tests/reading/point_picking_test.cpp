@@ -39,7 +39,7 @@ class PickTest : public ::testing::Test {
   }
   std::vector<std::u16string> Column(int c) const {
     std::vector<std::u16string> cells;
-    for (int r = 1; r < grid.RowCount(); ++r) cells.push_back(grid.Cell(r, c));
+    for (int r = 1; r < grid.RowCount(); ++r) cells.emplace_back(grid.Cell(r, c));
     return cells;
   }
   // Rows 1 to `rows` with X values, named Q1, Q2, ..., in a list of `total` rows.
@@ -67,8 +67,8 @@ TEST_F(PickTest, EmptyListAsksNothingAndNumbersFromRowOne) {
   options.decimals = 2;
   Pick({At(12.3456, 5, 1), At(20, 5, 1), kCancel});
   EXPECT_THAT(world.ui.Texts(u"message"), IsEmpty());
-  EXPECT_THAT(grid.RowAt(1), ElementsAre(u"A-1", u"12.35", u"5.00", u"1.00", u"1"));
-  EXPECT_THAT(grid.RowAt(2), ElementsAre(u"A-2", u"20.00", u"5.00", u"1.00", u"2"));
+  EXPECT_THAT(grid.RowTexts(1), ElementsAre(u"A-1", u"12.35", u"5.00", u"1.00", u"1"));
+  EXPECT_THAT(grid.RowTexts(2), ElementsAre(u"A-2", u"20.00", u"5.00", u"1.00", u"2"));
   EXPECT_EQ(grid.RowCount(), 3);
   EXPECT_THAT(nextNames, ElementsAre(u"A-2", u"A-3"));
   EXPECT_THAT(world.log, ElementsAre(u"type:\x1b", u"cad-foreground", u"minimise", u"cad-foreground",
@@ -115,7 +115,7 @@ TEST_F(PickTest, YesAppendsAfterTheLastRowWithX) {
               ElementsAre(u"Kelvo|現在の座標リストに追加しますか？\r\n  Yes = 追加 / No = 初期化"));
   ASSERT_EQ(grid.RowCount(), 9);
   EXPECT_EQ(grid.Cell(7, 0), u"Q7");
-  EXPECT_THAT(grid.RowAt(8), ElementsAre(u"A-1", u"10", u"0", u"0", u"8"));
+  EXPECT_THAT(grid.RowTexts(8), ElementsAre(u"A-1", u"10", u"0", u"0", u"8"));
 }
 
 TEST_F(PickTest, NoWritesTheListAgainFromRowOne) {
@@ -123,7 +123,7 @@ TEST_F(PickTest, NoWritesTheListAgainFromRowOne) {
   world.ui.answers = {Answer::No};
   Pick({At(10, 0), kCancel});
   ASSERT_EQ(grid.RowCount(), 2);
-  EXPECT_THAT(grid.RowAt(1), ElementsAre(u"A-1", u"10", u"0", u"0", u"1"));
+  EXPECT_THAT(grid.RowTexts(1), ElementsAre(u"A-1", u"10", u"0", u"0", u"1"));
 }
 
 TEST_F(PickTest, CancellingTheFirstPromptAfterNoOrYes) {
@@ -131,7 +131,7 @@ TEST_F(PickTest, CancellingTheFirstPromptAfterNoOrYes) {
   world.ui.answers = {Answer::No};
   Pick({kCancel});
   ASSERT_EQ(grid.RowCount(), 2);
-  EXPECT_THAT(grid.RowAt(1), ElementsAre(u"", u"", u"", u"", u""));
+  EXPECT_THAT(grid.RowTexts(1), ElementsAre(u"", u"", u"", u"", u""));
 
   FillRows(7, 9);
   grid.SetCell(3, 4, u"x");
@@ -171,7 +171,7 @@ TEST_F(PickTest, IntersectionOptionSnapsThePick) {
   world.user.waits = {3};
   Pick({At(5.3, 4.8), kCancel});
   EXPECT_EQ(world.typed, u"\x1b\x1bID\r_int\r\x1bID\r_int\r");
-  EXPECT_THAT(grid.RowAt(1), ElementsAre(u"A-1", u"5", u"5", u"0", u"1"));
+  EXPECT_THAT(grid.RowTexts(1), ElementsAre(u"A-1", u"5", u"5", u"0", u"1"));
   // Per pass 100 ms after typing, then 100 ms between polls; 100 ms after each of the opening
   // steps and before the window comes back.
   EXPECT_EQ(world.ui.now(), 100 + 100 + (100 + 3 * 100) + 100 + 100);
@@ -242,7 +242,7 @@ TEST_F(PickTest, AnUnansweredPromptIsGivenUpAfterTenMinutes) {
   world.user.neverAnswers = true;
   world.cad.RecordCalls(true);
   Pick({});
-  EXPECT_THAT(grid.RowAt(1), ElementsAre(u"", u"", u"", u"", u""));
+  EXPECT_THAT(grid.RowTexts(1), ElementsAre(u"", u"", u"", u"", u""));
   EXPECT_EQ(world.cad.CallCount(u"IsQuiescent"), kPickAnswerPollLimit);
   // The prompt is cancelled in the CAD and the window comes back.
   EXPECT_EQ(world.typed, u"\x1b\x1bID\r\x1b");

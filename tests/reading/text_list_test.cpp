@@ -24,16 +24,16 @@ GridTable TextGrid(const std::vector<std::vector<std::u16string>>& rows) {
 
 std::vector<std::u16string> Column(const GridTable& grid, int c) {
   std::vector<std::u16string> cells;
-  for (int r = 1; r < grid.RowCount(); ++r) cells.push_back(grid.Cell(r, c));
+  for (int r = 1; r < grid.RowCount(); ++r) cells.emplace_back(grid.Cell(r, c));
   return cells;
 }
 
 // The list's exchange sort as it always ran, comparing the texts themselves.
 void ExchangeSortByScan(GridTable& grid, int c, bool numeric, bool descending) {
   for (int i = 1; i <= grid.RowCount() - 2; ++i) {
-    std::u16string key = grid.Cell(i, c);
+    std::u16string key(grid.Cell(i, c));
     for (int j = i + 1; j <= grid.RowCount() - 1; ++j) {
-      const std::u16string cand = grid.Cell(j, c);
+      const std::u16string cand(grid.Cell(j, c));
       bool outOfOrder;
       if (numeric)
         outOfOrder = descending ? ReadReal(key) < ReadReal(cand) : ReadReal(key) > ReadReal(cand);
@@ -61,21 +61,21 @@ TEST(TextList, ListsInsertionPointsInHarvestOrder) {
   GridTable grid = TextGrid({{u"old", u"1", u"2", u"3"}, {}, {}, {}, {u"x"}});
   ASSERT_TRUE(TextsToTextList(grid, 1, false, h));
   ASSERT_EQ(grid.RowCount(), 3);
-  EXPECT_THAT(grid.RowAt(1), ElementsAre(u"右", u"1.3", u"2.4", u"-0.1"));
-  EXPECT_THAT(grid.RowAt(2), ElementsAre(u"A", u"100.0", u"10.0", u"0.0"));
+  EXPECT_THAT(grid.RowTexts(1), ElementsAre(u"右", u"1.3", u"2.4", u"-0.1"));
+  EXPECT_THAT(grid.RowTexts(2), ElementsAre(u"A", u"100.0", u"10.0", u"0.0"));
 
   h.UcsXAxis = {0, 1, 0};
   h.UcsYAxis = {-1, 0, 0};
   h.UcsOrigin = {100, 0, 0};
   TextsToTextList(grid, 0, true, h);
-  EXPECT_THAT(grid.RowAt(2), ElementsAre(u"A", u"10", u"0", u"0"));
+  EXPECT_THAT(grid.RowTexts(2), ElementsAre(u"A", u"10", u"0", u"0"));
 }
 
 TEST(TextList, WithoutTextsOnlyEmptiesTheCells) {
   GridTable grid = TextGrid({{u"a", u"1", u"2", u"3"}, {u"b", u"4", u"5", u"6"}});
   EXPECT_FALSE(TextsToTextList(grid, 3, false, HarvestedEntities{}));
   EXPECT_EQ(grid.RowCount(), 3);
-  EXPECT_THAT(grid.RowAt(2), ElementsAre(u"", u"", u"", u""));
+  EXPECT_THAT(grid.RowTexts(2), ElementsAre(u"", u"", u"", u""));
 }
 
 TEST(TextList, HeaderClicksSortAsTheHeaderSays) {

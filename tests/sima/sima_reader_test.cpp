@@ -69,13 +69,13 @@ TEST(LoadSimaText, ReadsPointRecordsAsTheyStandAndConvertsThemForThePointList) {
   const std::u16string text =
       u"A01,1,P1,-1234.567,5678.901,12.3,extra,\r\nA01,1,P2,10,20\r\nA01,2,P3,10,20,\n";
   EXPECT_EQ(LoadSimaText(text, records, points, {}), 2);
-  EXPECT_EQ(records.RowAt(1), (Row{u"A01", u"1", u"P1", u"-1234.567", u"5678.901", u"12.3"}));
-  EXPECT_EQ(records.RowAt(2), (Row{u"A01", u"2", u"P3", u"10", u"20", u""}));
-  EXPECT_EQ(points.RowAt(1), (Row{u"P1", u"5678901", u"-1234567", u"12300", u"1"}));
-  EXPECT_EQ(points.RowAt(2), (Row{u"P3", u"20000", u"10000", u"0", u"2"}));
+  EXPECT_EQ(records.RowTexts(1), (Row{u"A01", u"1", u"P1", u"-1234.567", u"5678.901", u"12.3"}));
+  EXPECT_EQ(records.RowTexts(2), (Row{u"A01", u"2", u"P3", u"10", u"20", u""}));
+  EXPECT_EQ(points.RowTexts(1), (Row{u"P1", u"5678901", u"-1234567", u"12300", u"1"}));
+  EXPECT_EQ(points.RowTexts(2), (Row{u"P3", u"20000", u"10000", u"0", u"2"}));
 
   LoadSimaText(text, records, points, {false, false});
-  EXPECT_EQ(points.RowAt(2), (Row{u"P3", u"10", u"20", u"", u"2"}));
+  EXPECT_EQ(points.RowTexts(2), (Row{u"P3", u"10", u"20", u"", u"2"}));
 }
 
 TEST(LoadSimaText, ReplacesEarlierRowsEntirely) {
@@ -86,14 +86,14 @@ TEST(LoadSimaText, ReplacesEarlierRowsEntirely) {
   EXPECT_EQ(LoadSimaText(file, records, points, {false, false}), 3);
   EXPECT_EQ(records.DataRowCount(), 3);
   EXPECT_EQ(points.DataRowCount(), 3);
-  EXPECT_EQ(points.RowAt(3), (Row{u"P3", u"7", u"8", u"9", u"3"}));
+  EXPECT_EQ(points.RowTexts(3), (Row{u"P3", u"7", u"8", u"9", u"3"}));
   EXPECT_EQ(records.Cell(0, 2), u" 測点名");
 
   points = Filled(PointListGrid(), 11, u"p");
   EXPECT_EQ(LoadSimaText(u"G00,01,,\r\nA00,\r\nA99,\r\n", records, points, {}), 0);
   EXPECT_EQ(records.RowCount(), 2);
-  EXPECT_EQ(records.RowAt(1), Row(6));
-  EXPECT_EQ(points.RowAt(1), (Row{u"", u"", u"", u"", u"1"}));
+  EXPECT_EQ(records.RowTexts(1), Row(6));
+  EXPECT_EQ(points.RowTexts(1), (Row{u"", u"", u"", u"", u"1"}));
 }
 
 TEST(ReadSimaFile, ReadsEveryEncodingTheSame) {
@@ -102,9 +102,10 @@ TEST(ReadSimaFile, ReadsEveryEncodingTheSame) {
        {"points_cp932.sim", "points_utf8_bom.sim", "points_utf16le.sim", "points_utf16be.sim"}) {
     GridTable records = SimaGrid(), points = PointListGrid();
     EXPECT_EQ(LoadSimaText(DecodeTextFile(DataFile(name)), records, points, {}), 3) << name;
-    EXPECT_EQ(records.RowAt(1), (Row{u"A01", u"1", u"境界杭１", u"-1234.567", u"5678.901", u"12.3"})) << name;
-    EXPECT_EQ(points.RowAt(2), (Row{u"ＢＭ－２", u"200000", u"100000", u"0", u"2"})) << name;
-    EXPECT_EQ(points.RowAt(3), (Row{u"髙橋①", u"2000", u"1000", u"3000", u"3"})) << name;
+    EXPECT_EQ(records.RowTexts(1), (Row{u"A01", u"1", u"境界杭１", u"-1234.567", u"5678.901", u"12.3"}))
+        << name;
+    EXPECT_EQ(points.RowTexts(2), (Row{u"ＢＭ－２", u"200000", u"100000", u"0", u"2"})) << name;
+    EXPECT_EQ(points.RowTexts(3), (Row{u"髙橋①", u"2000", u"1000", u"3000", u"3"})) << name;
   }
 }
 
@@ -127,8 +128,8 @@ TEST_F(SimaFiles, AFileThatCannotBeReadLeavesBothGridsAsTheyWere) {
       EXPECT_NE(error.message().find(path), std::u16string::npos) << error.what();
     }
     for (int r = 0; r < 4; ++r) {
-      EXPECT_EQ(records.RowAt(r), recordsBefore.RowAt(r));
-      EXPECT_EQ(points.RowAt(r), pointsBefore.RowAt(r));
+      EXPECT_EQ(records.RowTexts(r), recordsBefore.RowTexts(r));
+      EXPECT_EQ(points.RowTexts(r), pointsBefore.RowTexts(r));
     }
   }
 }
@@ -181,16 +182,16 @@ TEST_F(SimaFiles, TheReadCommandEmptiesSevenEntityListsOnceAFileIsChosen) {
 TEST(ReprocessSimaRecords, ConvertsTheRecordsAgain) {
   GridTable records = SimaGrid(), points = PointListGrid();
   LoadSimaText(u"A01,1,P1,1.5,2.5,3.5,\r\nA01,2,P2,4,5,6,\r\n", records, points, {});
-  EXPECT_EQ(points.RowAt(1), (Row{u"P1", u"2500", u"1500", u"3500", u"1"}));
+  EXPECT_EQ(points.RowTexts(1), (Row{u"P1", u"2500", u"1500", u"3500", u"1"}));
   ReprocessSimaRecords(records, points, {true, false});
-  EXPECT_EQ(points.RowAt(1), (Row{u"P1", u"2.5", u"1.5", u"3.5", u"1"}));
-  EXPECT_EQ(points.RowAt(2), (Row{u"P2", u"5", u"4", u"6", u"2"}));
+  EXPECT_EQ(points.RowTexts(1), (Row{u"P1", u"2.5", u"1.5", u"3.5", u"1"}));
+  EXPECT_EQ(points.RowTexts(2), (Row{u"P2", u"5", u"4", u"6", u"2"}));
 
   // The list filled from elsewhere in the meantime is replaced again, cut to the records.
   points = Filled(PointListGrid(), 6, u"p");
   ReprocessSimaRecords(records, points, {false, false});
   EXPECT_EQ(points.DataRowCount(), 2);
-  EXPECT_EQ(points.RowAt(2), (Row{u"P2", u"4", u"5", u"6", u"2"}));
+  EXPECT_EQ(points.RowTexts(2), (Row{u"P2", u"4", u"5", u"6", u"2"}));
 }
 
 TEST(ReprocessSimaRecords, StopsAtARecordWithoutXOrY) {
@@ -204,15 +205,15 @@ TEST(ReprocessSimaRecords, StopsAtARecordWithoutXOrY) {
   records.SetCell(3, 3, u"5");
   records.SetCell(3, 4, u"6");
   ReprocessSimaRecords(records, points, {false, false});
-  EXPECT_EQ(points.RowAt(1), (Row{u"A", u"1", u"2", u"", u"1"}));
-  EXPECT_EQ(points.RowAt(2), (Row{u"p2.0", u"p2.1", u"p2.2", u"p2.3", u"2"}));
-  EXPECT_EQ(points.RowAt(3), (Row{u"p3.0", u"p3.1", u"p3.2", u"p3.3", u"3"}));
+  EXPECT_EQ(points.RowTexts(1), (Row{u"A", u"1", u"2", u"", u"1"}));
+  EXPECT_EQ(points.RowTexts(2), (Row{u"p2.0", u"p2.1", u"p2.2", u"p2.3", u"2"}));
+  EXPECT_EQ(points.RowTexts(3), (Row{u"p3.0", u"p3.1", u"p3.2", u"p3.3", u"3"}));
 
   // Row 1 without X: only the numbering.
   records.SetCell(1, 3, u"");
   points = Filled(PointListGrid(), 3, u"p");
   ReprocessSimaRecords(records, points, {});
-  EXPECT_EQ(points.RowAt(1), (Row{u"p1.0", u"p1.1", u"p1.2", u"p1.3", u"1"}));
+  EXPECT_EQ(points.RowTexts(1), (Row{u"p1.0", u"p1.1", u"p1.2", u"p1.3", u"1"}));
   EXPECT_EQ(points.DataRowCount(), 2);
 }
 

@@ -33,7 +33,7 @@ GridTable Built(const GridTable& pointList, const SimaWriteOptions& options) {
 
 std::vector<std::u16string> NameColumn(const GridTable& records) {
   std::vector<std::u16string> names;
-  for (int r = 2; r < records.RowCount() - 1; ++r) names.push_back(records.Cell(r, 2));
+  for (int r = 2; r < records.RowCount() - 1; ++r) names.emplace_back(records.Cell(r, 2));
   return names;
 }
 
@@ -52,10 +52,10 @@ std::string FirstDifference(const std::string& actual, const std::string& expect
 TEST(BuildSimaRecords, BuildsTheRecordsOfTheExample) {
   const GridTable records = Built(ExampleList(), Options(true, true));
   ASSERT_EQ(records.RowCount(), 5);
-  EXPECT_EQ(records.RowAt(1), (Row{u"A00", u"", u"", u"", u"", u""}));
-  EXPECT_EQ(records.RowAt(2), (Row{u"A01", u"    1", u"A-1", u"67.890", u"12.345", u"0.100"}));
-  EXPECT_EQ(records.RowAt(3), (Row{u"A01", u"    2", u"A-2", u"0.250", u"-0.500", u"0.000"}));
-  EXPECT_EQ(records.RowAt(4), (Row{u"A99", u"", u"", u"", u"", u""}));
+  EXPECT_EQ(records.RowTexts(1), (Row{u"A00", u"", u"", u"", u"", u""}));
+  EXPECT_EQ(records.RowTexts(2), (Row{u"A01", u"    1", u"A-1", u"67.890", u"12.345", u"0.100"}));
+  EXPECT_EQ(records.RowTexts(3), (Row{u"A01", u"    2", u"A-2", u"0.250", u"-0.500", u"0.000"}));
+  EXPECT_EQ(records.RowTexts(4), (Row{u"A99", u"", u"", u"", u"", u""}));
   EXPECT_EQ(records.Cell(0, 2), u" 測点名");
 }
 
@@ -71,20 +71,21 @@ TEST(BuildSimaRecords, CopiesOrScalesTheCoordinatesByTheSwitches) {
   };
   for (const Case& c : cases) {
     const GridTable records = Built(ExampleList(), Options(c.divide, c.swap));
-    EXPECT_EQ(Row(records.RowAt(2).begin() + 3, records.RowAt(2).end()), c.first) << c.divide << c.swap;
-    EXPECT_EQ(Row(records.RowAt(3).begin() + 3, records.RowAt(3).end()), c.second) << c.divide << c.swap;
+    const Row first = records.RowTexts(2), second = records.RowTexts(3);
+    EXPECT_EQ(Row(first.begin() + 3, first.end()), c.first) << c.divide << c.swap;
+    EXPECT_EQ(Row(second.begin() + 3, second.end()), c.second) << c.divide << c.swap;
   }
   // Only whole numbers scale; anything else counts as 0.
   const GridTable odd = Built(PointListOf({{u"123.4", u" 2000", u"x"}}), Options(true, false));
-  EXPECT_EQ(odd.RowAt(2), (Row{u"A01", u"    1", u"A-1", u"0.000", u"2.000", u"0.000"}));
+  EXPECT_EQ(odd.RowTexts(2), (Row{u"A01", u"    1", u"A-1", u"0.000", u"2.000", u"0.000"}));
 }
 
 TEST(BuildSimaRecords, SkippedRowsLeaveGapsInNumbersAndNames) {
   const GridTable records =
       Built(PointListOf({{u"1", u"2", u"3"}, {u"", u"5", u"6"}, {u"7", u"8", u"9"}}), Options(false, false));
   ASSERT_EQ(records.RowCount(), 5);
-  EXPECT_EQ(records.RowAt(2), (Row{u"A01", u"    1", u"A-1", u"1", u"2", u"3"}));
-  EXPECT_EQ(records.RowAt(3), (Row{u"A01", u"    3", u"A-3", u"7", u"8", u"9"}));
+  EXPECT_EQ(records.RowTexts(2), (Row{u"A01", u"    1", u"A-1", u"1", u"2", u"3"}));
+  EXPECT_EQ(records.RowTexts(3), (Row{u"A01", u"    3", u"A-3", u"7", u"8", u"9"}));
   EXPECT_EQ(records.Cell(4, 0), u"A99");
 }
 
@@ -125,7 +126,7 @@ TEST(BuildSimaRecords, RefusesAFirstRowWithoutXYOrZAndAHeadBeyond32Bits) {
 
 TEST(BuildSimaRecords, KeepsCommasAndLineBreaksOutOfTheFields) {
   const GridTable records = Built(PointListOf({{u"1,234", u"5\r\n6", u"7\t8"}}), Options(false, false));
-  EXPECT_EQ(records.RowAt(2), (Row{u"A01", u"    1", u"A-1", u"1，234", u"5  6", u"7 8"}));
+  EXPECT_EQ(records.RowTexts(2), (Row{u"A01", u"    1", u"A-1", u"1，234", u"5  6", u"7 8"}));
 }
 
 class SimaSave : public ScratchFolder {
@@ -213,7 +214,7 @@ TEST_F(SimaSave, AWrittenFileReadsBackToTheSamePoints) {
     GridTable records = SimaGrid(), points = PointListGrid();
     ASSERT_EQ(ReadSimaFile(Path("round.sim"), records, points, {swap, true}), 3);
     for (int r = 1; r <= 3; ++r) {
-      EXPECT_EQ(records.RowAt(r), built.RowAt(r + 1));
+      EXPECT_EQ(records.RowTexts(r), built.RowTexts(r + 1));
       EXPECT_EQ(points.Cell(r, 0), u"境界" + FormatInt(r));
       EXPECT_EQ(points.Cell(r, 1), list.Cell(r, 1));
       EXPECT_EQ(points.Cell(r, 2), list.Cell(r, 2));
