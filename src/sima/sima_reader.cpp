@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "platform/text_codec.h"
+#include "sima/coordinate_times_1000.h"
 #include "sima/sima_records.h"
 #include "sima/text_file.h"
 
@@ -33,7 +34,7 @@ size_t CountFields(std::u16string_view line) {
 
 std::u16string Coordinate(std::u16string_view field, bool times1000) {
   if (!times1000) return std::u16string(field);
-  return FormatG(static_cast<double>(ReadReal(field) * 1000));
+  return CoordinateTimes1000(field);
 }
 
 void WritePointRow(GridTable& pointList, int row, std::u16string_view name, PointCoordinates point) {
