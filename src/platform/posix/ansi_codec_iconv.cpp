@@ -60,12 +60,15 @@ const char* StretchEnd(const char* from, const char* end) {
   return end;
 }
 
-// Decodes `stretch` into `out` from unit `written` on and returns the units written by then.
+// Decodes `stretch` into `out` from unit `written` on and returns the units written by then. The
+// text grows in steps as iconv fills it (iconv stops short with E2BIG and goes on when given more
+// room), however long the stretch.
 size_t DecodeStretch(iconv_t converter, std::string_view stretch, std::u16string& out, size_t written) {
   // iconv never writes through its input pointer.
   char* in = const_cast<char*>(stretch.data());
   size_t inLeft = stretch.size();
   while (inLeft > 0) {
+    MakeRoom(out, written, 1);
     char* const start = reinterpret_cast<char*>(out.data() + written);
     char* outPtr = start;
     size_t outLeft = (out.size() - written) * sizeof(char16_t);
@@ -73,10 +76,13 @@ size_t DecodeStretch(iconv_t converter, std::string_view stretch, std::u16string
     const int error = errno;
     written += static_cast<size_t>(outPtr - start) / sizeof(char16_t);
     if (rc != static_cast<size_t>(-1)) break;
-    // Never with code page 932 (see DecodeAnsi); room is made rather than text lost if it did.
-    if (error == E2BIG || written == out.size()) out.resize(out.size() + inLeft + 2);
-    if (error == E2BIG) continue;
+    if (error == E2BIG) {
+      // More than the room left, even should a character ever need two units.
+      MakeRoom(out, written, out.size() - written + 2);
+      continue;
+    }
     // A byte that starts no valid character, or a character cut off at the end.
+    MakeRoom(out, written, 1);
     out[written++] = 0xFFFD;
     ++in;
     --inLeft;
@@ -121,7 +127,7 @@ std::string EncodeAnsi(std::u16string_view text) {
 
 std::u16string DecodeAnsi(std::string_view bytes) {
   // A character of the code page is one or two bytes and always one UTF-16 unit, and a byte that
-  // is not valid becomes one U+FFFD: the text never has more units than the bytes.
+  // is not valid becomes one U+FFFD: the text never outgrows a capacity of one unit per byte.
   std::u16string out;
   out.reserve(bytes.size());
   size_t written = 0;
@@ -133,7 +139,6 @@ std::u16string DecodeAnsi(std::string_view bytes) {
     if (from == end) break;
     const char* const stretchEnd = StretchEnd(from, end);
     const std::string_view stretch(from, static_cast<size_t>(stretchEnd - from));
-    MakeRoom(out, written, stretch.size());
     if (!converter) converter = DecodingConverter();
     written = DecodeStretch(converter, stretch, out, written);
     from = stretchEnd;
