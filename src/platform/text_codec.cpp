@@ -1,47 +1,59 @@
 #include "platform/text_codec.h"
 
+#include <bit>
+#include <cstring>
+
+#include "platform/decode_output.h"
+
 namespace kelvo {
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-void AppendCodePoint(std::u16string& out, char32_t cp) {
+void PutCodePoint(std::u16string& out, size_t& written, char32_t cp) {
   if (cp >= 0x10000) {
     cp -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (cp >> 10));
-    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    out[written++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+    out[written++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
   } else {
-    out += static_cast<char16_t>(cp);
+    out[written++] = static_cast<char16_t>(cp);
   }
 }
 
+// Unpaired surrogates pass through as they are; an odd last byte is one U+FFFD.
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-  std::u16string out;
-  out.reserve(bytes.size() / 2);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto b0 = static_cast<unsigned char>(bytes[i]);
-    const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-    out += static_cast<char16_t>(bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0));
+  const size_t units = bytes.size() / 2;
+  std::u16string out(units + bytes.size() % 2, kReplacement);
+  if (bigEndian == (std::endian::native == std::endian::big)) {
+    if (units > 0) std::memcpy(out.data(), bytes.data(), units * sizeof(char16_t));
+    return out;
   }
-  if (bytes.size() % 2) out += kReplacement;
+  for (size_t i = 0; i < units; ++i) {
+    const auto b0 = static_cast<unsigned char>(bytes[2 * i]);
+    const auto b1 = static_cast<unsigned char>(bytes[2 * i + 1]);
+    out[i] = static_cast<char16_t>(bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0));
+  }
   return out;
 }
 
 }  // namespace
 
 std::u16string FromUtf8(std::string_view bytes) {
+  // No sequence yields more units than it has bytes (four bytes make a surrogate pair, a bad byte
+  // one U+FFFD).
   std::u16string out;
   out.reserve(bytes.size());
+  size_t written = 0;
+  const char* const end = bytes.data() + bytes.size();
   size_t i = 0;
   while (i < bytes.size()) {
+    i = static_cast<size_t>(AppendAsciiRun(bytes.data() + i, end, out, written) - bytes.data());
+    if (i == bytes.size()) break;
+    MakeRoom(out, written, std::min<size_t>(4, bytes.size() - i));
     const auto b = static_cast<unsigned char>(bytes[i]);
     int length;
     char32_t cp;
-    if (b < 0x80) {
-      out += static_cast<char16_t>(b);
-      ++i;
-      continue;
-    } else if ((b & 0xE0) == 0xC0) {
+    if ((b & 0xE0) == 0xC0) {
       length = 2;
       cp = b & 0x1F;
     } else if ((b & 0xF0) == 0xE0) {
@@ -51,25 +63,29 @@ std::u16string FromUtf8(std::string_view bytes) {
       length = 4;
       cp = b & 0x07;
     } else {
-      out += kReplacement;
+      out[written++] = kReplacement;
       ++i;
       continue;
     }
     bool valid = i + length <= bytes.size();
     for (int k = 1; valid && k < length; ++k) {
       const auto c = static_cast<unsigned char>(bytes[i + k]);
-      if ((c & 0xC0) != 0x80) valid = false;
-      else cp = cp << 6 | (c & 0x3F);
+      if ((c & 0xC0) != 0x80)
+        valid = false;
+      else
+        cp = cp << 6 | (c & 0x3F);
     }
     static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
     if (!valid || cp < kMinimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out += kReplacement;
+      // One U+FFFD for the first byte alone: the bytes after it are read again on their own.
+      out[written++] = kReplacement;
       ++i;
       continue;
     }
-    AppendCodePoint(out, cp);
+    PutCodePoint(out, written, cp);
     i += length;
   }
+  out.resize(written);
   return out;
 }
 
@@ -78,7 +94,8 @@ std::string ToUtf8(std::u16string_view text) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t cp = text[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     } else if (cp >= 0xD800 && cp <= 0xDFFF) {

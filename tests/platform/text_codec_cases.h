@@ -39,6 +39,23 @@ inline void PrintTo(const AnsiDecoding& c, std::ostream* out) {
   *out << c.name;
 }
 
+// `count` copies of `piece`.
+template <typename Text>
+Text Repeated(const Text& piece, int count) {
+  Text text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+// `count` point records with a Japanese name: long enough to be decoded in several pieces, with
+// ASCII runs long and short between the names.
+inline std::u16string RecordsText(int count) {
+  return Repeated<std::u16string>(u"A01,1,境界,-12345.678,54321.123,12.345,\r\n", count);
+}
+inline std::string RecordsBytes(int count) {
+  return Repeated<std::string>("A01,1,\x8b\xab\x8a\x45,-12345.678,54321.123,12.345,\r\n", count);
+}
+
 inline const std::vector<AnsiRoundTrip>& AnsiRoundTrips() {
   static const std::vector<AnsiRoundTrip> cases = {
       {"Empty", u"", ""},
@@ -50,6 +67,17 @@ inline const std::vector<AnsiRoundTrip>& AnsiRoundTrips() {
       {"BackslashStaysBackslash", u"C:\\図面\\a.dxf", "C:\\\x90\x7d\x96\xca\\a.dxf"},
       {"FullWidthTilde", u"～", "\x81\x60"},
       {"LineEndings", u"a\r\nb", "a\r\nb"},
+      // The trail byte of 界 is an ASCII letter ("E"), and long ASCII runs stand on both sides.
+      {"SimaRecord", u"A01,123,境界123,-12345.678,54321.123,12.345,\r\n",
+       "A01,123,\x8b\xab\x8a\x45"
+       "123,-12345.678,54321.123,12.345,\r\n"},
+      {"ShortAsciiGapsBetweenJapanese", u"測点1,境界2,名",
+       "\x91\xaa\x93\x5f"
+       "1,\x8b\xab\x8a\x45"
+       "2,\x96\xbc"},
+      {"LongAscii", Repeated<std::u16string>(u"A01,1,P-1,-12345.678,54321.123,12.345,\r\n", 20000),
+       Repeated<std::string>("A01,1,P-1,-12345.678,54321.123,12.345,\r\n", 20000)},
+      {"LongMixedText", RecordsText(20000), RecordsBytes(20000)},
   };
   return cases;
 }
@@ -68,6 +96,11 @@ inline const std::vector<AnsiDecoding>& AnsiDecodings() {
       {"LeadByteAtTheEnd", "A\x91", u"A\uFFFD"},
       {"LeadByteWithoutTrailByte", "\x81 X", u"\uFFFD X"},
       {"InvalidBetweenValidCharacters", "\x91\xaa\x91\x20\x96\xbc", u"測\uFFFD 名"},
+      {"LeadByteAtTheEndAfterJapanese", "\x91\xaa\x91", u"測\uFFFD"},
+      {"InvalidBetweenLongAsciiRuns", "A01,1,-12345.678,54321.123,\x91,12.345,-6789.012,\r\n",
+       u"A01,1,-12345.678,54321.123,\uFFFD,12.345,-6789.012,\r\n"},
+      {"InvalidInALongText", RecordsBytes(2000) + "\x91," + RecordsBytes(2000),
+       RecordsText(2000) + u"\uFFFD," + RecordsText(2000)},
   };
   return cases;
 }

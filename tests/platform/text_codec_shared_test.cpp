@@ -1,4 +1,5 @@
-// The iconv implementation of the ANSI code page against the table every implementation shares.
+// The iconv implementation of the ANSI code page against the table every implementation shares,
+// and the byte-order marks that choose UTF-8 or UTF-16 instead.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,73 @@ TEST_P(AnsiDecodingTest, Decodes) {
   EXPECT_EQ(DecodeAnsi(GetParam().bytes), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(Shared, AnsiDecodingTest, testing::ValuesIn(codec_cases::AnsiDecodings()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Decoding with a byte-order mark is the same code on every system. A bad UTF-8 sequence costs
+// only its first byte (one U+FFFD), and the bytes after it are read again on their own.
+struct MarkedText {
+  const char* name;
+  std::string bytes;
+  std::u16string text;
+};
+void PrintTo(const MarkedText& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const std::vector<MarkedText>& MarkedTexts() {
+  static const std::vector<MarkedText> cases = {
+      {"Utf8MarkOnly", "\xEF\xBB\xBF", u""},
+      {"Utf8Japanese",
+       "\xEF\xBB\xBF\xE6\xB8\xAC\xE7\x82\xB9"
+       "A",
+       u"測点A"},
+      {"Utf8LongAsciiAroundJapanese",
+       "\xEF\xBB\xBF"
+       "A01,1,-12345.678,\xE6\xB8\xAC\xE7\x82\xB9,54321.123,12.345,\r\n",
+       u"A01,1,-12345.678,測点,54321.123,12.345,\r\n"},
+      {"Utf8OutsideTheBasicPlane", "\xEF\xBB\xBF\xF0\x9F\x98\x80!", u"\U0001F600!"},
+      {"Utf8StrayContinuationByte",
+       "\xEF\xBB\xBF"
+       "A\x80"
+       "B",
+       u"A\uFFFDB"},
+      {"Utf8CutOffAtTheEnd",
+       "\xEF\xBB\xBF"
+       "A\xE6\xB8",
+       u"A\uFFFD\uFFFD"},
+      {"Utf8CutOffBeforeAscii",
+       "\xEF\xBB\xBF\xE6\xB8"
+       "A01,1,-12345.678,54321.123,\r\n",
+       u"\uFFFD\uFFFDA01,1,-12345.678,54321.123,\r\n"},
+      {"Utf8Overlong", "\xEF\xBB\xBF\xC0\x80", u"\uFFFD\uFFFD"},
+      {"Utf8EncodedSurrogate", "\xEF\xBB\xBF\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+      {"Utf8BeyondUnicode", "\xEF\xBB\xBF\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"Utf8InvalidLeadByte",
+       "\xEF\xBB\xBF\xF8\x88\x80\x80\x80"
+       "A",
+       u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDA"},
+      {"Utf16LittleEndian",
+       std::string("\xFF\xFE\x2C\x6E\xB9\x70"
+                   "A\0",
+                   8),
+       u"測点A"},
+      {"Utf16BigEndian", std::string("\xFE\xFF\x6E\x2C\x70\xB9\0A", 8), u"測点A"},
+      {"Utf16OddLastByte",
+       std::string("\xFF\xFE"
+                   "A\0B",
+                   5),
+       u"A\uFFFD"},
+      {"Utf16LoneSurrogateKept", std::string("\xFF\xFE\x00\xD8", 4), u"\xD800"},
+      {"NoMarkIsCodePage932", "\x91\xaa\x93\x5f", u"測点"},
+  };
+  return cases;
+}
+
+class MarkedTextTest : public testing::TestWithParam<MarkedText> {};
+TEST_P(MarkedTextTest, Decodes) {
+  EXPECT_EQ(DecodeTextFile(GetParam().bytes), GetParam().text);
+}
+INSTANTIATE_TEST_SUITE_P(Marks, MarkedTextTest, testing::ValuesIn(MarkedTexts()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <errno.h>
 #include <iconv.h>
 
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/decode_output.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {
@@ -16,7 +18,7 @@ namespace {
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert to code page 932");
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv does not know code page 932");
   }
   ~Converter() { iconv_close(cd_); }
   Converter(const Converter&) = delete;
@@ -27,7 +29,67 @@ class Converter {
   iconv_t cd_;
 };
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsHighSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+
+// Opening a converter costs more than decoding a line, and some callers decode line by line: one
+// converter per thread, reset before each use.
+iconv_t DecodingConverter() {
+  thread_local const Converter converter(std::endian::native == std::endian::big ? "UTF-16BE" : "UTF-16LE",
+                                         "CP932");
+  iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
+  return converter.get();
+}
+
+// Where the stretch for iconv that starts at `from` ends: before a run of ASCII long enough to be
+// worth widening apart (a call of iconv costs as much as a few dozen bytes, and Japanese text
+// has ASCII trail bytes and short ASCII gaps throughout). The first byte of such a run stays in
+// the stretch, as it may be the trail byte of a double-byte character; the next one always starts
+// a character, as no ASCII byte starts a double-byte one.
+const char* StretchEnd(const char* from, const char* end) {
+  constexpr int kRunWorthWidening = 16;
+  int ascii = 0;
+  for (const char* p = from; p < end; ++p) {
+    if (static_cast<unsigned char>(*p) >= 0x80) {
+      ascii = 0;
+    } else if (++ascii > kRunWorthWidening) {
+      return p - kRunWorthWidening + 1;
+    }
+  }
+  return end;
+}
+
+// Decodes `stretch` into `out` from unit `written` on and returns the units written by then. The
+// text grows in steps as iconv fills it (iconv stops short with E2BIG and goes on when given more
+// room), however long the stretch.
+size_t DecodeStretch(iconv_t converter, std::string_view stretch, std::u16string& out, size_t written) {
+  // iconv never writes through its input pointer.
+  char* in = const_cast<char*>(stretch.data());
+  size_t inLeft = stretch.size();
+  while (inLeft > 0) {
+    MakeRoom(out, written, 1);
+    char* const start = reinterpret_cast<char*>(out.data() + written);
+    char* outPtr = start;
+    size_t outLeft = (out.size() - written) * sizeof(char16_t);
+    const size_t rc = iconv(converter, &in, &inLeft, &outPtr, &outLeft);
+    const int error = errno;
+    written += static_cast<size_t>(outPtr - start) / sizeof(char16_t);
+    if (rc != static_cast<size_t>(-1)) break;
+    if (error == E2BIG) {
+      // More than the room left, even should a character ever need two units.
+      MakeRoom(out, written, out.size() - written + 2);
+      continue;
+    }
+    // A byte that starts no valid character, or a character cut off at the end.
+    MakeRoom(out, written, 1);
+    out[written++] = 0xFFFD;
+    ++in;
+    --inLeft;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  }
+  return written;
+}
 
 }  // namespace
 
@@ -64,30 +126,24 @@ std::string EncodeAnsi(std::u16string_view text) {
 }
 
 std::u16string DecodeAnsi(std::string_view bytes) {
-  Converter converter("UTF-16LE", "CP932");
+  // A character of the code page is one or two bytes and always one UTF-16 unit, and a byte that
+  // is not valid becomes one U+FFFD: the text never outgrows a capacity of one unit per byte.
   std::u16string out;
   out.reserve(bytes.size());
-  std::string input(bytes);
-  char* in = input.data();
-  size_t inLeft = input.size();
-  char buffer[8192];
-  auto flush = [&](char* end) {
-    for (char* p = buffer; p + 1 < end; p += 2)
-      out += static_cast<char16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8);
-  };
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    const size_t rc = iconv(converter.get(), &in, &inLeft, &outPtr, &outLeft);
-    flush(outPtr);
-    if (rc != static_cast<size_t>(-1)) break;
-    if (errno == E2BIG) continue;
-    // A byte that starts no valid character, or a character cut off at the end.
-    out += static_cast<char16_t>(0xFFFD);
-    ++in;
-    --inLeft;
-    iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
+  size_t written = 0;
+  iconv_t converter = nullptr;  // opened only for text that is not all ASCII
+  const char* from = bytes.data();
+  const char* const end = from + bytes.size();
+  while (from < end) {
+    from = AppendAsciiRun(from, end, out, written);
+    if (from == end) break;
+    const char* const stretchEnd = StretchEnd(from, end);
+    const std::string_view stretch(from, static_cast<size_t>(stretchEnd - from));
+    if (!converter) converter = DecodingConverter();
+    written = DecodeStretch(converter, stretch, out, written);
+    from = stretchEnd;
   }
+  out.resize(written);
   return out;
 }
 

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/text_codec.h"
@@ -29,13 +30,53 @@ std::string EncodeUnits(std::u16string_view text, DWORD flags, const char* defau
   return out;
 }
 
-// One character of `bytes` starting at `at` that converts strictly, or none.
-int StrictCharLength(std::string_view bytes, size_t at, int maxCharSize) {
-  for (int length = 1; length <= maxCharSize && at + length <= bytes.size(); ++length) {
-    if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data() + at, length, nullptr, 0) > 0)
-      return length;
+wchar_t* AsWide(char16_t* text) {
+  return reinterpret_cast<wchar_t*>(text);
+}
+
+// Where the piece of the text that starts at `at` ends: after about `kPieceBytes`, at the first
+// place known to be a character boundary. That is where two ASCII bytes meet: the first may be the
+// trail byte of a double-byte character, but no ASCII byte starts one.
+size_t PieceEnd(std::string_view bytes, size_t at) {
+  constexpr size_t kPieceBytes = 4096;
+  for (size_t p = std::min(bytes.size(), at + kPieceBytes); p < bytes.size(); ++p) {
+    if (static_cast<unsigned char>(bytes[p - 1]) < 0x80 && static_cast<unsigned char>(bytes[p]) < 0x80)
+      return p;
   }
-  return 0;
+  return bytes.size();
+}
+
+// Decodes bytes [at, end) into `out` from unit `written` on, and returns the units written by then.
+// A piece that is not all valid goes character by character, each invalid byte a U+FFFD, so that
+// the valid text around it survives.
+size_t DecodePiece(std::string_view bytes, size_t at, size_t end, int maxCharSize, std::u16string& out,
+                   size_t written) {
+  // Never short by the bound in DecodeAnsi; no room at all would ask for the size only.
+  if (out.size() - written < end - at) out.resize(written + (end - at));
+  const int room = static_cast<int>(out.size() - written);
+  const int units = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data() + at,
+                                        static_cast<int>(end - at), AsWide(out.data() + written), room);
+  if (units > 0) return written + static_cast<size_t>(units);
+  while (at < end) {
+    // Room for the longest character, whatever the code page.
+    const int needed = 2 * maxCharSize;
+    if (out.size() - written < static_cast<size_t>(needed)) out.resize(written + static_cast<size_t>(needed));
+    int length = 1;
+    int one = 0;
+    for (; length <= maxCharSize && at + static_cast<size_t>(length) <= end; ++length) {
+      one = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data() + at, length,
+                                AsWide(out.data() + written), needed);
+      if (one > 0) break;
+    }
+    if (one > 0) {
+      written += static_cast<size_t>(one);
+      at += static_cast<size_t>(length);
+    } else {
+      out[written++] = 0xFFFD;
+      ++at;
+    }
+  }
+  return written;
 }
 
 std::u16string DecodeStrict(std::string_view bytes) {
@@ -69,20 +110,18 @@ std::u16string DecodeAnsi(std::string_view bytes) {
   if (bytes.empty()) return {};
   std::u16string out = DecodeStrict(bytes);
   if (!out.empty()) return out;
-  // Some bytes are not valid: decode character by character, each invalid byte a U+FFFD, so
-  // that the valid text around it survives.
+  // Some bytes are not valid: piece by piece, straight into the text. No character of an ANSI code
+  // page has more UTF-16 units than bytes, nor has a U+FFFD for an invalid byte.
   CPINFO info{};
   const int maxCharSize = GetCPInfo(CP_ACP, &info) ? static_cast<int>(info.MaxCharSize) : 2;
+  out.resize(bytes.size());
+  size_t written = 0;
   for (size_t at = 0; at < bytes.size();) {
-    const int length = StrictCharLength(bytes, at, maxCharSize);
-    if (length == 0) {
-      out += static_cast<char16_t>(0xFFFD);
-      ++at;
-      continue;
-    }
-    out += DecodeStrict(bytes.substr(at, static_cast<size_t>(length)));
-    at += static_cast<size_t>(length);
+    const size_t end = PieceEnd(bytes, at);
+    written = DecodePiece(bytes, at, end, maxCharSize, out, written);
+    at = end;
   }
+  out.resize(written);
   return out;
 }
 
