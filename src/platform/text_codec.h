@@ -2,6 +2,7 @@
 // Text in files: the ANSI code page of the system (code page 932 on the Japanese systems Kelvo is
 // made for), byte-order-mark detection for reading, and UTF-8 for the program's own messages.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ std::u16string DecodeAnsi(std::string_view bytes);
 // Portable: a UTF-8 or UTF-16 (LE, BE) byte-order mark selects that encoding, otherwise the ANSI
 // code page. Invalid sequences decode to U+FFFD.
 std::u16string DecodeTextFile(std::string_view bytes);
+// The same text, handed over in pieces of about `pieceBytes` bytes that end at a line end (a
+// longer line makes a longer piece), so that a large file never has its whole text in memory.
+void DecodeTextFileInPieces(std::string_view bytes, size_t pieceBytes,
+                            const std::function<void(std::u16string_view)>& piece);
 
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view bytes);

@@ -57,28 +57,37 @@ PointCoordinates ConvertCoordinates(std::u16string_view field3, std::u16string_v
 
 namespace {
 
+bool IsPointRecordLine(std::u16string_view line) {
+  return !line.empty() && line[0] == u'A' &&
+         IsPointRecord(line.substr(0, line.find(u',')), CountFields(line));
+}
+
+// The text comes in pieces of whole lines and is gone through twice: once to count the records,
+// so that each grid is sized once, and once to put every field straight into its cell. The text
+// of a file of a million records is never in memory all at once, nor is a list of its lines.
 // The records grid is optional: a caller without one gets the point list alone.
-int LoadSimaLines(std::u16string_view text, GridTable* records, GridTable& pointList,
-                  const SimaReadOptions& options) {
-  // The records are found as views into the text first, so that each grid is sized once and
-  // every field is copied once, straight into its cell: a million records stay quick.
-  std::vector<std::u16string_view> recordLines;
-  ForEachLine(text, [&](std::u16string_view line) {
-    if (!line.empty() && line[0] == u'A' && IsPointRecord(line.substr(0, line.find(u',')), CountFields(line)))
-      recordLines.push_back(line);
+template <typename ForEachPiece>
+int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTable& pointList,
+                   const SimaReadOptions& options) {
+  int count = 0;
+  forEachPiece([&](std::u16string_view piece) {
+    ForEachLine(piece, [&](std::u16string_view line) { count += IsPointRecordLine(line) ? 1 : 0; });
   });
-  const int count = static_cast<int>(recordLines.size());
   if (records) records->SetRowCount(count + 1);
   pointList.SetRowCount(count + 1);
+  int row = 0;
   std::u16string_view fields[kRecordFields];
-  for (int k = 0; k < count; ++k) {
-    SplitCommaFieldViews(recordLines[k], fields, kRecordFields);
-    const int row = k + 1;
-    const PointCoordinates point = ConvertCoordinates(fields[3], fields[4], fields[5], options);
-    // The number is written with the row so that renumbering finds its room already there.
-    pointList.SetRow(row, {fields[2], point.x, point.y, point.z, FormatInt(row)});
-    if (records) records->SetRow(row, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
-  }
+  forEachPiece([&](std::u16string_view piece) {
+    ForEachLine(piece, [&](std::u16string_view line) {
+      if (row == count || !IsPointRecordLine(line)) return;
+      ++row;
+      SplitCommaFieldViews(line, fields, kRecordFields);
+      const PointCoordinates point = ConvertCoordinates(fields[3], fields[4], fields[5], options);
+      // The number is written with the row so that renumbering finds its room already there.
+      pointList.SetRow(row, {fields[2], point.x, point.y, point.z, FormatInt(row)});
+      if (records) records->SetRow(row, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+    });
+  });
   if (count == 0) {
     pointList.SetRowCount(2);
     pointList.ClearRow(1);
@@ -91,21 +100,25 @@ int LoadSimaLines(std::u16string_view text, GridTable* records, GridTable& point
   return count;
 }
 
+// Large enough that each piece costs little, small enough that its text stays in the cache.
+constexpr size_t kPieceBytes = 256 * 1024;
+
 }  // namespace
 
 int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointList,
                  const SimaReadOptions& options) {
-  return LoadSimaLines(text, &records, pointList, options);
+  return LoadSimaPieces([text](const auto& visit) { visit(text); }, &records, pointList, options);
 }
 
 int LoadSimaPointList(std::u16string_view text, GridTable& pointList, const SimaReadOptions& options) {
-  return LoadSimaLines(text, nullptr, pointList, options);
+  return LoadSimaPieces([text](const auto& visit) { visit(text); }, nullptr, pointList, options);
 }
 
 int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& pointList,
                  const SimaReadOptions& options) {
-  const std::u16string text = DecodeTextFile(ReadFileBytes(path));
-  return LoadSimaText(text, records, pointList, options);
+  const std::string bytes = ReadFileBytes(path);
+  return LoadSimaPieces([&bytes](const auto& visit) { DecodeTextFileInPieces(bytes, kPieceBytes, visit); },
+                        &records, pointList, options);
 }
 
 void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const SimaReadOptions& options) {

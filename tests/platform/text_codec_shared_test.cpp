@@ -102,5 +102,42 @@ TEST_P(MarkedTextTest, Decodes) {
 INSTANTIATE_TEST_SUITE_P(Marks, MarkedTextTest, testing::ValuesIn(MarkedTexts()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Pieces of every size put together give the whole text; each ends at a line end and never
+// between the CR and the LF of one line end.
+TEST(DecodeTextFileInPieces, PiecesMakeTheWholeTextAndEndAtLineEnds) {
+  const std::u16string text =
+      u"A01,1,測点1,1.5,2.5,3.5,\r\nA01,2,境界,4,5,6\rZ00,長い行の名前がここに続いて続いて続く,\n\r\n\r\rA99,"
+      u"\r\n末尾";
+  std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
+  for (const char16_t c : text) {
+    utf16le += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    utf16be += {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
+  }
+  const std::string files[] = {EncodeAnsi(text),
+                               "\xEF\xBB\xBF" + ToUtf8(text),
+                               utf16le,
+                               utf16be,
+                               EncodeAnsi(text) + "\x81",  // a lead byte cut off at the end
+                               utf16le + "A"};             // an odd last byte
+  for (const std::string& file : files) {
+    const std::u16string whole = DecodeTextFile(file);
+    for (size_t pieceBytes = 1; pieceBytes <= file.size() + 1; ++pieceBytes) {
+      std::vector<std::u16string> pieces;
+      DecodeTextFileInPieces(file, pieceBytes,
+                             [&](std::u16string_view piece) { pieces.emplace_back(piece); });
+      std::u16string joined;
+      for (size_t k = 0; k < pieces.size(); ++k) {
+        joined += pieces[k];
+        if (k + 1 == pieces.size()) continue;
+        ASSERT_FALSE(pieces[k].empty());
+        const char16_t last = pieces[k].back();
+        ASSERT_TRUE(last == u'\n' || last == u'\r') << "piece " << k << " of " << pieceBytes << " bytes";
+        ASSERT_FALSE(last == u'\r' && pieces[k + 1].front() == u'\n') << "a CR LF cut at " << pieceBytes;
+      }
+      ASSERT_EQ(joined, whole) << "pieces of " << pieceBytes << " bytes";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "platform/errors.h"
+#include "platform/text_codec.h"
 #include "sima/sima_fixture.h"
 #include "sima/sima_records.h"
 #include "standin/recording_ui_host.h"
@@ -116,6 +118,30 @@ TEST(ReadSimaFile, DecodesInvalidBytesAsReplacementCharacters) {
 }
 
 class SimaFiles : public ScratchFolder {};
+
+// A file larger than one piece of text: every record lands in its row, in order, whichever
+// piece holds it, and lines that are not records are skipped across the cuts.
+TEST_F(SimaFiles, ALargeFileReadsLikeItsWholeText) {
+  std::u16string text = u"G00,01,,\r\nZ00,大きな現場,\r\n";
+  for (int i = 1; i <= 30000; ++i) {
+    text += u"A01," + FormatInt(i) + u",境界" + FormatInt(i) + u"," + FormatInt(i) + u".125,-" +
+            FormatInt(i) + u".5,0.25,\r\n";
+    if (i % 7 == 0) text += u"A00,\r\nB01,x,y,1,2,3,\n";
+  }
+  text += u"A99,\r\n";
+  Write("large.sim", EncodeAnsi(text));
+  const std::u16string path = Path("large.sim");
+  GridTable records = SimaGrid(), points = PointListGrid();
+  GridTable wholeRecords = SimaGrid(), wholePoints = PointListGrid();
+  ASSERT_EQ(ReadSimaFile(path, records, points, {}), 30000);
+  LoadSimaText(text, wholeRecords, wholePoints, {});
+  ASSERT_EQ(points.RowCount(), wholePoints.RowCount());
+  for (int r = 0; r < points.RowCount(); ++r) {
+    ASSERT_EQ(records.RowTexts(r), wholeRecords.RowTexts(r)) << "row " << r;
+    ASSERT_EQ(points.RowTexts(r), wholePoints.RowTexts(r)) << "row " << r;
+  }
+  EXPECT_EQ(points.RowTexts(30000), (Row{u"境界30000", u"-30000500", u"30000125", u"250", u"30000"}));
+}
 
 TEST_F(SimaFiles, AFileThatCannotBeReadLeavesBothGridsAsTheyWere) {
   GridTable records = Filled(SimaGrid(), 4, u"r"), points = Filled(PointListGrid(), 4, u"p");
