@@ -109,7 +109,9 @@ PlotDxf ComposePlotDxf(const GridTable& points, const PlotOptions& options, bool
   DxfByteStream stream;
   const int kinds =
       options.polylines + options.points + options.circles + options.names + 2 * options.coordinates;
-  stream.Reserve(512 + static_cast<size_t>(points.DataRowCount()) * static_cast<size_t>(kinds) * 96);
+  // An entity takes about 100 bytes; room a little beyond that is never touched unless needed, while
+  // too little would copy the whole text once more.
+  stream.Reserve(512 + static_cast<size_t>(points.DataRowCount()) * static_cast<size_t>(kinds) * 128);
   const int count = ComposePlotDxf(stream, points, options, zeroZ, sizeFactor);
   return {stream.TakeBytes(), count};
 }

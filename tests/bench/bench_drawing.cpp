@@ -71,7 +71,8 @@ BENCHMARK(BM_ComposeAndSavePlot)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// The same text kept in memory, as a batch job composes it.
+// The same text kept in memory, as the tests compare it: this adds the cost of fresh memory for
+// the whole file, which the plot itself never pays (it streams to the scratch file).
 void BM_ComposePlotOnly(benchmark::State& state) {
   const GridTable grid = SurveyList(static_cast<int>(state.range(0)));
   const PlotOptions options = EveryKind();
