@@ -53,7 +53,7 @@ CellPlace Locate(std::u16string_view packed, int col) {
 }
 
 template <typename Texts>
-std::u16string Pack(const Texts& texts, int colCount) {
+PackedRow Pack(const Texts& texts, int colCount) {
   size_t size = 0;
   int count = 0;
   for (const auto& text : texts) {
@@ -61,7 +61,7 @@ std::u16string Pack(const Texts& texts, int colCount) {
     const size_t length = std::min(std::u16string_view(text).size(), kMaxCellLength);
     size += LengthUnits(length) + length;
   }
-  std::u16string packed(size, u'\0');
+  PackedRow packed = PackedRow::OfSize(size);
   char16_t* out = packed.data();
   count = 0;
   for (const auto& text : texts) {
@@ -87,46 +87,40 @@ void GridTable::SetRowCount(int count) {
 void GridTable::SetColCount(int count) {
   count = std::max(count, 1);
   if (count < colCount_)
-    for (auto& packed : rows_) packed.resize(Locate(packed, count).start);
+    for (auto& packed : rows_) packed.Truncate(Locate(packed.view(), count).start);
   colCount_ = count;
 }
 
 std::u16string_view GridTable::Cell(int row, int col) const {
   if (!Inside(row, col)) return {};
-  const std::u16string& packed = rows_[row];
+  const std::u16string_view packed = rows_[row].view();
   const CellPlace place = Locate(packed, col);
-  return std::u16string_view(packed).substr(place.text, place.end - place.text);
+  return packed.substr(place.text, place.end - place.text);
 }
 
 void GridTable::SetCell(int row, int col, std::u16string_view text) {
   if (!Inside(row, col)) return;
-  std::u16string& packed = rows_[row];
-  const CellPlace place = Locate(packed, col);
+  PackedRow& packed = rows_[row];
+  const CellPlace place = Locate(packed.view(), col);
   if (place.missing > 0 && text.empty()) return;
   text = text.substr(0, kMaxCellLength);
-  const size_t oldUnits = place.end - place.start;
-  const size_t newUnits = place.missing + LengthUnits(text.size()) + text.size();
-  const size_t newSize = packed.size() - oldUnits + newUnits;
-  const bool aliased =
-      !text.empty() && text.data() >= packed.data() && text.data() < packed.data() + packed.size();
-  if (newSize <= packed.capacity() && !aliased) {
-    packed.replace(place.start, oldUnits, newUnits, u'\0');
-    char16_t* out = packed.data() + place.start + place.missing;
-    std::copy(text.begin(), text.end(), WriteLength(out, text.size()));
-    return;
+  // A text from this very row would move under its own feet.
+  const std::u16string_view units = packed.view();
+  std::u16string copy;
+  if (!text.empty() && text.data() >= units.data() && text.data() < units.data() + units.size()) {
+    copy.assign(text);
+    text = copy;
   }
-  // Built anew at its exact size: rows are written once and kept, so no room to grow is left.
-  std::u16string fresh(newSize, u'\0');
-  char16_t* out = std::copy_n(packed.data(), place.start, fresh.data()) + place.missing;
-  out = std::copy(text.begin(), text.end(), WriteLength(out, text.size()));
-  std::copy(packed.begin() + static_cast<std::ptrdiff_t>(place.end), packed.end(), out);
-  packed.swap(fresh);
+  const size_t newUnits = place.missing + LengthUnits(text.size()) + text.size();
+  char16_t* out = packed.Splice(place.start, place.end - place.start, newUnits);
+  std::fill_n(out, place.missing, u'\0');
+  std::copy(text.begin(), text.end(), WriteLength(out + place.missing, text.size()));
 }
 
 GridTable::Row GridTable::RowTexts(int row) const {
   Row texts(static_cast<size_t>(colCount_));
   if (row < 0 || row >= RowCount()) return texts;
-  const std::u16string_view packed = rows_[row];
+  const std::u16string_view packed = rows_[row].view();
   size_t pos = 0;
   for (auto& text : texts) {
     if (pos >= packed.size()) break;
@@ -158,11 +152,11 @@ void GridTable::MoveRow(int from, int to) {
 
 void GridTable::ExchangeRows(int a, int b) {
   if (a < 0 || a >= RowCount() || b < 0 || b >= RowCount()) return;
-  rows_[a].swap(rows_[b]);
+  std::swap(rows_[a], rows_[b]);
 }
 
 void GridTable::RearrangeDataRows(const std::vector<int>& sourceRows) {
-  std::vector<std::u16string> arranged(sourceRows.size());
+  std::vector<PackedRow> arranged(sourceRows.size());
   for (size_t k = 0; k < sourceRows.size(); ++k)
     if (sourceRows[k] >= 1 && sourceRows[k] < RowCount()) arranged[k] = std::move(rows_[sourceRows[k]]);
   rows_.resize(1);
@@ -176,28 +170,22 @@ void GridTable::MoveColumn(int from, int to) {
   const int last = std::max(from, to);
   for (auto& packed : rows_) {
     // The cells first..last lie side by side; moving one column is rotating that stretch.
-    const CellPlace end = Locate(packed, last + 1);
-    if (end.missing > 0) packed.append(end.missing, u'\0');
-    const size_t firstStart = Locate(packed, first).start;
-    const size_t lastEnd = Locate(packed, last + 1).start;
-    auto begin = packed.begin() + static_cast<std::ptrdiff_t>(firstStart);
-    auto finish = packed.begin() + static_cast<std::ptrdiff_t>(lastEnd);
-    if (from < to) {
-      const CellPlace moved = Locate(packed, from);
-      std::rotate(begin, packed.begin() + static_cast<std::ptrdiff_t>(moved.end), finish);
-    } else {
-      const CellPlace moved = Locate(packed, from);
-      std::rotate(begin, packed.begin() + static_cast<std::ptrdiff_t>(moved.start), finish);
-    }
+    const CellPlace end = Locate(packed.view(), last + 1);
+    if (end.missing > 0) std::fill_n(packed.Splice(packed.size(), 0, end.missing), end.missing, u'\0');
+    const std::u16string_view units = packed.view();
+    char16_t* data = packed.data();
+    const CellPlace moved = Locate(units, from);
+    std::rotate(data + Locate(units, first).start, data + (from < to ? moved.end : moved.start),
+                data + Locate(units, last + 1).start);
   }
 }
 
 void GridTable::ClearDataCells() {
-  for (size_t r = 1; r < rows_.size(); ++r) std::u16string().swap(rows_[r]);
+  for (size_t r = 1; r < rows_.size(); ++r) rows_[r].Clear();
 }
 
 void GridTable::ClearRow(int row) {
-  if (row >= 0 && row < RowCount()) std::u16string().swap(rows_[row]);
+  if (row >= 0 && row < RowCount()) rows_[row].Clear();
 }
 
 void GridTable::Renumber(int col) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/packed_row.h"
+
 namespace kelvo {
 
 // The current cell and the selected rectangle of a grid, as plain values (rows and columns from 0).
@@ -75,7 +77,7 @@ class GridTable {
 
   // Each cell of a packed row is its length (one unit below 0x8000, else two) followed by its
   // units; cells past the end of the packed text are empty.
-  std::vector<std::u16string> rows_;
+  std::vector<PackedRow> rows_;
   int colCount_;
 };
 
