@@ -20,31 +20,17 @@ void RemoveQuietly(const std::u16string& path) {
 }  // namespace
 
 ScratchDxfWriter::ScratchDxfWriter(const std::u16string& path)
-    : path_(path), temporary_(path + u".tmp"), stream_([this](std::string_view bytes) { Write(bytes); }) {
-  if (path_.empty()) Fail();
-  out_.open(FsPath(temporary_), std::ios::binary | std::ios::trunc);
-  if (!out_) Fail();
-}
-
-ScratchDxfWriter::~ScratchDxfWriter() {
-  if (committed_) return;
-  if (out_.is_open()) out_.close();
-  RemoveQuietly(temporary_);
+    : path_(path), file_(FsPath(path), u".tmp"), stream_([this](std::string_view bytes) { Write(bytes); }) {
+  if (file_.failure()) Fail();
 }
 
 void ScratchDxfWriter::Write(std::string_view bytes) {
-  out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out_) Fail();
+  if (!file_.Write(bytes)) Fail();
 }
 
 void ScratchDxfWriter::Commit() {
   stream_.Flush();
-  out_.close();
-  if (!out_) Fail();
-  std::error_code renamed;
-  std::filesystem::rename(FsPath(temporary_), FsPath(path_), renamed);
-  if (renamed) Fail();
-  committed_ = true;
+  if (!file_.Commit()) Fail();
 }
 
 void ScratchDxfWriter::Fail() {

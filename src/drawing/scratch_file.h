@@ -2,10 +2,10 @@
 // The scratch DXF file beside the program file: written whole by every plot and table, then
 // inserted exploded into the CAD's drawing with one command string.
 
-#include <fstream>
 #include <string>
 #include <string_view>
 
+#include "base/replacing_file.h"
 #include "cadlink/cad_automation.h"
 #include "drawing/dxf_tag_writer.h"
 
@@ -18,7 +18,6 @@ namespace kelvo {
 class ScratchDxfWriter {
  public:
   explicit ScratchDxfWriter(const std::u16string& path);
-  ~ScratchDxfWriter();
   ScratchDxfWriter(const ScratchDxfWriter&) = delete;
   ScratchDxfWriter& operator=(const ScratchDxfWriter&) = delete;
 
@@ -29,10 +28,8 @@ class ScratchDxfWriter {
  private:
   [[noreturn]] void Fail();
   std::u16string path_;
-  std::u16string temporary_;
-  std::ofstream out_;
+  ReplacingFile file_;
   DxfByteStream stream_;
-  bool committed_ = false;
 };
 
 // The bytes as the whole file, through a ScratchDxfWriter.

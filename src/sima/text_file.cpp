@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "base/replacing_file.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 
@@ -57,28 +58,11 @@ std::string ReadFileBytes(const std::u16string& path) {
 }
 
 void WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
-  const fs::path target(path);
-  fs::path temporary = target;
-  temporary += u".kelvo-tmp";
-  std::error_code ignored;
-  {
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) Fail(u" を作成できません.", path, LastError());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      const std::error_code error = LastError();
-      fs::remove(temporary, ignored);
-      Fail(u" に書き込めません.", path, error);
-    }
-  }
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  if (error) {
-    fs::remove(temporary, ignored);
-    Fail(u" を作成できません.", path, error);
-  }
+  ReplacingFile file(fs::path(path), u".kelvo-tmp");
+  if (file.Write(bytes) && file.Commit()) return;
+  const ReplacingFile::Failure& failure = *file.failure();
+  Fail(failure.step == ReplacingFile::Step::Write ? u" に書き込めません." : u" を作成できません.", path,
+       failure.error);
 }
 
 }  // namespace kelvo

@@ -1,0 +1,47 @@
+#pragma once
+// One way to replace a file so that a failure never leaves it half-written: the bytes go to a
+// temporary file beside it, which takes its place only when every byte was written.
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+namespace kelvo {
+
+// Opens the temporary file (the target's name followed by `temporarySuffix`) on construction;
+// Commit renames it over the target. The temporary file is removed when a step fails and when the
+// writer is dropped without Commit, so the old target stays whole and nothing is left beside it.
+// A failure is kept, not thrown: each caller words its own message from the step and the system's
+// reason, and Write and Commit after a failure do nothing and return false.
+class ReplacingFile {
+ public:
+  enum class Step { Create, Write, Replace };
+  struct Failure {
+    Step step;
+    std::error_code error;
+  };
+
+  ReplacingFile(const std::filesystem::path& target, std::u16string_view temporarySuffix);
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  [[nodiscard]] bool Write(std::string_view bytes);
+  [[nodiscard]] bool Commit();
+
+  const std::optional<Failure>& failure() const { return failure_; }
+
+ private:
+  void Fail(Step step, std::error_code error);
+  void RemoveTemporary();
+
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  std::ofstream out_;
+  std::optional<Failure> failure_;
+  bool committed_ = false;
+};
+
+}  // namespace kelvo
