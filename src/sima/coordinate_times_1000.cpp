@@ -15,9 +15,9 @@ std::u16string TheLongWay(std::u16string_view field) {
   return FormatG(static_cast<double>(ReadReal(field) * 1000));
 }
 
-}  // namespace
-
-std::u16string CoordinateTimes1000(std::u16string_view field) {
+// Writes the text by shifting the digits, or returns false when the field needs the long way: an
+// exponent, no number at all, more than 15 significant digits, or a result written with an exponent.
+bool ShiftDigits(std::u16string_view field, std::u16string& out) {
   const std::u16string_view text = TrimBlanks(field);
   size_t i = 0;
   const bool negative = i < text.size() && text[i] == u'-';
@@ -34,7 +34,7 @@ std::u16string CoordinateTimes1000(std::u16string_view field) {
       seenPoint = true;
       continue;
     }
-    if (!IsDigit(c)) return TheLongWay(field);  // an exponent, or no number at all
+    if (!IsDigit(c)) return false;
     anyDigit = true;
     if (!significant && c == u'0') {
       if (seenPoint) ++zerosAfterPoint;
@@ -42,7 +42,7 @@ std::u16string CoordinateTimes1000(std::u16string_view field) {
     }
     significant = true;
     if (count == kSignificantDigits) {
-      if (c != u'0') return TheLongWay(field);
+      if (c != u'0') return false;
       // A zero beyond the fifteenth digit is fine as long as no other digit follows it.
       if (!seenPoint) ++pointAt;
       continue;
@@ -50,15 +50,17 @@ std::u16string CoordinateTimes1000(std::u16string_view field) {
     digits[count++] = c;
     if (!seenPoint) ++pointAt;
   }
-  if (!anyDigit) return TheLongWay(field);
+  if (!anyDigit) return false;
   while (count > 0 && digits[count - 1] == u'0') --count;  // the point's place is kept apart
-  if (count == 0) return u"0";
+  if (count == 0) {
+    out = u"0";
+    return true;
+  }
   // The value is 0.d1d2... x 10^(pointAt - zerosAfterPoint); times 1000 adds 3.
   const int exponent = (pointAt > 0 ? pointAt : -zerosAfterPoint) + 3;  // digits before the point
   const int scientific = exponent - 1;
-  if (scientific < -4 || scientific >= kSignificantDigits) return TheLongWay(field);
-  std::u16string out;
-  out.reserve(static_cast<size_t>(kSignificantDigits + 8));
+  if (scientific < -4 || scientific >= kSignificantDigits) return false;
+  out.clear();
   if (negative) out += u'-';
   if (exponent <= 0) {
     out += u"0.";
@@ -72,6 +74,18 @@ std::u16string CoordinateTimes1000(std::u16string_view field) {
     out += u'.';
     out.append(digits + exponent, static_cast<size_t>(count - exponent));
   }
+  return true;
+}
+
+}  // namespace
+
+void WriteCoordinateTimes1000(std::u16string_view field, std::u16string& out) {
+  if (!ShiftDigits(field, out)) out = TheLongWay(field);
+}
+
+std::u16string CoordinateTimes1000(std::u16string_view field) {
+  std::u16string out;
+  WriteCoordinateTimes1000(field, out);
   return out;
 }
 

@@ -11,5 +11,7 @@ namespace kelvo {
 // coordinate an instrument writes) is shifted in its digits, which is several times quicker than
 // reading and writing the number and gives the same text; other fields take the long way.
 std::u16string CoordinateTimes1000(std::u16string_view field);
+// The same text written into `out`, whose room is kept from one coordinate to the next.
+void WriteCoordinateTimes1000(std::u16string_view field, std::u16string& out);
 
 }  // namespace kelvo

@@ -77,14 +77,22 @@ int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTab
   pointList.SetRowCount(count + 1);
   int row = 0;
   std::u16string_view fields[kRecordFields];
+  std::u16string scaled[3];  // their room serves every record
+  const auto coordinate = [&](int k) -> std::u16string_view {
+    if (!options.times1000) return fields[3 + k];
+    WriteCoordinateTimes1000(fields[3 + k], scaled[k]);
+    return scaled[k];
+  };
   forEachPiece([&](std::u16string_view piece) {
     ForEachLine(piece, [&](std::u16string_view line) {
       if (row == count || !IsPointRecordLine(line)) return;
       ++row;
       SplitCommaFieldViews(line, fields, kRecordFields);
-      const PointCoordinates point = ConvertCoordinates(fields[3], fields[4], fields[5], options);
-      // The number is written with the row so that renumbering finds its room already there.
-      pointList.SetRow(row, {fields[2], point.x, point.y, point.z, FormatInt(row)});
+      const std::u16string_view first = coordinate(0), second = coordinate(1), z = coordinate(2);
+      // The same as ConvertCoordinates, without a string for each coordinate. The number is
+      // written with the row so that renumbering finds its room already there.
+      pointList.SetRow(row, {fields[2], options.swapXY ? second : first, options.swapXY ? first : second, z,
+                             FormatInt(row)});
       if (records) records->SetRow(row, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
     });
   });
