@@ -110,7 +110,10 @@ bool SheetMayAlterText(std::u16string_view text) {
 
 std::u16string SheetEntryText(std::u16string_view text, SheetColumnRole role) {
   if (role == SheetColumnRole::Coordinate && IsExactDecimal(text)) return std::u16string(text);
-  if (SheetMayAlterText(text)) return u"'" + std::u16string(text);
+  if (SheetMayAlterText(text)) {
+    std::u16string kept(1, u'\'');
+    return kept.append(text);
+  }
   return std::u16string(text);
 }
 

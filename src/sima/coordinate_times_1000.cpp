@@ -53,7 +53,7 @@ bool ShiftDigits(std::u16string_view field, std::u16string& out) {
   if (!anyDigit) return false;
   while (count > 0 && digits[count - 1] == u'0') --count;  // the point's place is kept apart
   if (count == 0) {
-    out = u"0";
+    out.assign(1, u'0');
     return true;
   }
   // The value is 0.d1d2... x 10^(pointAt - zerosAfterPoint); times 1000 adds 3.
