@@ -32,27 +32,50 @@ size_t CountFields(std::u16string_view line) {
   return static_cast<size_t>(std::count(line.begin(), line.end(), u',')) + 1;
 }
 
-std::u16string Coordinate(std::u16string_view field, bool times1000) {
-  if (!times1000) return std::u16string(field);
-  return CoordinateTimes1000(field);
-}
+// The coordinate rule for record after record. Scaled texts go into buffers it keeps, so a million
+// records cost no string each; the views it gives hold until its next call.
+class CoordinateConversion {
+ public:
+  struct Point {
+    std::u16string_view x, y, z;
+  };
 
-void WritePointRow(GridTable& pointList, int row, std::u16string_view name, PointCoordinates point) {
+  explicit CoordinateConversion(const SimaReadOptions& options) : options_(options) {}
+
+  Point operator()(std::u16string_view field3, std::u16string_view field4, std::u16string_view field5) {
+    const std::u16string_view first = One(field3, scaled_[0]);
+    const std::u16string_view second = One(field4, scaled_[1]);
+    const std::u16string_view z = One(field5, scaled_[2]);
+    if (options_.swapXY) return {second, first, z};
+    return {first, second, z};
+  }
+
+ private:
+  std::u16string_view One(std::u16string_view field, std::u16string& scaled) const {
+    if (!options_.times1000) return field;
+    WriteCoordinateTimes1000(field, scaled);
+    return scaled;
+  }
+
+  SimaReadOptions options_;
+  std::u16string scaled_[3];
+};
+
+void WritePointRow(GridTable& pointList, int row, std::u16string_view name,
+                   CoordinateConversion::Point point) {
   pointList.SetCell(row, 0, name);
-  pointList.SetCell(row, 1, std::move(point.x));
-  pointList.SetCell(row, 2, std::move(point.y));
-  pointList.SetCell(row, 3, std::move(point.z));
+  pointList.SetCell(row, 1, point.x);
+  pointList.SetCell(row, 2, point.y);
+  pointList.SetCell(row, 3, point.z);
 }
 
 }  // namespace
 
 PointCoordinates ConvertCoordinates(std::u16string_view field3, std::u16string_view field4,
                                     std::u16string_view field5, const SimaReadOptions& options) {
-  std::u16string first = Coordinate(field3, options.times1000);
-  std::u16string second = Coordinate(field4, options.times1000);
-  std::u16string z = Coordinate(field5, options.times1000);
-  if (options.swapXY) return {std::move(second), std::move(first), std::move(z)};
-  return {std::move(first), std::move(second), std::move(z)};
+  CoordinateConversion convert(options);  // holds the texts the views show
+  const CoordinateConversion::Point point = convert(field3, field4, field5);
+  return {std::u16string(point.x), std::u16string(point.y), std::u16string(point.z)};
 }
 
 namespace {
@@ -77,22 +100,15 @@ int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTab
   pointList.SetRowCount(count + 1);
   int row = 0;
   std::u16string_view fields[kRecordFields];
-  std::u16string scaled[3];  // their room serves every record
-  const auto coordinate = [&](int k) -> std::u16string_view {
-    if (!options.times1000) return fields[3 + k];
-    WriteCoordinateTimes1000(fields[3 + k], scaled[k]);
-    return scaled[k];
-  };
+  CoordinateConversion convert(options);
   forEachPiece([&](std::u16string_view piece) {
     ForEachLine(piece, [&](std::u16string_view line) {
       if (row == count || !IsPointRecordLine(line)) return;
       ++row;
       SplitCommaFieldViews(line, fields, kRecordFields);
-      const std::u16string_view first = coordinate(0), second = coordinate(1), z = coordinate(2);
-      // The same as ConvertCoordinates, without a string for each coordinate. The number is
-      // written with the row so that renumbering finds its room already there.
-      pointList.SetRow(row, {fields[2], options.swapXY ? second : first, options.swapXY ? first : second, z,
-                             FormatInt(row)});
+      const CoordinateConversion::Point point = convert(fields[3], fields[4], fields[5]);
+      // The number is written with the row so that renumbering finds its room already there.
+      pointList.SetRow(row, {fields[2], point.x, point.y, point.z, FormatInt(row)});
       if (records) records->SetRow(row, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
     });
   });
@@ -132,11 +148,11 @@ int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& poin
 void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const SimaReadOptions& options) {
   if (!records.Cell(1, 3).empty() && !records.Cell(1, 4).empty()) {
     pointList.SetRowCount(records.RowCount());
+    CoordinateConversion convert(options);
     for (int row = 1; row < records.RowCount(); ++row) {
       if (records.Cell(row, 3).empty() || records.Cell(row, 4).empty()) break;
-      WritePointRow(
-          pointList, row, records.Cell(row, 2),
-          ConvertCoordinates(records.Cell(row, 3), records.Cell(row, 4), records.Cell(row, 5), options));
+      WritePointRow(pointList, row, records.Cell(row, 2),
+                    convert(records.Cell(row, 3), records.Cell(row, 4), records.Cell(row, 5)));
     }
   }
   pointList.Renumber(kPlotNoColumn);

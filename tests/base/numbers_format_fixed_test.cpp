@@ -17,24 +17,11 @@
 namespace kelvo {
 namespace {
 
-constexpr uint64_t kPowers[] = {1ull,
-                                10ull,
-                                100ull,
-                                1000ull,
-                                10000ull,
-                                100000ull,
-                                1000000ull,
-                                10000000ull,
-                                100000000ull,
-                                1000000000ull,
-                                10000000000ull,
-                                100000000000ull,
-                                1000000000000ull,
-                                10000000000000ull,
-                                100000000000000ull,
-                                1000000000000000ull,
-                                10000000000000000ull,
-                                100000000000000000ull};
+constexpr uint64_t PowerOfTen(int n) {
+  uint64_t power = 1;
+  while (n-- > 0) power *= 10;
+  return power;
+}
 
 // The rounding as it was first written: printf's digits, rounded as text.
 void IncrementDecimal(std::string& s) {
@@ -100,7 +87,8 @@ TEST(FormatFixed, WritesWhatThePlainRoundingOfPrintfDigitsWrites) {
     values.push_back(std::nextafter(values.back(), 1e30L));
     // Ties in the 19th digit, which the 18 digits round to even.
     const int binaryPlaces = 1 + static_cast<int>(random() % 4);
-    const uint64_t whole = kPowers[18 - binaryPlaces] + random() % (9 * kPowers[18 - binaryPlaces]);
+    const uint64_t lowest = PowerOfTen(18 - binaryPlaces);
+    const uint64_t whole = lowest + random() % (9 * lowest);
     values.push_back(
         static_cast<long double>(whole) +
         std::ldexp(static_cast<long double>(random() % (1u << binaryPlaces) | 1), -binaryPlaces));
