@@ -19,6 +19,7 @@ bool HasFirstX(const GridTable& points) {
 
 void PlotPointList(const GridTable& points, const PlotOptions& options, bool zeroZ, CadSession& cad,
                    const std::u16string& scratchPath) {
+  ScratchDxfCommandPath(scratchPath);  // a path the CAD cannot take stops here, before any typing
   std::optional<OpenedDrawing> drawing = OpenDrawing(cad, options.useDimscale);
   if (!drawing) return;
   if (!cad.channel.BringCadToFront() || !HasFirstX(points)) return;
@@ -31,6 +32,7 @@ void PlotPointList(const GridTable& points, const PlotOptions& options, bool zer
 
 void DrawCoordinateTable(const GridTable& points, const TableOptions& options, bool yx, CadSession& cad,
                          const std::u16string& scratchPath) {
+  ScratchDxfCommandPath(scratchPath);
   std::optional<OpenedDrawing> drawing = OpenDrawing(cad, options.useDimscale);
   if (!drawing) return;
   if (!cad.channel.BringCadToFront() || !HasFirstX(points)) return;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/command_line_path.h"
 #include "platform/errors.h"
 
 namespace kelvo {
@@ -58,8 +59,18 @@ std::u16string ScratchDxfInsertCommand(const std::u16string& path, const std::u1
   return u"-INSERT *" + path + u"\r" + answers + u"\r";
 }
 
+std::u16string ScratchDxfCommandPath(const std::u16string& path) {
+  std::u16string typed = CommandLinePath(path);
+  if (typed.find_first_of(u" \t") != std::u16string::npos)
+    throw KelvoError(
+        u"DXF ファイルのパスに空白があるため、CAD に挿入できません"
+        u"（空白のないフォルダーにプログラムを置いてください）: " +
+        path);
+  return typed;
+}
+
 void InsertScratchDxf(CadDocument& document, const std::u16string& path, const std::u16string& answers) {
-  document.SendCommand(ScratchDxfInsertCommand(path, answers));
+  document.SendCommand(ScratchDxfInsertCommand(ScratchDxfCommandPath(path), answers));
 }
 
 }  // namespace kelvo

@@ -40,9 +40,15 @@ bool ScratchDxfExists(const std::u16string& path);
 // Removes the file; a missing file, or one that cannot be removed, is left to the save that follows.
 void DeleteScratchDxf(const std::u16string& path);
 
+// The scratch file's path as the insert command types it: a blank would end the file name on the
+// CAD's command line and the rest would be taken as commands, so a path that keeps a blank even in
+// its command-line form raises KelvoError, before anything is typed.
+std::u16string ScratchDxfCommandPath(const std::u16string& path);
+
 // "-INSERT *" + path + CR + answers + CR, as one command string: the entities land one by one
 // (not as a block); in the answers a blank ends an input as Enter does.
 std::u16string ScratchDxfInsertCommand(const std::u16string& path, const std::u16string& answers);
+// Sends the insert command with the file's command-line path.
 void InsertScratchDxf(CadDocument& document, const std::u16string& path, const std::u16string& answers);
 
 // The answers of a plot (at 0,0,0, scale 1, rotation 0) and of a table (at the point just picked).

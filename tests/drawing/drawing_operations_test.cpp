@@ -55,6 +55,19 @@ TEST_F(DrawingOperations, PlotCancelsTheCadsCommandWritesTheFileAndInsertsItAtTh
   drawing_test::ExpectMatchesGolden(Written(), "plot_two_rows.dxf");
 }
 
+TEST_F(DrawingOperations, AScratchPathWithABlankIsRefusedBeforeAnythingIsTyped) {
+  path_ = folder_.File("Program Files/kelvo.dxf");
+  for (const bool table : {false, true}) {
+    try {
+      table ? Table(TwoRows(), TableOptions{}) : Plot(TwoRows(), EveryKind());
+      ADD_FAILURE() << "no error";
+    } catch (const KelvoError& e) {
+      EXPECT_NE(e.message().find(path_), std::u16string::npos);
+    }
+    EXPECT_TRUE(cad_.log.empty()) << table;
+  }
+}
+
 TEST_F(DrawingOperations, PlotSizesFollowDimscaleOnlyWhenAsked) {
   cad_.dimscale = 2;
   Plot(TwoRows(), EveryKind());
