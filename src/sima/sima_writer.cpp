@@ -4,6 +4,7 @@
 #include "listedit/sorting.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "sima/coordinate_divided_by_1000.h"
 #include "sima/sima_records.h"
 #include "sima/text_file.h"
 
@@ -11,10 +12,6 @@ namespace kelvo {
 namespace {
 
 constexpr int kRecordFields = 6;
-
-std::u16string Scaled(std::u16string_view text) {
-  return FormatFixed(ReadInt(text) / 1000.0L, 3);
-}
 
 std::u16string PointNumber(int row) {
   std::u16string number = FormatInt(row);
@@ -56,7 +53,7 @@ bool BuildSimaRecords(const GridTable& pointList, GridTable& records, const Sima
     const std::u16string_view first = options.swapXY ? y : x;
     const std::u16string_view second = options.swapXY ? x : y;
     auto coordinate = [&](std::u16string_view text) {
-      return options.divideBy1000 ? Scaled(text) : SimaFieldText(text);
+      return options.divideBy1000 ? CoordinateDividedBy1000(text) : SimaFieldText(text);
     };
     records.SetRow(k + 1, GridTable::Row{u"A01", PointNumber(r), name + FormatInt(start + r - 1),
                                          coordinate(first), coordinate(second), coordinate(z)});

@@ -13,7 +13,7 @@ namespace kelvo {
 inline constexpr std::u16string_view kSimaSaveFilter = u"*.sim|*.sim";
 
 struct SimaWriteOptions {
-  bool divideBy1000 = true;         // coordinates read as whole numbers and written divided by 1000
+  bool divideBy1000 = true;         // millimetres in the list, metres in the file
   bool swapXY = true;               // field 3 from the point list's Y, field 4 from its X
   std::u16string nameHead = u"A1";  // the first point's name; its trailing number counts up
   bool operator==(const SimaWriteOptions&) const = default;

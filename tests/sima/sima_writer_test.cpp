@@ -75,9 +75,9 @@ TEST(BuildSimaRecords, CopiesOrScalesTheCoordinatesByTheSwitches) {
     EXPECT_EQ(Row(first.begin() + 3, first.end()), c.first) << c.divide << c.swap;
     EXPECT_EQ(Row(second.begin() + 3, second.end()), c.second) << c.divide << c.swap;
   }
-  // Only whole numbers scale; anything else counts as 0.
+  // Decimals scale exactly; only a text that is no number counts as 0.
   const GridTable odd = Built(PointListOf({{u"123.4", u" 2000", u"x"}}), Options(true, false));
-  EXPECT_EQ(odd.RowTexts(2), (Row{u"A01", u"    1", u"A-1", u"0.000", u"2.000", u"0.000"}));
+  EXPECT_EQ(odd.RowTexts(2), (Row{u"A01", u"    1", u"A-1", u"0.1234", u"2.000", u"0.000"}));
 }
 
 TEST(BuildSimaRecords, SkippedRowsLeaveGapsInNumbersAndNames) {
@@ -221,6 +221,21 @@ TEST_F(SimaSave, AWrittenFileReadsBackToTheSamePoints) {
       EXPECT_EQ(points.Cell(r, 3), list.Cell(r, 3).empty() ? u"0" : list.Cell(r, 3));
     }
   }
+}
+
+TEST_F(SimaSave, AFileReadWithTimes1000AndWrittenWith1Over1000KeepsEveryDigit) {
+  Write("survey.sim",
+        "G00,01,,\r\nA00,\r\nA01,1,P1,12.3456,-67.891,0.001,\r\n"
+        "A01,2,P2,-1234.5678,98765.4321,10.250,\r\nA99,\r\n");
+  GridTable read = SimaGrid(), points = PointListGrid();
+  ASSERT_EQ(ReadSimaFile(Path("survey.sim"), read, points, {true, true}), 2);
+  const GridTable built = Built(points, Options(true, true, u"P1"));
+  ui.saveFiles.push_back(Path("again.sim"));
+  ASSERT_EQ(SaveSimaRecords(built, ui), SimaSaveOutcome::Saved);
+  const auto lines = SplitLines(DecodeAnsi(Read("again.sim")));
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[3], u"A01,    1,P1,12.3456,-67.891,0.001,");
+  EXPECT_EQ(lines[4], u"A01,    2,P2,-1234.5678,98765.4321,10.250,");
 }
 
 }  // namespace
