@@ -27,9 +27,13 @@ std::u16string PointListText(const GridTable& pointList) {
 }
 
 PastedLines SplitPastedText(std::u16string_view text) {
+  // Each system's clipboard hands text over with its own line ends (the window toolkit turns
+  // CR LF into LF on some of them), and text copied from an editor often lacks the last one.
   PastedLines lines;
   size_t start = 0;
-  for (size_t end = text.find(u"\r\n"); end != std::u16string_view::npos; end = text.find(u"\r\n", start)) {
+  while (start < text.size()) {
+    size_t end = text.find_first_of(u"\r\n", start);
+    if (end == std::u16string_view::npos) end = text.size();
     const std::u16string_view line = text.substr(start, end - start);
     std::vector<std::u16string> fields;
     size_t fieldStart = 0;
@@ -40,7 +44,8 @@ PastedLines SplitPastedText(std::u16string_view text) {
     }
     fields.emplace_back(line.substr(fieldStart));
     lines.push_back(std::move(fields));
-    start = end + 2;
+    start = end + 1;
+    if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n') ++start;
   }
   return lines;
 }

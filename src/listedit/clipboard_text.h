@@ -16,7 +16,8 @@ using PastedLines = std::vector<std::vector<std::u16string>>;
 std::u16string SelectionText(const GridTable& grid, const GridSelection& selection);
 // Name, X and Y of every data row of the point list (no Z, no PLOT No.).
 std::u16string PointListText(const GridTable& pointList);
-// Complete lines only: text after the last CR LF is ignored. Each line cut at every TAB.
+// Lines end at CR LF, LF or CR; a final line end starts no further line, and a last line without
+// one counts. Each line cut at every TAB.
 PastedLines SplitPastedText(std::u16string_view text);
 
 }  // namespace kelvo

@@ -28,19 +28,26 @@ TEST(ClipboardText, CopiesNameXAndYOfEveryRow) {
   EXPECT_EQ(PointListText(grid), u"P1\tx1\ty1\r\nP2\tx2\ty2\r\n");
 }
 
-TEST(ClipboardText, SplitsCompleteLinesAtTabs) {
+TEST(ClipboardText, SplitsLinesAtEveryLineEndAndTabs) {
   struct Case {
+    const char* what;
     std::u16string text;
     PastedLines lines;
   } cases[] = {
-      {u"", {}},
-      {u"no line end", {}},
-      {u"a\tb\r\nc\r\nleft over", {{u"a", u"b"}, {u"c"}}},
-      {u"\r\n", {{u""}}},
-      {u"a\t\tb\t\r\n", {{u"a", u"", u"b", u""}}},
-      {u"one\nline\r\n", {{u"one\nline"}}},  // a lone LF does not end a line
+      {"empty", u"", {}},
+      {"Kelvo's own copy", u"P1\tx1\r\nP2\tx2\r\n", {{u"P1", u"x1"}, {u"P2", u"x2"}}},
+      {"the spreadsheet through the toolkit on Windows",
+       u"P1\tx1\nP2\tx2\n",
+       {{u"P1", u"x1"}, {u"P2", u"x2"}}},
+      {"an old Mac editor", u"P1\tx1\rP2\tx2\r", {{u"P1", u"x1"}, {u"P2", u"x2"}}},
+      {"an editor, last line without a line end", u"P1\tx1\nP2\tx2", {{u"P1", u"x1"}, {u"P2", u"x2"}}},
+      {"a single cell", u"no line end", {{u"no line end"}}},
+      {"mixed line ends", u"a\tb\r\nc\nd\re", {{u"a", u"b"}, {u"c"}, {u"d"}, {u"e"}}},
+      {"an empty line", u"\r\n", {{u""}}},
+      {"empty lines inside", u"a\n\nb\r\n\r\nc", {{u"a"}, {u""}, {u"b"}, {u""}, {u"c"}}},
+      {"empty fields", u"a\t\tb\t\r\n", {{u"a", u"", u"b", u""}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(SplitPastedText(c.text), c.lines);
+  for (const Case& c : cases) EXPECT_EQ(SplitPastedText(c.text), c.lines) << c.what;
 }
 
 TEST(PasteAtCurrentCell, WritesFromTheSelectionAndGrowsTheList) {
@@ -69,14 +76,14 @@ TEST(PasteAtCurrentCell, WritesFromTheSelectionAndGrowsTheList) {
        6,
        {u"P1", u"P2", u"A", u"B", u"P5"},
        {u"x1", u"x2", u"x3", u"x4", u"x5"}},
-      {"no CR LF pastes nothing",
-       {2, 0},
-       {0, 2, 0, 2},
-       u"A\tB",
-       false,
-       6,
-       {u"P1", u"P2", u"P3", u"P4", u"P5"},
-       {u"x1", u"x2", u"x3", u"x4", u"x5"}},
+      {"a last line without a line end is pasted",
+       {5, 0},
+       {0, 5, 0, 5},
+       u"A\tXa\nB\tXb",
+       true,
+       7,
+       {u"P1", u"P2", u"P3", u"P4", u"A", u"B"},
+       {u"x1", u"x2", u"x3", u"x4", u"Xa", u"Xb"}},
       {"surplus fields dropped",
        {1, 3},
        {3, 1, 3, 1},
