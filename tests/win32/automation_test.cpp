@@ -229,7 +229,18 @@ TEST_F(ComAutomationTest, ReadsWhatTheServerAnswers) {
   EXPECT_EQ(read(VT_UI1, [](VARIANT& v) { v.bVal = 200; }), Variant::Int(200));
   EXPECT_EQ(read(VT_R4, [](VARIANT& v) { v.fltVal = 0.5f; }), Variant::Real(0.5));
   EXPECT_EQ(read(VT_R8, [](VARIANT& v) { v.dblVal = -12.125; }), Variant::Real(-12.125));
-  EXPECT_EQ(read(VT_DATE, [](VARIANT& v) { v.date = 45000.5; }), Variant::Real(45000.5));
+  // A date cell reads as the user's short date, a number cell stays a number.
+  SYSTEMTIME day{};
+  day.wYear = 2023;
+  day.wMonth = 1;
+  day.wDay = 2;
+  wchar_t shortDate[80];
+  const int length = GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &day, nullptr, shortDate, 80);
+  ASSERT_GT(length, 1);
+  const Variant date = read(VT_DATE, [](VARIANT& v) { v.date = 44928; });
+  EXPECT_EQ(date, Variant::Text(std::u16string(reinterpret_cast<const char16_t*>(shortDate), length - 1)));
+  EXPECT_EQ(date.AsText().find(u"44928"), std::u16string::npos);
+  EXPECT_EQ(read(VT_R8, [](VARIANT& v) { v.dblVal = 44928; }), Variant::Real(44928));
   EXPECT_EQ(read(VT_BSTR, [](VARIANT& v) { v.bstrVal = SysAllocString(L"測点1"); }), Variant::Text(u"測点1"));
   EXPECT_EQ(read(VT_BSTR, [](VARIANT& v) { v.bstrVal = nullptr; }), Variant::Text(u""));
   EXPECT_EQ(read(VT_ERROR, [](VARIANT& v) { v.scode = static_cast<SCODE>(0x800A07FA); }),

@@ -210,8 +210,15 @@ Variant FromComVariant(const VARIANT& value) {
       return Variant::Real(value.fltVal);
     case VT_R8:
       return Variant::Real(value.dblVal);
-    case VT_DATE:
-      return Variant::Real(value.date);
+    case VT_DATE: {
+      // A date cell shows the user a date, not its serial number: the system's short date form in
+      // the user's locale (and the time, when the value has one).
+      BSTR text = nullptr;
+      Check(VarBstrFromDate(value.date, LOCALE_USER_DEFAULT, 0, &text));
+      Variant date = Variant::Text(text ? FromWide(text, SysStringLen(text)) : std::u16string());
+      SysFreeString(text);
+      return date;
+    }
     case VT_CY:
     case VT_DECIMAL: {
       ComVariant real;

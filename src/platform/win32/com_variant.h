@@ -29,9 +29,9 @@ class ComVariant {
 // layer; anything else throws AutomationError.
 void ToComVariant(const Variant& value, VARIANT& out);
 
-// Reads a VARIANT, references followed. Small integers, reals, currency, decimals and dates are
-// read as numbers; arrays must be one-dimensional, of any lower bound. Other types throw
-// AutomationError.
+// Reads a VARIANT, references followed. Small integers, reals, currency and decimals are read as
+// numbers, dates as the text the user sees (the system's short date form); arrays must be
+// one-dimensional, of any lower bound. Other types throw AutomationError.
 Variant FromComVariant(const VARIANT& value);
 
 }  // namespace kelvo::win32
