@@ -191,6 +191,22 @@ void HarvestEntities(CadSelectionSet& set, int mode, ProgressBarId bar, Harveste
   ui.SetProgress(bar, 0, count);
 }
 
+namespace {
+
+// Esc at the CAD's "select objects" may end the selection call with an error instead of an empty
+// set: that is the user's cancel, not a failed harvest.
+template <typename Select>
+bool SelectedOnScreen(Select select) {
+  try {
+    select();
+    return true;
+  } catch (const AutomationError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 HarvestOutcome RunHarvest(const HarvestRunOptions& options, HarvestedEntities& lists, CadSession& cad,
                           const HarvestHooks& hooks) {
   const bool pointList = options.target == HarvestTarget::PointList;
@@ -214,16 +230,17 @@ HarvestOutcome RunHarvest(const HarvestRunOptions& options, HarvestedEntities& l
     CadSelectionSet set = PrepareSelectionSet(document);
     outcome.reachedCad = true;
     try {
+      bool selected = false;
       if (pointList) {
-        set.SelectOnScreen();
+        selected = SelectedOnScreen([&] { set.SelectOnScreen(); });
         cad.channel.SendToCommandLine(kEscape);
         cad.ui.RestoreMainWindow();
       } else {
-        set.SelectOnScreen({0}, {Variant::Text(u"TEXT")});
+        selected = SelectedOnScreen([&] { set.SelectOnScreen({0}, {Variant::Text(u"TEXT")}); });
         cad.ui.RestoreMainWindow();
         cad.channel.SendToCommandLine(kEscape);
       }
-      if (set.Count() > 0) {
+      if (selected && set.Count() > 0) {
         HarvestEntities(set, pointList ? 1 : 2, pointList ? ProgressBarId::Main : ProgressBarId::Text, lists,
                         cad.ui);
         outcome.harvested = true;

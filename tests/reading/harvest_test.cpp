@@ -176,6 +176,26 @@ TEST_F(HarvestTest, AnErrorInTheMiddleKeepsWhatWasReadAndReportsFailure) {
               ElementsAre(u"restore", u"restore", u"foreground", u"message"));
 }
 
+TEST_F(HarvestTest, EscAtTheSelectionIsACancelWhetherTheCadReturnsAnEmptySetOrRaises) {
+  for (const bool raises : {false, true}) {
+    world.cad.SetSelectionCancelRaises(raises);
+    groupEnabled.reset();
+    for (const HarvestTarget target : {HarvestTarget::PointList, HarvestTarget::TextList}) {
+      world.user.Cancel();
+      CadSession session = world.session();
+      HarvestHooks hooks;
+      hooks.setListGroupEnabled = [this](bool enabled) { groupEnabled = enabled; };
+      const HarvestOutcome outcome = RunHarvest({target, false}, lists, session, hooks);
+      EXPECT_TRUE(outcome.reachedCad) << raises;
+      EXPECT_FALSE(outcome.harvested) << raises;
+      EXPECT_FALSE(outcome.failed) << raises;
+    }
+    EXPECT_EQ(groupEnabled, true) << raises;
+    EXPECT_THAT(world.ui.Texts(u"message"), IsEmpty()) << raises;
+    EXPECT_THAT(world.cad.SelectionSetNames(), IsEmpty()) << raises;
+  }
+}
+
 TEST_F(HarvestTest, AFailingListBuildCountsAsAFailedHarvest) {
   world.user.SelectEntities({world.Add(Entity::Point({}))});
   CadSession session = world.session();

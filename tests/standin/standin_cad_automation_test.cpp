@@ -399,11 +399,36 @@ TEST_F(StandinCadTest, VariablesHaveTheirKinds) {
   EXPECT_TRUE(SameVariant(doc.GetVariable(u"UCSORG"), Pt(0, 0, 0)));
   EXPECT_TRUE(SameVariant(doc.GetVariable(u"LASTPOINT"), Pt(0, 0, 0)));
   EXPECT_EQ(doc.GetVariable(u"SNAPMODE"), Variant::Short(0));
-  doc.SetVariable(u"SNAPMODE", Variant::Int(1));
+  doc.SetVariable(u"SNAPMODE", Variant::Short(1));
   EXPECT_EQ(doc.GetVariable(u"SNAPMODE"), Variant::Short(1));
   EXPECT_THROW(doc.GetVariable(u"NOSUCHVAR"), AutomationError);
   EXPECT_THROW(doc.SetVariable(u"NOSUCHVAR", Variant::Int(1)), AutomationError);
   EXPECT_THROW(doc.SetVariable(u"VIEWSIZE", Variant::Real(5)), AutomationError) << "read only";
+}
+
+TEST_F(StandinCadTest, SetVariableTakesOnlyTheVariablesOwnType) {
+  CadDocument doc = Doc();
+  struct Case {
+    const char16_t* name;
+    Variant value;
+    bool accepted;
+  } cases[] = {
+      {u"SNAPMODE", Variant::Short(1), true},    {u"SNAPMODE", Variant::Int(1), false},
+      {u"SNAPMODE", Variant::Real(1), false},    {u"SNAPMODE", Variant::Bool(true), false},
+      {u"SNAPMODE", Variant::Text(u"1"), false}, {u"DIMSCALE", Variant::Real(2.5), true},
+      {u"DIMSCALE", Variant::Short(2), false},   {u"DIMSCALE", Variant::Int(2), false},
+      {u"LASTPOINT", Pt(1, 2, 3), true},         {u"LASTPOINT", Variant::Real(1), false},
+  };
+  for (const Case& c : cases) {
+    const Variant before = doc.GetVariable(c.name);
+    if (c.accepted) {
+      EXPECT_NO_THROW(doc.SetVariable(c.name, c.value)) << ToUtf8(c.name);
+      EXPECT_TRUE(SameVariant(doc.GetVariable(c.name), c.value)) << ToUtf8(c.name);
+    } else {
+      EXPECT_THROW(doc.SetVariable(c.name, c.value), AutomationError) << ToUtf8(c.name);
+      EXPECT_TRUE(SameVariant(doc.GetVariable(c.name), before)) << ToUtf8(c.name);
+    }
+  }
 }
 
 TEST_F(StandinCadTest, ZoomCenterKeepsTheGivenHeight) {

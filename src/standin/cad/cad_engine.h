@@ -36,6 +36,7 @@ class CadEngine {
   std::u16string drawingName = u"Drawing1.dwg";
   bool answerOnIdlePoll = true;
   double snapAperture = 10;
+  bool selectionCancelRaises = false;
 
   // Command line history.
   std::vector<CommandLogEntry> log;

@@ -189,6 +189,8 @@ class SelectionSetObject : public CadObject {
     } else if (answer.kind == UserAction::Kind::PickPoint) {
       if (const Entity* e = EntityAt(drawing, answer.point, engine().snapAperture)) chosen.push_back(e);
     }
+    if (answer.kind == UserAction::Kind::Cancel && engine().selectionCancelRaises)
+      throw AutomationError(u"SelectOnScreen: ユーザーが選択をキャンセルしました");
     // Cancelling ends the selection with what was selected so far: nothing here.
     std::unordered_set<std::u16string> held(set.handles.begin(), set.handles.end());
     for (const Entity* e : chosen)
@@ -314,24 +316,15 @@ class DocumentObject : public CadObject {
       Drawing& drawing = engine().drawing;
       if (!drawing.HasVariable(name)) throw AutomationError(u"SetVariable: システム変数名が無効です");
       if (ReadOnlyVariable(name)) throw AutomationError(u"SetVariable: 読み込み専用のシステム変数です");
+      // The real CAD takes only the variable's own type: a 32-bit integer or a real for an integer
+      // variable fails there, so it fails here too.
       const Variant current = drawing.Variable(name);
-      switch (current.type()) {
-        case Variant::Type::Real:
-          drawing.SetVariable(name, Variant::Real(value.AsReal()));
-          break;
-        case Variant::Type::Short: {
-          const int v = value.AsInt();
-          if (v < INT16_MIN || v > INT16_MAX) throw AutomationError(u"SetVariable: 値が範囲外です");
-          drawing.SetVariable(name, Variant::Short(static_cast<int16_t>(v)));
-          break;
-        }
-        case Variant::Type::Array:
-          drawing.SetPointVariable(name, ToPoint3(value));
-          break;
-        default:
-          drawing.SetVariable(name, Variant::Text(value.AsText()));
-          break;
-      }
+      if (value.type() != current.type())
+        throw AutomationError(u"SetVariable: 値の型がシステム変数と一致しません");
+      if (current.type() == Variant::Type::Array)
+        drawing.SetPointVariable(name, ToPoint3(value));
+      else
+        drawing.SetVariable(name, value);
       return Variant();
     });
     OnCall(u"SendCommand", [this](Args& args) {

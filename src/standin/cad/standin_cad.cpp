@@ -141,6 +141,10 @@ void StandinCad::SetSnapAperture(double distance) {
   engine_->snapAperture = distance;
 }
 
+void StandinCad::SetSelectionCancelRaises(bool raises) {
+  engine_->selectionCancelRaises = raises;
+}
+
 const std::vector<CommandLogEntry>& StandinCad::commandLog() const {
   return engine_->log;
 }

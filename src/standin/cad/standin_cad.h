@@ -117,6 +117,9 @@ class StandinCad {
   // intersection within it, and a point picked where an entity is wanted finds the nearest entity
   // within it.
   void SetSnapAperture(double distance);
+  // Esc at "オブジェクトを選択:" ends SelectOnScreen with an empty set (the default) or, as some
+  // versions of the real CAD do, with an error.
+  void SetSelectionCancelRaises(bool raises);
   const std::vector<CommandLogEntry>& commandLog() const;
   std::vector<std::u16string> Inputs() const;   // the Input entries' texts
   std::vector<std::u16string> Prompts() const;  // the Prompt entries' texts
