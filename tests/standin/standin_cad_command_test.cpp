@@ -32,7 +32,10 @@ class IdTest : public StandinCadTest, public testing::WithParamInterface<IdCase>
     d.Add(Entity::Line({0, 10, 0}, {10, 0, 0}));  // crosses the first at (5, 5)
     d.Add(Entity::LwPolyline({{{15, 3, 0}, 0}, {{25, 3, 0}, 0}}, false, u"P", 2));
     d.Add(Entity::Line({20, 0, 2}, {20, 10, 2}));  // crosses the polyline at (20, 3)
-    d.Add(Entity::Circle({50, 50, 0}, 5));         // no straight piece: never snapped to
+    d.Add(Entity::Circle({50, 50, 0}, 5));         // crosses nothing
+    d.Add(Entity::LwPolyline({{{30, 0, 0}, 0}, {{40, 0, 0}, 0}, {{40, 10, 0}, 0}}, false, u"P", 0));
+    d.Add(Entity::Circle({80, 50, 0}, 5));
+    d.Add(Entity::Line({70, 50, 0}, {90, 50, 0}));  // through the circle's centre: (75, 50), (85, 50)
     d.SetPointVariable(u"LASTPOINT", kUnmoved);
   }
 };
@@ -54,7 +57,7 @@ TEST_P(IdTest, OnePass) {
   }
   EXPECT_EQ(ToPoint3(Doc().GetVariable(u"LASTPOINT")), c.lastPoint);
   ASSERT_FALSE(cad.user().prompts.empty());
-  EXPECT_EQ(cad.user().prompts.front().snapIntersection, c.intersection);
+  for (const Prompt& prompt : cad.user().prompts) EXPECT_EQ(prompt.snapIntersection, c.intersection);
   EXPECT_TRUE(cad.user().actions.empty()) << "every scripted answer was asked for";
 }
 
@@ -75,10 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                {UserAction::PickPoint({50, 45, 0})},
                kUnmoved},
-        IdCase{"SnapRefusedThenAPlainPickCounts",
+        IdCase{"SnapLandsOnAPolylinesOwnCorner", true, {UserAction::PickPoint({39, 1, 0})}, {40, 0, 0}},
+        IdCase{"SnapLandsWhereALineCrossesACircle", true, {UserAction::PickPoint({76, 49, 0})}, {75, 50, 0}},
+        IdCase{"AMissedSnapAsksAgainWithTheSameSnap",
                true,
-               {UserAction::PickPoint({50, 45, 0}), UserAction::PickPoint({60, 45, 0})},
-               {60, 45, 0}},
+               {UserAction::PickPoint({50, 45, 0}), UserAction::PickPoint({5.3, 4.8, 0})},
+               {5, 5, 0}},
         IdCase{"NobodyAnswersTheCommandIsCancelled", false, {}, kUnmoved},
         IdCase{"UserCancels", true, {UserAction::Cancel()}, kUnmoved},
         IdCase{"TypedCoordinatesAnswer", false, {UserAction::Type(u"7,8,9")}, {7, 8, 9}},

@@ -44,7 +44,6 @@ struct InsertCase {
   bool typed;                                   // through the command line; else Document.SendCommand
   std::u16string answers;
   TAcadPoint at;  // where the file's origin lands
-  bool blankInPath = false;
 };
 
 class InsertTest : public StandinCadTest, public testing::WithParamInterface<InsertCase> {
@@ -55,8 +54,7 @@ class InsertTest : public StandinCadTest, public testing::WithParamInterface<Ins
 void InsertTest::InsertedPlotComesBack() {
   const InsertCase& c = GetParam();
   if (c.before) c.before(*this);
-  std::u16string path = TestDataPath(kPlotFile);
-  if (c.blankInPath) path = WriteFile("plot with blank.dxf", ReadTestData(kPlotFile));
+  const std::u16string path = TestDataPath(kPlotFile);
   const std::u16string command = u"-INSERT *" + path + u"\r" + c.answers + u"\r";
   if (c.typed) {
     ASSERT_TRUE(channel.SendToCommandLine(command));
@@ -121,29 +119,28 @@ TEST_P(InsertTest, InsertedPlotComesBack) {
   InsertedPlotComesBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, InsertTest,
-    testing::Values(InsertCase{"SentAtTheOrigin", {}, false, u"0,0,0 1 0", {0, 0, 0}},
-                    InsertCase{"TypedAtTheOrigin", {}, true, u"0,0,0 1 0", {0, 0, 0}},
-                    InsertCase{"PathWithABlank", {}, false, u"0,0,0 1 0", {0, 0, 0}, true},
-                    InsertCase{"AtThePointOfGetPoint",
-                               [](StandinCadTest& t) {
-                                 t.cad.user().PickPoint({1000, 2000, 0});
-                                 VariantToPoint(t.Doc().GetPoint(u"作表の左上基点を指示 : "));
-                               },
-                               false,
-                               u"@ 1 0",
-                               {1000, 2000, 0}},
-                    InsertCase{"AtThePointOfId",
-                               [](StandinCadTest& t) {
-                                 t.cad.Type(u"ID\r");
-                                 t.cad.user().PickPoint({-50, 30, 5});
-                                 EXPECT_TRUE(t.App().IsQuiescent());
-                               },
-                               false,
-                               u"@ 1 0",
-                               {-50, 30, 5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, InsertTest,
+                         testing::Values(InsertCase{"SentAtTheOrigin", {}, false, u"0,0,0 1 0", {0, 0, 0}},
+                                         InsertCase{"TypedAtTheOrigin", {}, true, u"0,0,0 1 0", {0, 0, 0}},
+                                         InsertCase{"AtThePointOfGetPoint",
+                                                    [](StandinCadTest& t) {
+                                                      t.cad.user().PickPoint({1000, 2000, 0});
+                                                      VariantToPoint(
+                                                          t.Doc().GetPoint(u"作表の左上基点を指示 : "));
+                                                    },
+                                                    false,
+                                                    u"@ 1 0",
+                                                    {1000, 2000, 0}},
+                                         InsertCase{"AtThePointOfId",
+                                                    [](StandinCadTest& t) {
+                                                      t.cad.Type(u"ID\r");
+                                                      t.cad.user().PickPoint({-50, 30, 5});
+                                                      EXPECT_TRUE(t.App().IsQuiescent());
+                                                    },
+                                                    false,
+                                                    u"@ 1 0",
+                                                    {-50, 30, 5}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StandinCadTest, InsertScalesAndTurnsAboutTheInsertionPoint) {
   const std::string dxf = ReadTestData(kPlotFile);
@@ -157,6 +154,15 @@ TEST_F(StandinCadTest, InsertScalesAndTurnsAboutTheInsertionPoint) {
   const Entity* circle = cad.drawing().ByKind(EntityKind::Circle).at(0);
   EXPECT_EQ(circle->radius, 1.0);
   EXPECT_EQ(cad.drawing().PointVariable(u"LASTPOINT"), (Point3{10, 20, 0}));
+}
+
+TEST_F(StandinCadTest, ABlankEndsTheFileNameAsOnTheRealCommandLine) {
+  const std::u16string path = WriteFile("plot with blank.dxf", ReadTestData(kPlotFile));
+  EXPECT_THROW(Doc().SendCommand(u"-INSERT *" + path + u"\r0,0,0 1 0\r"), AutomationError);
+  EXPECT_EQ(cad.drawing().EntityCount(), 0u);
+  const std::u16string cut = path.substr(0, path.find(u' '));
+  EXPECT_EQ(cad.Inputs().at(1), u"*" + cut);
+  EXPECT_EQ(cad.Inputs().at(2), u"with") << "the rest is typed as commands";
 }
 
 TEST_F(StandinCadTest, InsertWithoutStarAddsOneBlockReference) {

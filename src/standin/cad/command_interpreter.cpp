@@ -70,7 +70,7 @@ void CommandInterpreter::TypeChar(char16_t c) {
     buffer_.clear();
     return;
   }
-  if (c == u'\r' || c == u'\n' || (c == u' ' && BlanksEndInput())) {
+  if (c == u'\r' || c == u'\n' || c == u' ') {
     EndInput();
     return;
   }
@@ -256,13 +256,14 @@ void CommandInterpreter::AcceptPoint(Point3 p) {
 
 void CommandInterpreter::PickPoint(Point3 p) {
   if (snapIntersection_) {
-    snapIntersection_ = false;
     const auto snapped = NearestIntersection(engine_.drawing, p, engine_.snapAperture);
     if (!snapped) {
+      // The snap stays on: the next pick snaps as well.
       engine_.Log(CommandLogEntry::Kind::Message, u"交点が見つかりません。");
       Ask(step_);
       return;
     }
+    snapIntersection_ = false;
     p = *snapped;
   }
   AcceptPoint(p);

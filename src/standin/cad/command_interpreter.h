@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in CAD's command line: characters come in one at a time, from the edit windows or
 // from Document.SendCommand, as the real command line receives them. Escape cancels, Enter ends
-// an input, and a blank ends one too except where a name may hold blanks (a file path). Known
+// an input, and a blank ends one too, a file name's included: a path with a blank is cut there
+// and the rest is taken as the next answers, as the real command line does. Known
 // commands: ID (identify a point) and -INSERT (insert a drawing file, "*" first to explode it).
 
 #include <optional>
@@ -43,12 +44,11 @@ class CommandInterpreter {
   void Finish();
   void Fail(const std::u16string& message);
   void RunInsert();
-  bool BlanksEndInput() const { return step_ != Step::InsertName; }
 
   CadEngine& engine_;
   Step step_ = Step::None;
   std::u16string buffer_;
-  bool snapIntersection_ = false;
+  bool snapIntersection_ = false;     // stays on after a missed snap: the point is asked for again
   bool afterCarriageReturn_ = false;  // a line feed right after it ends no second input
   std::vector<std::u16string> errors_;
   // -INSERT's answers so far

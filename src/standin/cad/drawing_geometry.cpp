@@ -135,11 +135,75 @@ void AppendPieces(std::vector<Piece>& out, const Entity& e) {
   for (size_t i = 0; i < segments; ++i) out.push_back({v[i].at, v[(i + 1) % v.size()].at, &e, i});
 }
 
-bool Adjacent(const Piece& p, const Piece& q) {
-  if (p.owner != q.owner) return false;
-  const size_t n = p.owner->kind == EntityKind::Line ? 1 : p.owner->vertices.size();
-  const size_t d = p.index > q.index ? p.index - q.index : q.index - p.index;
-  return d <= 1 || (p.owner->closed && d == n - 1);
+// A circle, or an arc of it from `start` through `sweep` (counter-clockwise, radians).
+struct Round {
+  Point3 center;
+  double radius = 0;
+  double start = 0;
+  double sweep = kTwoPi;
+};
+
+bool AppendRound(std::vector<Round>& out, const Entity& e) {
+  if (e.kind == EntityKind::Circle) {
+    out.push_back({e.center, e.radius});
+    return true;
+  }
+  if (e.kind == EntityKind::Arc) {
+    out.push_back({e.center, e.radius, e.startAngle, Sweep(e.startAngle, e.endAngle)});
+    return true;
+  }
+  return false;
+}
+
+bool OnRound(const Round& k, Point3 x) {
+  if (k.sweep >= kTwoPi) return true;
+  const double from = Normalized(std::atan2(x.y - k.center.y, x.x - k.center.x) - k.start);
+  const double eps = 1e-9;
+  return from <= k.sweep + eps || from >= kTwoPi - eps;
+}
+
+double DistanceToRound(Point3 p, const Round& k) {
+  return std::fabs(Length2(Sub(p, k.center)) - k.radius);
+}
+
+// Where a straight piece crosses or touches a circle or arc.
+std::vector<Point3> Intersect(const Piece& p, const Round& k) {
+  std::vector<Point3> out;
+  const Point3 d = Sub(p.b, p.a);
+  const double length = Length2(d);
+  if (length == 0 || k.radius <= 0) return out;
+  const Point3 dir = Mul(d, 1 / length);
+  const Point3 ac = Sub(k.center, p.a);
+  const double along = ac.x * dir.x + ac.y * dir.y;  // to the foot of the centre on the line
+  const double across = Cross2(dir, ac);
+  const double eps = 1e-9 * std::max(1.0, k.radius);
+  if (std::fabs(across) > k.radius + eps) return out;
+  const double half = std::sqrt(std::max(0.0, k.radius * k.radius - across * across));
+  for (const double t : {along - half, along + half}) {
+    if (t < -eps || t > length + eps) continue;
+    const Point3 x = Add(p.a, Mul(d, t / length));
+    if (OnRound(k, x)) out.push_back(x);
+    if (half == 0) break;
+  }
+  return out;
+}
+
+// Where two circles or arcs cross or touch.
+std::vector<Point3> Intersect(const Round& k, const Round& m) {
+  std::vector<Point3> out;
+  const Point3 between = Sub(m.center, k.center);
+  const double d = Length2(between);
+  if (d == 0 || d > k.radius + m.radius || d < std::fabs(k.radius - m.radius)) return out;
+  const double along = (d * d + k.radius * k.radius - m.radius * m.radius) / (2 * d);
+  const double half = std::sqrt(std::max(0.0, k.radius * k.radius - along * along));
+  const Point3 dir = Mul(between, 1 / d);
+  const Point3 foot = Add(k.center, Mul(dir, along));
+  for (const double side : {-half, half}) {
+    const Point3 x{foot.x - dir.y * side, foot.y + dir.x * side, k.center.z};
+    if (OnRound(k, x) && OnRound(m, x)) out.push_back(x);
+    if (half == 0) break;
+  }
+  return out;
 }
 
 std::optional<Point3> Intersect(const Piece& p, const Piece& q) {
@@ -269,7 +333,12 @@ const Entity* EntityAt(const Drawing& drawing, Point3 p, double tolerance) {
 
 std::optional<Point3> NearestIntersection(const Drawing& drawing, Point3 p, double aperture) {
   std::vector<Piece> pieces;
+  std::vector<Round> rounds;
   for (const auto& e : drawing.entities()) {
+    if (AppendRound(rounds, e)) {
+      if (DistanceToRound(p, rounds.back()) > aperture) rounds.pop_back();
+      continue;
+    }
     std::vector<Piece> own;
     AppendPieces(own, e);
     for (const auto& piece : own)
@@ -277,18 +346,23 @@ std::optional<Point3> NearestIntersection(const Drawing& drawing, Point3 p, doub
   }
   std::optional<Point3> best;
   double bestDistance = aperture;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    for (size_t j = i + 1; j < pieces.size(); ++j) {
-      if (Adjacent(pieces[i], pieces[j])) continue;
-      const auto x = Intersect(pieces[i], pieces[j]);
-      if (!x) continue;
-      const double d = Length2(Sub(*x, p));
-      if (d <= bestDistance) {
-        best = x;
-        bestDistance = d;
-      }
+  auto consider = [&](Point3 x) {
+    const double d = Length2(Sub(x, p));
+    if (d <= bestDistance) {
+      best = x;
+      bestDistance = d;
     }
+  };
+  // A polyline's corner is where two of its own segments meet: the snap finds it as well.
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    for (size_t j = i + 1; j < pieces.size(); ++j)
+      if (const auto x = Intersect(pieces[i], pieces[j])) consider(*x);
+    for (const Round& k : rounds)
+      for (const Point3 x : Intersect(pieces[i], k)) consider(x);
   }
+  for (size_t i = 0; i < rounds.size(); ++i)
+    for (size_t j = i + 1; j < rounds.size(); ++j)
+      for (const Point3 x : Intersect(rounds[i], rounds[j])) consider(x);
   return best;
 }
 

@@ -29,8 +29,8 @@ bool CrossesWindow(const Entity& e, Point3 a, Point3 b);
 double DistanceInPlan(const Entity& e, Point3 p);
 // The entity nearest to p within tolerance, or null.
 const Entity* EntityAt(const Drawing& drawing, Point3 p, double tolerance);
-// The intersection of two straight pieces (lines, polyline segments) nearest to p, among the
-// pieces that pass within aperture of p.
+// The intersection nearest to p, among the lines, polyline segments (a polyline's own corners
+// included), circles and arcs that pass within aperture of p.
 std::optional<Point3> NearestIntersection(const Drawing& drawing, Point3 p, double aperture);
 
 // Placement of an inserted drawing: a point q goes to base + rotation(scale * (q - origin)).
