@@ -13,6 +13,7 @@
 #include "app/about_box.h"
 #include "app/qt_ui_host.h"
 #include "app/settings/settings.h"
+#include "app/settings/settings_file.h"
 #include "base/numbers.h"
 #include "platform/errors.h"
 
@@ -88,8 +89,7 @@ void TForm1::FormDestroy() {
   try {
     const Settings settings = CollectSettings();
     dxfWait = settings.Sleep;
-    const auto file = OpenProfileFile(settingsPath);
-    SaveSettings(settings, *file);
+    SaveSettingsFile(settings, settingsPath);
   } catch (const KelvoError& e) {
     ui().ShowMessage(e.message());
   }

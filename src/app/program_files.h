@@ -11,8 +11,8 @@ struct ProgramFiles {
   std::u16string scratchDxfPath;
 };
 
-// Beside the program file, named after it, where that folder can be written. An installed
-// program's folder usually cannot: then both files go to `fallbackFolder` (the user's
+// Beside the program file, named after it, where that folder can be written (ChooseProgramFiles).
+// An installed program's folder usually cannot: then the files go to `fallbackFolder` (the user's
 // configuration folder), which is created when missing.
 ProgramFiles LocateProgramFiles(const QString& programPath, const QString& fallbackFolder);
 

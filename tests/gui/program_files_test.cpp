@@ -32,15 +32,16 @@ TEST(LocateProgramFiles, InTheConfigurationFolderWhenTheProgramsFolderIsReadOnly
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST(LocateProgramFiles, ReadOnlySettingsFileBesideTheProgramSendsBothAway) {
+TEST(LocateProgramFiles, AReadOnlySettingsFileBesideTheProgramIsStillUsed) {
   QTemporaryDir dir;
   const QString ini = dir.filePath(QStringLiteral("kelvo.ini"));
   QFile(ini).open(QIODevice::WriteOnly);
-  QFile::setPermissions(ini, QFile::ReadOwner);
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes everywhere";
+  QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
   const QString config = dir.filePath(QStringLiteral("config"));
   const ProgramFiles files = LocateProgramFiles(dir.filePath(QStringLiteral("kelvo")), config);
-  EXPECT_EQ(files.settingsPath, (config + QStringLiteral("/kelvo.ini")).toStdU16String());
+  EXPECT_EQ(files.settingsPath, ini.toStdU16String());
+  EXPECT_EQ(files.scratchDxfPath, dir.filePath(QStringLiteral("kelvo.dxf")).toStdU16String());
+  EXPECT_FALSE(QDir(config).exists());
 }
 
 }  // namespace
