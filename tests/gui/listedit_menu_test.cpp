@@ -55,6 +55,16 @@ TEST_F(ListEditWindow, CopiesAndPastesThroughTheSystemClipboard) {
   EXPECT_TRUE(Clipboard().endsWith(QStringLiteral("C\tXc\t\r\n")));
 }
 
+TEST_F(ListEditWindow, PastesTextAsOtherProgramsHandItOver) {
+  TForm1& form = StartWithList(1);
+  SetClipboard(u"A\tXa\tYa\nB\tXb\tYb");  // LF line ends, no line end after the last line
+  form.N5->trigger();
+  const GridTable& list = form.StringGrid1->table();
+  ASSERT_EQ(list.DataRowCount(), 2);
+  EXPECT_EQ(list.RowTexts(1), (GridTable::Row{u"A", u"Xa", u"Ya", u"", u"1"}));
+  EXPECT_EQ(list.RowTexts(2), (GridTable::Row{u"B", u"Xb", u"Yb", u"", u"2"}));
+}
+
 TEST_F(ListEditWindow, KeysDeleteAndInsertRowsAndPasteTheBlockRepeatedly) {
   TForm1& form = StartWithList(5);
   form.show();
