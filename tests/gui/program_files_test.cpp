@@ -11,7 +11,7 @@ namespace kelvo {
 namespace {
 
 TEST(LocateProgramFiles, BesideAProgramInAWritableFolder) {
-  QTemporaryDir dir;
+  QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kelvo-XXXXXX"));  // no blank in the path
   const QString program = dir.filePath(QStringLiteral("kelvo"));
   const ProgramFiles files = LocateProgramFiles(program, dir.filePath(QStringLiteral("config")));
   EXPECT_EQ(files.settingsPath, dir.filePath(QStringLiteral("kelvo.ini")).toStdU16String());
@@ -20,7 +20,7 @@ TEST(LocateProgramFiles, BesideAProgramInAWritableFolder) {
 
 TEST(LocateProgramFiles, InTheConfigurationFolderWhenTheProgramsFolderIsReadOnly) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser writes everywhere";
-  QTemporaryDir dir;
+  QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kelvo-XXXXXX"));  // no blank in the path
   QDir().mkpath(dir.filePath(QStringLiteral("bin")));
   QFile::setPermissions(dir.filePath(QStringLiteral("bin")), QFile::ReadOwner | QFile::ExeOwner);
   const QString config = dir.filePath(QStringLiteral("config/Kelvo"));
@@ -33,7 +33,7 @@ TEST(LocateProgramFiles, InTheConfigurationFolderWhenTheProgramsFolderIsReadOnly
 }
 
 TEST(LocateProgramFiles, AReadOnlySettingsFileBesideTheProgramIsStillUsed) {
-  QTemporaryDir dir;
+  QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kelvo-XXXXXX"));  // no blank in the path
   const QString ini = dir.filePath(QStringLiteral("kelvo.ini"));
   QFile(ini).open(QIODevice::WriteOnly);
   QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);

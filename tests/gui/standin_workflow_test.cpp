@@ -10,6 +10,8 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -197,6 +199,54 @@ TEST_F(StandinWorkflowTest, SimaFileWrittenAndReadBackThenDrawnAsATableAtAClicke
   EXPECT_NEAR(left, corner.x, 1e-6);
   EXPECT_NEAR(top, corner.y, 1e-6);
   EXPECT_GE(cad.drawing().ByKind(standin::EntityKind::Text).size(), 8u * 3);
+  EXPECT_TRUE(messages_.empty());
+}
+
+// The second workflow of the README on the shipped sample drawing (drawn in metres), from a first
+// start: a window selection in the CAD, "データ作成" and "保存" on the SIMA/W tab. With 1/1000
+// checked, as on a first start, every digit of the list reaches the file divided by 1000; with it
+// unchecked, as the README says a drawing in metres needs, the file holds the drawing's metres.
+TEST_F(StandinWorkflowTest, TheSampleDrawingBecomesASimaFile) {
+  ASSERT_TRUE(cadViewer->OpenDrawing(QStringLiteral(KELVO_SOURCE_DIR "/data/samples/site.dxf")));
+  TForm1& form = Start();
+  form.show();
+  ASSERT_TRUE(form.CheckBox14->isChecked());  // 1/1000
+  ASSERT_TRUE(form.CheckBox15->isChecked());  // X-Y 反転
+  cadViewer->ZoomExtents();
+  QObject::connect(
+      cadViewer.get(), &CadViewer::promptStarted, cadViewer.get(),
+      [&] {
+        standin::CadCanvas* canvas = cadViewer->canvas();
+        const QPoint topLeft(5, 5), bottomRight(canvas->width() - 5, canvas->height() - 5);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, topLeft);
+        QTest::mouseMove(canvas, bottomRight);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, bottomRight);
+        QTest::mouseClick(canvas, Qt::RightButton, {}, canvas->rect().center());
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  QTest::mouseClick(form.Button4, Qt::LeftButton);  // CADから
+  // Each surveyed point twice: its POINT and the centre of its circle (at elevation 0).
+  const GridTable& list = form.StringGrid1->table();
+  ASSERT_EQ(list.DataRowCount(), 16);
+  EXPECT_EQ(list.RowTexts(3), (GridTable::Row{u"No.1", u"-34560.125", u"12350.250", u"20.812", u"3"}));
+
+  auto saved = [&](const char* name) {
+    QTest::mouseClick(form.Button10, Qt::LeftButton);  // データ作成
+    const std::filesystem::path sima = dir_ / name;
+    Host().answerFile = [&](bool, const std::u16string&) { return std::optional(sima.u16string()); };
+    QTest::mouseClick(form.Button11, Qt::LeftButton);  // 保存
+    std::ifstream in(sima, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  };
+  const std::string firstStart = saved("first.sim");
+  EXPECT_NE(firstStart.find("A01,    3,A3,12.35025,-34.560125,0.020812,\r\n"), std::string::npos)
+      << firstStart;
+  EXPECT_NE(firstStart.find("A01,   15,A15,12.3952,-34.5905,0.000,\r\n"), std::string::npos) << firstStart;
+
+  form.CheckBox14->setChecked(false);
+  const std::string metres = saved("metres.sim");
+  EXPECT_NE(metres.find("A01,    3,A3,12350.250,-34560.125,20.812,\r\n"), std::string::npos) << metres;
+  EXPECT_EQ(std::count(metres.begin(), metres.end(), '\n'), 2 + 1 + 16 + 1);
   EXPECT_TRUE(messages_.empty());
 }
 
