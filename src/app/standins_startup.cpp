@@ -173,10 +173,11 @@ void AddStandinButton(QMainWindow& window, RunningStandins* standins) {
   if (!standins) return;
   auto* button = new QToolButton(window.statusBar());
   button->setObjectName(QStringLiteral("StandinButton"));
-  button->setText(QStringLiteral("代役"));
+  button->setText(QStringLiteral("代役 ▼"));
   button->setToolTip(QStringLiteral("閉じた代役の CAD・表計算を起動します"));
   button->setPopupMode(QToolButton::InstantPopup);
-  button->setAutoRaise(true);
+  // The caption's own arrow says that a menu opens; the style's small one would cover the text.
+  button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
   auto* menu = new QMenu(button);
   QAction* cad = menu->addAction(QStringLiteral("CAD (代役) を起動"));
   cad->setObjectName(QStringLiteral("StartStandinCad"));
