@@ -345,9 +345,16 @@ TEST_F(FormTest, GridsShowCoordinatesWithTheirSignAndCanBeWidened) {
     EXPECT_TRUE(shown.startsWith(QStringLiteral("-3"))) << grid->objectName().toStdString();
     EXPECT_LE(metrics.horizontalAdvance(shown), textWidth) << grid->objectName().toStdString();
   }
-  for (StringGrid* grid : {f.StringGrid3, f.StringGrid4})
+  for (StringGrid* grid : {f.StringGrid3, f.StringGrid4}) {
     EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(3), QHeaderView::Interactive)
         << grid->objectName().toStdString();
+    // A double click on the border fits the column to what it holds.
+    grid->table().SetCell(1, 3, number.toStdU16String());
+    grid->Refresh();
+    emit grid->horizontalHeader()->sectionHandleDoubleClicked(3);
+    EXPECT_GE(grid->columnWidth(3) - 6, QFontMetrics(grid->font()).horizontalAdvance(number))
+        << grid->objectName().toStdString();
+  }
 }
 
 // Saving over an existing file asks once, in Kelvo's words, and the status bar says it was saved.
