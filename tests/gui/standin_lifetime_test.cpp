@@ -132,6 +132,22 @@ TEST_F(StandinLifetimeTest, ClosingTheCadEndsItAfterOfferingToSaveAndTheButtonSt
   EXPECT_TRUE(messages_.empty());
 }
 
+// The person closes the CAD while Kelvo waits for a selection there: the wait ends, nothing crashes.
+TEST_F(StandinLifetimeTest, ClosingTheCadWhileKelvoWaitsForASelectionEndsTheWait) {
+  TForm1& form = StartKelvo();
+  CadViewer* viewer = Shown<CadViewer>();
+  ASSERT_NE(viewer, nullptr);
+  viewer->askToSave = [](const QString&) { return CadViewer::SaveChoice::Discard; };
+  QObject::connect(
+      viewer, &CadViewer::promptStarted, viewer, [viewer] { viewer->close(); },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  form.Button4->click();  // CADから
+  EXPECT_FALSE(automation_.IsRunning(u"Gcad.Application"));
+  // Kelvo is back, and says at most once that the CAD went away (as a closed real CAD's error).
+  EXPECT_FALSE(form.isMinimized());
+  EXPECT_LE(messages_.size(), 1u);
+}
+
 TEST_F(StandinLifetimeTest, AClosedSpreadsheetIsNotRunningForExcelKaraUntilStartedAgain) {
   TForm1& form = StartKelvo();
   SheetViewer* viewer = Shown<SheetViewer>();
