@@ -367,7 +367,6 @@ void TForm1::BuildControls() {
   Button11 = MakeButton(t, "Button11", QStringLiteral("保存"), {}, 146, 34, 70, 25);
   StringGrid4 = MakeGrid(t, "StringGrid4", 6, 58, 3, 64, 382, 344);
   StringGrid4->setEditable(true);
-  StringGrid4->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
   // --- the point list's context menu ---
   PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
@@ -455,6 +454,11 @@ void TForm1::ConnectHandlers() {
 
   // The grids: clicks, header clicks, keys and cell drawing.
   connect(StringGrid1, &StringGrid::cellClicked, this, guarded([this] { StringGrid1Click(); }));
+  // Whatever changed the number of rows, the row indicator names the list as it now is.
+  connect(StringGrid1, &StringGrid::dataRowCountChanged, this, [this] {
+    const QString count = QStringLiteral(" / %1").arg(StringGrid1->table().DataRowCount());
+    if (!StatusBar1->text().endsWith(count)) StatusRowIndicator();
+  });
   connect(StringGrid2, &StringGrid::cellClicked, this, guarded([this] { StringGrid2Click(); }));
   connect(StringGrid2, &StringGrid::fixedCellClicked, this, [this](int col, int row) {
     RunHandler(ui(), [this, col, row] { StringGrid2FixedCellClick(col, row); });

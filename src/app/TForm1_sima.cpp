@@ -1,8 +1,11 @@
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "app/TForm1.h"
+#include "app/qt_ui_host.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
 
@@ -40,7 +43,10 @@ void TForm1::CheckBox14Click() {
 }
 
 void TForm1::Button11Click() {
-  SaveSimaRecords(StringGrid4->table(), ui());
+  if (SaveSimaRecords(StringGrid4->table(), ui()) != SimaSaveOutcome::Saved) return;
+  // The file saved is the one chosen, with the extension the save adds.
+  const QString saved = QString::fromStdU16String(SimaSavePath(uiHost_->lastChosenFile().toStdU16String()));
+  StatusBar1->setText(QStringLiteral(" 保存しました: ") + QFileInfo(saved).fileName());
 }
 
 }  // namespace kelvo

@@ -7,6 +7,7 @@
 
 #include "app/TForm1.h"
 #include "app/program_files.h"
+#include "app/qt_translations.h"
 #include "app/standins_startup.h"
 #include "app/window_fonts.h"
 #ifdef _WIN32
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   // The application's title names it in the task bar and captions its message boxes.
   QApplication::setApplicationName(QStringLiteral("IJKelvo 2023.1.25 for IJCAD 2022 STD"));
   QApplication::setFont(kelvo::WindowFont());
+  kelvo::InstallJapaneseQtTranslations(app);
 
 #ifdef _WIN32
   // The real CAD and spreadsheet: their windows and their automation servers.
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
 
   kelvo::TForm1 form(
       {windows, automation, program.toStdU16String(), files.settingsPath, files.scratchDxfPath});
+#ifndef _WIN32
+  kelvo::AddStandinButton(form, standins.get());
+#endif
   form.show();
   return app.exec();
 }

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "app/TForm1.h"
@@ -104,6 +106,47 @@ void QtUiHost::SetProgress(ProgressBarId bar, int position, int maximum) {
   progress->setValue(std::clamp(position, 0, std::max(maximum, 0)));
 }
 
+std::pair<QString, QString> YesNoCaptions(const QString& text) {
+  // "Yes = 追加 / No = 初期化": the meaning runs from after the "=" to a "/" or the line's end.
+  static const QRegularExpression meaning(QStringLiteral("\\b(Yes|No)\\s*=\\s*([^/\\r\\n]*[^/\\s])"));
+  QString yes;
+  QString no;
+  for (auto it = meaning.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    (m.captured(1) == QLatin1String("Yes") ? yes : no) = m.captured(2);
+  }
+  if (yes.isEmpty() || no.isEmpty()) return {QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")};
+  return {QStringLiteral("&Yes (%1)").arg(yes), QStringLiteral("&No (%1)").arg(no)};
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const std::u16string& text, Buttons buttons,
+                                            const std::u16string& caption) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(caption.empty() ? QCoreApplication::applicationName()
+                                      : QString::fromStdU16String(caption));
+  box->setText(QString::fromStdU16String(text));
+  box->setIcon(buttons == Buttons::Ok ? QMessageBox::Warning : QMessageBox::Question);
+  if (buttons == Buttons::Ok) {
+    box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+  } else {
+    const auto [yes, no] = YesNoCaptions(box->text());
+    box->setDefaultButton(box->addButton(yes, QMessageBox::YesRole));
+    box->addButton(no, QMessageBox::NoRole);
+    if (buttons == Buttons::YesNoCancel)
+      box->addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+  }
+  return box;
+}
+
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, bool save, const std::u16string& filter,
+                                            const QString& folder) {
+  auto dialog = std::make_unique<QFileDialog>(parent, QString(), folder, ToQtFileFilter(filter));
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+  return dialog;
+}
+
 Answer QtUiHost::ShowMessage(const std::u16string& text, Buttons buttons, const std::u16string& caption) {
   if (answerMessage) return answerMessage(text, buttons, caption);
   const Answer declined = buttons == Buttons::Ok      ? Answer::Ok
@@ -114,42 +157,35 @@ Answer QtUiHost::ShowMessage(const std::u16string& text, Buttons buttons, const 
              QString::fromStdU16String(text).toUtf8().constData());
     return declined;
   }
-  QMessageBox box(&form_);
-  box.setWindowTitle(caption.empty() ? QCoreApplication::applicationName()
-                                     : QString::fromStdU16String(caption));
-  box.setText(QString::fromStdU16String(text));
-  box.setIcon(buttons == Buttons::Ok ? QMessageBox::NoIcon : QMessageBox::Question);
-  QPushButton* ok = nullptr;
-  QPushButton* yes = nullptr;
-  QPushButton* no = nullptr;
-  if (buttons == Buttons::Ok) {
-    ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-  } else {
-    yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    if (buttons == Buttons::YesNoCancel) box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+  const auto box = MakeMessageBox(&form_, text, buttons, caption);
+  box->exec();
+  switch (box->buttonRole(box->clickedButton())) {
+    case QMessageBox::AcceptRole:
+      return Answer::Ok;
+    case QMessageBox::YesRole:
+      return Answer::Yes;
+    case QMessageBox::NoRole:
+      return Answer::No;
+    default:
+      return declined;
   }
-  box.exec();
-  const auto* clicked = box.clickedButton();
-  if (clicked && clicked == ok) return Answer::Ok;
-  if (clicked && clicked == yes) return Answer::Yes;
-  if (clicked && clicked == no) return Answer::No;
-  return declined;
 }
 
 std::optional<std::u16string> QtUiHost::AskFile(bool save, const std::u16string& filter) {
-  if (answerFile) return answerFile(save, filter);
-  if (IsHeadless()) {
+  std::optional<std::u16string> chosen;
+  if (answerFile) {
+    chosen = answerFile(save, filter);
+  } else if (IsHeadless()) {
     qWarning("file dialog not shown on a display-less platform");
-    return std::nullopt;
+  } else {
+    const auto dialog = MakeFileDialog(&form_, save, filter, fileFolder_);
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+      chosen = dialog->selectedFiles().constFirst().toStdU16String();
   }
-  const QString qtFilter = ToQtFileFilter(filter);
-  const QString path = save ? QFileDialog::getSaveFileName(&form_, {}, {}, qtFilter)
-                            : QFileDialog::getOpenFileName(&form_, {}, {}, qtFilter);
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdU16String();
+  if (!chosen || chosen->empty()) return std::nullopt;
+  lastChosenFile_ = QString::fromStdU16String(*chosen);
+  fileFolder_ = QFileInfo(lastChosenFile_).absolutePath();
+  return chosen;
 }
 
 std::optional<std::u16string> QtUiHost::AskOpenFile(const std::u16string& filter) {

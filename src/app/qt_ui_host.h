@@ -4,8 +4,14 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "platform/ui_host.h"
+
+class QFileDialog;
+class QMessageBox;
+class QWidget;
 
 namespace kelvo {
 
@@ -36,11 +42,34 @@ class QtUiHost : public UiHost {
       answerMessage;
   std::function<std::optional<std::u16string>(bool save, const std::u16string& filter)> answerFile;
 
+  // The folder the next file dialog opens in: that of the last file chosen in one (empty: the
+  // working folder).
+  const QString& fileFolder() const { return fileFolder_; }
+  // The last file chosen in a file dialog (answerers' choices included).
+  const QString& lastChosenFile() const { return lastChosenFile_; }
+
  private:
   std::optional<std::u16string> AskFile(bool save, const std::u16string& filter);
 
   TForm1& form_;
+  QString fileFolder_;
+  QString lastChosenFile_;
 };
+
+// Kelvo's message box: captioned with the caption given, else the application's title; a
+// question icon for questions, a warning icon for the OK boxes (each reports a failure); the
+// buttons named as the text names them.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const std::u16string& text, Buttons buttons,
+                                            const std::u16string& caption);
+
+// The captions of the Yes and No buttons. A question that explains its answers ("Yes = 追加 /
+// No = 初期化") gets buttons that carry those words, so that the text names what the box shows.
+std::pair<QString, QString> YesNoCaptions(const QString& text);
+
+// The open or save dialog, opened in the folder given. The save dialog does not ask about an
+// existing file: the operation that saves asks that itself.
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, bool save, const std::u16string& filter,
+                                            const QString& folder);
 
 // "*.sim|*.sim|*.*|*.*" (description, pattern, ...) in Qt's form "*.sim (*.sim);;*.* (*)".
 QString ToQtFileFilter(const std::u16string& filter);

@@ -1,11 +1,19 @@
 #include "app/standins_startup.h"
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolButton>
+
 #ifndef _WIN32
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 
@@ -44,21 +52,22 @@ QString SampleFile(const QString& name) {
 class StandinSession : public RunningStandins {
  public:
   StandinSession(standin::StandinWindowSystem& windows, standin::StandinAutomation& automation)
-      : windows_(windows), cad_(windows, automation), excel_(windows, automation) {
-    cad_.Start();
-    cadViewer_ = std::make_unique<standin::CadViewer>(cad_);
-    sheetViewer_ = std::make_unique<standin::SheetViewer>(excel_);
-    for (QWidget* viewer :
-         {static_cast<QWidget*>(cadViewer_.get()), static_cast<QWidget*>(sheetViewer_.get())})
-      viewer->setAttribute(Qt::WA_QuitOnClose, false);
+      : windows_(windows), automation_(automation) {
+    StartCad();
+    StartSpreadsheet();
     // When Kelvo brings the CAD or the spreadsheet to the front, their windows come forward.
     windows_.onEvent = [this](const standin::StandinWindowSystem::Event& e) {
       if (e.what != u"foreground" && e.what != u"restore") return;
-      if (e.window == cad_.mainWindow()) Forward(*cadViewer_);
-      if (e.window == excel_.window()) Forward(*sheetViewer_);
+      if (cad_->running() && e.window == cad_->mainWindow()) Forward(*cadViewer_);
+      if (excel_->running() && e.window == excel_->window()) Forward(*sheetViewer_);
     };
   }
-  ~StandinSession() override { windows_.onEvent = nullptr; }
+  ~StandinSession() override {
+    windows_.onEvent = nullptr;
+    // Each window goes before the program it shows.
+    cadViewer_.reset();
+    sheetViewer_.reset();
+  }
 
   void Open(const QString& drawing, const QString& sheet) {
     if (!drawing.isEmpty() && cadViewer_->OpenDrawing(drawing))
@@ -72,14 +81,57 @@ class StandinSession : public RunningStandins {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int width = std::clamp(screen.width() - 420, screen.width() / 2, screen.width() * 7 / 10);
     const int cadHeight = screen.height() * 64 / 100;
-    cadViewer_->setGeometry(screen.left() + 4, screen.top() + 28, width, cadHeight);
-    sheetViewer_->setGeometry(screen.left() + 4, screen.top() + cadHeight + 60, width,
-                              screen.height() - cadHeight - 92);
+    cadPlace_ = QRect(screen.left() + 4, screen.top() + 28, width, cadHeight);
+    sheetPlace_ =
+        QRect(screen.left() + 4, screen.top() + cadHeight + 60, width, screen.height() - cadHeight - 92);
+    cadViewer_->setGeometry(cadPlace_);
+    sheetViewer_->setGeometry(sheetPlace_);
     cadViewer_->show();
     sheetViewer_->show();
   }
 
+  bool cadRunning() const override { return cad_->running(); }
+  bool spreadsheetRunning() const override { return excel_->running(); }
+
+  void RestartCad() override {
+    if (cad_->running()) return;
+    cadViewer_.reset();
+    StartCad();
+    ShowAgain(*cadViewer_, cadPlace_);
+    QTimer::singleShot(0, cadViewer_.get(), &standin::CadViewer::ZoomExtents);
+    cadViewer_->commandInput()->setFocus(Qt::ActiveWindowFocusReason);
+  }
+
+  void RestartSpreadsheet() override {
+    if (excel_->running()) return;
+    sheetViewer_.reset();
+    StartSpreadsheet();
+    sheetViewer_->NewWorkbook();  // a spreadsheet started by hand opens on an empty book
+    ShowAgain(*sheetViewer_, sheetPlace_);
+    sheetViewer_->grid()->setFocus(Qt::ActiveWindowFocusReason);
+  }
+
  private:
+  // A new program each time, as a closed one cannot be brought back.
+  void StartCad() {
+    cad_ = std::make_unique<standin::StandinCad>(windows_, automation_);
+    cad_->Start();
+    cadViewer_ = std::make_unique<standin::CadViewer>(*cad_);
+    cadViewer_->setAttribute(Qt::WA_QuitOnClose, false);
+  }
+  void StartSpreadsheet() {
+    excel_ = std::make_unique<standin::StandinExcel>(windows_, automation_);
+    sheetViewer_ = std::make_unique<standin::SheetViewer>(*excel_);
+    sheetViewer_->setAttribute(Qt::WA_QuitOnClose, false);
+  }
+
+  static void ShowAgain(QWidget& window, const QRect& place) {
+    if (place.isValid()) window.setGeometry(place);
+    window.show();
+    window.raise();
+    window.activateWindow();
+  }
+
   static void Forward(QWidget& window) {
     if (window.isMinimized()) window.showNormal();
     window.show();
@@ -87,10 +139,13 @@ class StandinSession : public RunningStandins {
   }
 
   standin::StandinWindowSystem& windows_;
-  standin::StandinCad cad_;
-  standin::StandinExcel excel_;
+  standin::StandinAutomation& automation_;
+  std::unique_ptr<standin::StandinCad> cad_;
+  std::unique_ptr<standin::StandinExcel> excel_;
   std::unique_ptr<standin::CadViewer> cadViewer_;
   std::unique_ptr<standin::SheetViewer> sheetViewer_;
+  QRect cadPlace_;
+  QRect sheetPlace_;
 };
 
 }  // namespace
@@ -112,6 +167,30 @@ std::unique_ptr<RunningStandins> StartStandins(standin::StandinWindowSystem& win
   session->Open(drawing, sheet);
   return session;
 #endif
+}
+
+void AddStandinButton(QMainWindow& window, RunningStandins* standins) {
+  if (!standins) return;
+  auto* button = new QToolButton(window.statusBar());
+  button->setObjectName(QStringLiteral("StandinButton"));
+  button->setText(QStringLiteral("代役 ▼"));
+  button->setToolTip(QStringLiteral("閉じた代役の CAD・表計算を起動します"));
+  button->setPopupMode(QToolButton::InstantPopup);
+  // The caption's own arrow says that a menu opens; the style's small one would cover the text.
+  button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+  auto* menu = new QMenu(button);
+  QAction* cad = menu->addAction(QStringLiteral("CAD (代役) を起動"));
+  cad->setObjectName(QStringLiteral("StartStandinCad"));
+  QAction* sheet = menu->addAction(QStringLiteral("表計算 (代役) を起動"));
+  sheet->setObjectName(QStringLiteral("StartStandinSpreadsheet"));
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [standins, cad, sheet] {
+    cad->setEnabled(!standins->cadRunning());
+    sheet->setEnabled(!standins->spreadsheetRunning());
+  });
+  QObject::connect(cad, &QAction::triggered, menu, [standins] { standins->RestartCad(); });
+  QObject::connect(sheet, &QAction::triggered, menu, [standins] { standins->RestartSpreadsheet(); });
+  button->setMenu(menu);
+  window.statusBar()->addPermanentWidget(button);
 }
 
 }  // namespace kelvo

@@ -2,8 +2,9 @@
 // The stand-in CAD and spreadsheet that play the real programs where those do not run: they
 // register their windows in the window system and their automation objects in the running-object
 // table before the main window is created, and each shows a window for the person, opened on a
-// drawing and a sheet. The viewer windows do not keep the program alive when the main window
-// closes.
+// drawing and a sheet. Closing a stand-in's window ends that program, as closing the real one
+// does; the stand-ins' button in Kelvo's status bar starts it again. The viewer windows do not
+// keep the program alive when the main window closes.
 
 #include <QStringList>
 #include <memory>
@@ -11,12 +12,21 @@
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
 
+class QMainWindow;
+
 namespace kelvo {
 
 // The running stand-ins; they close when it is destroyed (after the main window).
 class RunningStandins {
  public:
   virtual ~RunningStandins() = default;
+  virtual bool cadRunning() const = 0;
+  virtual bool spreadsheetRunning() const = 0;
+  // Starts the program again, as a person would, on an empty drawing or workbook, and brings its
+  // window to the front with the keyboard in its command line or its cells. Nothing happens while
+  // it still runs.
+  virtual void RestartCad() = 0;
+  virtual void RestartSpreadsheet() = 0;
 };
 
 // Starts both stand-ins with their windows. The drawing and the sheet they open are named on the
@@ -26,5 +36,9 @@ class RunningStandins {
 std::unique_ptr<RunningStandins> StartStandins(standin::StandinWindowSystem& windows,
                                                standin::StandinAutomation& automation,
                                                const QStringList& arguments);
+
+// Adds the stand-ins' button to the window's status bar, beside its text: its menu starts a
+// stand-in whose window was closed. Nothing is added without stand-ins (on Windows).
+void AddStandinButton(QMainWindow& window, RunningStandins* standins);
 
 }  // namespace kelvo

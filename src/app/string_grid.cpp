@@ -41,7 +41,9 @@ class CellStyleDelegate : public QStyledItemDelegate {
     const QRect textRect =
         style.rightAligned ? option.rect.adjusted(2, 0, -4, 0) : option.rect.adjusted(2, 0, -2, 0);
     const auto alignment = (style.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    painter->drawText(textRect, static_cast<int>(alignment), index.data(Qt::DisplayRole).toString());
+    const QString text =
+        FitCellText(QFontMetrics(option.font), index.data(Qt::DisplayRole).toString(), textRect.width());
+    painter->drawText(textRect, static_cast<int>(alignment), text);
     if (option.state & QStyle::State_HasFocus) {
       QStyleOptionFocusRect focus;
       focus.rect = option.rect.adjusted(1, 1, -1, -1);
@@ -57,8 +59,16 @@ class CellStyleDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
+QString FitCellText(const QFontMetrics& metrics, const QString& text, int width) {
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  return metrics.elidedText(text, Qt::ElideRight, std::max(width, 0));
+}
+
 StringGrid::StringGrid(int rowCount, int colCount, QWidget* parent)
-    : QTableView(parent), table_(rowCount, colCount), model_(new GridTableModel(table_, this)) {
+    : QTableView(parent),
+      table_(rowCount, colCount),
+      model_(new GridTableModel(table_, this)),
+      shownDataRows_(table_.DataRowCount()) {
   setModel(model_);
   setItemDelegate(new CellStyleDelegate(this));
   setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -97,11 +107,14 @@ void StringGrid::Refresh() {
   programmatic_ = true;
   model_->Reset();
   programmatic_ = false;
+  const bool rowsChanged = table_.DataRowCount() != shownDataRows_;
+  shownDataRows_ = table_.DataRowCount();
   if (hadCurrent && table_.DataRowCount() > 0) {
     const int row = std::clamp(before.row, 1, table_.DataRowCount());
     const int col = std::clamp(before.col, 0, table_.ColCount() - 1);
     SetCurrentQuietly(model_->index(row - 1, col), true);
   }
+  if (rowsChanged) emit dataRowCountChanged();
 }
 
 GridCursor StringGrid::cursor() const {

@@ -4,6 +4,7 @@
 // dragging a column moves the data itself, since the system addresses columns by position.
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QTableView>
 #include <functional>
 #include <optional>
@@ -13,6 +14,10 @@
 namespace kelvo {
 
 class GridTableModel;
+
+// The text a cell shows in so many pixels: whole when it fits, else cut at its end with an
+// ellipsis, so that a sign and the leading digits are never the part that is lost.
+QString FitCellText(const QFontMetrics& metrics, const QString& text, int width);
 
 struct CellStyle {
   bool rightAligned = false;
@@ -55,6 +60,7 @@ class StringGrid : public QTableView {
 
  signals:
   void cellClicked();                       // the user moved the current cell
+  void dataRowCountChanged();               // Refresh showed another number of data rows
   void fixedCellClicked(int col, int row);  // a header cell was clicked (row 0)
 
  protected:
@@ -75,6 +81,7 @@ class StringGrid : public QTableView {
   int pressedHeaderLength_ = 0;
   int columnMoves_ = 0;
   int columnMovesAtPress_ = 0;
+  int shownDataRows_ = 0;
 };
 
 }  // namespace kelvo

@@ -333,5 +333,57 @@ TEST_F(FormTest, EveryControlFitsItsTab) {
   EXPECT_TRUE(f.rect().contains(f.PageControl1->geometry()));
 }
 
+// A coordinate in the narrowest column of each grid, in the font the grid uses: what the cell
+// shows starts as the number does. The SIMA/W columns widen as those of SIMA/R do.
+TEST_F(FormTest, GridsShowCoordinatesWithTheirSignAndCanBeWidened) {
+  TForm1& f = Start();
+  const QString number = QStringLiteral("-34580.500");
+  for (StringGrid* grid : {f.StringGrid1, f.StringGrid2, f.StringGrid3, f.StringGrid4}) {
+    const QFontMetrics metrics(grid->font());
+    const int textWidth = grid->columnWidth(1) - 6;  // the cell less its margins
+    const QString shown = FitCellText(metrics, number, textWidth);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("-3"))) << grid->objectName().toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), textWidth) << grid->objectName().toStdString();
+  }
+  for (StringGrid* grid : {f.StringGrid3, f.StringGrid4}) {
+    EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(3), QHeaderView::Interactive)
+        << grid->objectName().toStdString();
+    // A double click on the border fits the column to what it holds.
+    grid->table().SetCell(1, 3, number.toStdU16String());
+    grid->Refresh();
+    emit grid->horizontalHeader()->sectionHandleDoubleClicked(3);
+    EXPECT_GE(grid->columnWidth(3) - 6, QFontMetrics(grid->font()).horizontalAdvance(number))
+        << grid->objectName().toStdString();
+  }
+}
+
+// Saving over an existing file asks once, in Kelvo's words, and the status bar says it was saved.
+TEST_F(FormTest, SavingOverAFileAsksOnceAndSaysSo) {
+  TForm1& f = Start();
+  GridTable& list = f.StringGrid1->table();
+  list.SetRow(1, {u"P1", u"100", u"200", u"3", u"1"});
+  list.SetRow(2, {u"P2", u"110", u"210", u"4", u"2"});
+  f.StringGrid1->Refresh();
+  f.Button10->click();
+  const auto chosen = dir_ / "site";  // the save adds ".sim"
+  std::ofstream(dir_ / "site.sim") << "old";
+  Host().answerFile = [&](bool, const std::u16string&) { return std::optional(chosen.u16string()); };
+  std::vector<std::u16string> questions;
+  Host().answerMessage = [&](const std::u16string& text, Buttons, const std::u16string&) {
+    questions.push_back(text);
+    return Answer::Yes;
+  };
+  f.Button11->click();
+  EXPECT_EQ(questions, std::vector<std::u16string>{u"すでにファイルが存在します．上書きしますか？"});
+  EXPECT_EQ(f.StatusBar1->text(), QStringLiteral(" 保存しました: site.sim"));
+  EXPECT_GT(std::filesystem::file_size(dir_ / "site.sim"), 3u);
+
+  // Declined: nothing is said to be saved.
+  f.StatusBar1->clear();
+  Host().answerMessage = [](const std::u16string&, Buttons, const std::u16string&) { return Answer::No; };
+  f.Button11->click();
+  EXPECT_TRUE(f.StatusBar1->text().isEmpty());
+}
+
 }  // namespace
 }  // namespace kelvo

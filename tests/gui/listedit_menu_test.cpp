@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "base/numbers.h"
 #include "form_fixture.h"
@@ -104,6 +105,28 @@ TEST_F(ListEditWindow, SortsTidiesAndClears) {
   form.N17->trigger();
   EXPECT_EQ(list.RowTexts(1), (GridTable::Row{u"", u"", u"", u"", u"1"}));
   EXPECT_TRUE(form.harvested.HarvestedTexts.empty());
+}
+
+// Whatever shrinks or grows the list, the row indicator counts the rows it now has.
+TEST_F(ListEditWindow, RowIndicatorFollowsEveryChangeOfTheRowCount) {
+  TForm1& form = StartWithList(3001);
+  form.show();
+  QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {},
+                    form.StringGrid1->visualRect(form.StringGrid1->model()->index(1, 0)).center());
+  EXPECT_EQ(form.StatusBar1->text(), QStringLiteral(" 2 / 3001"));
+  form.N7->trigger();  // 表示データをすべてクリア
+  EXPECT_EQ(form.StatusBar1->text(), QStringLiteral(" 1 / 1"));
+
+  SetClipboard(u"A\r\nB\r\nC\r\n");
+  form.N5->trigger();  // 先頭セルから貼り付け
+  EXPECT_EQ(form.StatusBar1->text(), QStringLiteral(" 1 / 3"));
+  GridTable& list = form.StringGrid1->table();
+  list.SetRow(2, list.RowTexts(1));
+  form.N13->trigger();  // 同じ行データを整理
+  EXPECT_EQ(list.DataRowCount(), 2);
+  EXPECT_EQ(form.StatusBar1->text(), QStringLiteral(" 1 / 2"));
+  form.N10->trigger();  // sorting keeps the count and the text
+  EXPECT_EQ(form.StatusBar1->text(), QStringLiteral(" 1 / 2"));
 }
 
 TEST_F(ListEditWindow, ReadsSimaFilesAndBuildsRecordsInTheWindow) {

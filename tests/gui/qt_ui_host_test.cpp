@@ -1,10 +1,14 @@
 #include "app/qt_ui_host.h"
 
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+
+#include <QDir>
 
 #include "form_fixture.h"
 
@@ -16,6 +20,96 @@ TEST(ToQtFileFilter, PairsOfDescriptionAndPattern) {
   EXPECT_EQ(ToQtFileFilter(u"*.sim|*.sim"), QStringLiteral("*.sim (*.sim)"));
   EXPECT_EQ(ToQtFileFilter(u"SIMA|*.sim;*.SIM"), QStringLiteral("SIMA (*.sim *.SIM)"));
   EXPECT_EQ(ToQtFileFilter(u""), QString());
+}
+
+QStringList ButtonTexts(const QMessageBox& box) {
+  QStringList texts;
+  for (const QAbstractButton* b : box.buttons()) texts << b->text();
+  texts.sort();
+  return texts;
+}
+
+// Every box has one caption, the application's title, unless a box of its own names another (the
+// ID question's "Kelvo"); a question shows the question icon, a report the warning icon.
+TEST(MakeMessageBox, CaptionIconAndButtonsFitTheBoxesKind) {
+  const QString title = QCoreApplication::applicationName();
+  const struct {
+    std::u16string text;
+    Buttons buttons;
+    std::u16string caption;
+    QString wantCaption;
+    QMessageBox::Icon wantIcon;
+    QStringList wantButtons;
+  } cases[] = {
+      {u"取得失敗", Buttons::Ok, {}, title, QMessageBox::Warning, {"OK"}},
+      {u"3 行の測点名が空白です.", Buttons::Ok, {}, title, QMessageBox::Warning, {"OK"}},
+      {u"すでにファイルが存在します．上書きしますか？",
+       Buttons::YesNo,
+       {},
+       title,
+       QMessageBox::Question,
+       {"いいえ(&N)", "はい(&Y)"}},
+      {u"現在の座標リストに追加しますか？\r\n  Yes = 追加 / No = 初期化",
+       Buttons::YesNoCancel,
+       u"Kelvo",
+       "Kelvo",
+       QMessageBox::Question,
+       {"&No (初期化)", "&Yes (追加)", "キャンセル"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromStdU16String(c.text).toStdString());
+    const auto box = MakeMessageBox(nullptr, c.text, c.buttons, c.caption);
+    EXPECT_EQ(box->windowTitle(), c.wantCaption);
+    EXPECT_EQ(box->text(), QString::fromStdU16String(c.text));
+    EXPECT_EQ(box->icon(), c.wantIcon);
+    QStringList want = c.wantButtons;
+    want.sort();
+    EXPECT_EQ(ButtonTexts(*box), want);
+  }
+}
+
+TEST(YesNoCaptions, TheTextsOwnWordsForItsAnswers) {
+  const struct {
+    const char16_t* text;
+    const char* yes;
+    const char* no;
+  } cases[] = {
+      {u"現在の座標リストに追加しますか？\r\n  Yes = 追加 / No = 初期化", "&Yes (追加)", "&No (初期化)"},
+      {u"Yes=残す / No=消す", "&Yes (残す)", "&No (消す)"},
+      {u"上書きしますか？", "はい(&Y)", "いいえ(&N)"},
+      {u"Yes = 追加", "はい(&Y)", "いいえ(&N)"},  // one answer explained is not enough
+  };
+  for (const auto& c : cases) {
+    const auto [yes, no] = YesNoCaptions(QString::fromStdU16String(c.text));
+    EXPECT_EQ(yes, QString::fromUtf8(c.yes));
+    EXPECT_EQ(no, QString::fromUtf8(c.no));
+  }
+}
+
+// Kelvo asks about an existing file itself: the save dialog must not ask first.
+TEST(MakeFileDialog, SaveDialogLeavesTheOverwriteQuestionToKelvo) {
+  const QString folder = QDir::tempPath();
+  const auto save = MakeFileDialog(nullptr, true, u"*.sim|*.sim", folder);
+  EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(QDir(save->directory()).canonicalPath(), QDir(folder).canonicalPath());
+  EXPECT_EQ(save->nameFilters(), QStringList{QStringLiteral("*.sim (*.sim)")});
+  const auto open = MakeFileDialog(nullptr, false, u"*.sim|*.sim|*.*|*.*", folder);
+  EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+}
+
+// The next dialog opens where the last file was chosen; a cancelled dialog moves nothing.
+TEST_F(FormTest, FileDialogsStartInTheFolderOfTheLastFileChosen) {
+  Start();
+  EXPECT_TRUE(Host().fileFolder().isEmpty());
+  std::optional<std::u16string> answer = (dir_ / "site" / "a.sim").u16string();
+  Host().answerFile = [&](bool, const std::u16string&) { return answer; };
+  Host().AskOpenFile(u"*.sim|*.sim");
+  EXPECT_EQ(Host().fileFolder(), QString::fromStdU16String((dir_ / "site").u16string()));
+  answer = std::nullopt;
+  Host().AskSaveFile(u"*.sim|*.sim");
+  EXPECT_EQ(Host().fileFolder(), QString::fromStdU16String((dir_ / "site").u16string()));
 }
 
 TEST_F(FormTest, DialogsAreAnsweredByTheTestsAnswerers) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -247,6 +248,55 @@ TEST_F(StandinWorkflowTest, TheSampleDrawingBecomesASimaFile) {
   const std::string metres = saved("metres.sim");
   EXPECT_NE(metres.find("A01,    3,A3,12350.250,-34560.125,20.812,\r\n"), std::string::npos) << metres;
   EXPECT_EQ(std::count(metres.begin(), metres.end(), '\n'), 2 + 1 + 16 + 1);
+  EXPECT_TRUE(messages_.empty());
+}
+
+// The README's second workflow on the shipped drawing, from the first-start settings: the sample
+// marks each station with a POINT (at its height) and a circle (drawn flat), so with both kinds
+// ticked every station is listed twice; unticking CIRCLE, as the README says, lists it once.
+// SIMA/W then names the points after the head in "測点名" (A1, A2, ...).
+TEST_F(StandinWorkflowTest, DrawingToSimaOnTheShippedSampleListsEachStationOnce) {
+  ASSERT_TRUE(cadViewer->OpenDrawing(QStringLiteral(KELVO_SOURCE_DIR "/data/samples/site.dxf")));
+  TForm1& form = Start();
+  form.show();
+  cadViewer->ZoomExtents();
+  QObject::connect(
+      cadViewer.get(), &CadViewer::promptStarted, cadViewer.get(),
+      [&] {
+        standin::CadCanvas* canvas = cadViewer->canvas();
+        const QPoint topLeft(2, 2), bottomRight(canvas->width() - 2, canvas->height() - 2);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, topLeft);
+        QTest::mouseMove(canvas, bottomRight);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, bottomRight);
+        QTest::mouseClick(canvas, Qt::RightButton, {}, canvas->rect().center());
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  form.Button4->click();  // CADから
+  ASSERT_TRUE(form.GroupBox2->isEnabled());
+  EXPECT_TRUE(form.CheckBox2->isChecked());  // POINT
+  EXPECT_TRUE(form.CheckBox6->isChecked());  // CIRCLE
+  EXPECT_EQ(form.StringGrid1->table().DataRowCount(), 16);
+
+  Click(form.CheckBox6);  // CIRCLE unticked: the list is built again from the same harvest
+  const Points listed = ListedPoints(form.StringGrid1->table());
+  ASSERT_EQ(form.StringGrid1->table().DataRowCount(), 8);
+  ASSERT_EQ(listed.size(), 8u);
+  EXPECT_DOUBLE_EQ(listed.at(u"No.1").x, -34560.125);
+  EXPECT_DOUBLE_EQ(listed.at(u"No.1").z, 20.812);
+  EXPECT_DOUBLE_EQ(listed.at(u"KBM-1").y, 12330.0);
+
+  // SIMA/W: the list holds metres, so "1/1000" is unticked; "X-Y 反転" stays as it starts.
+  form.PageControl1->setCurrentWidget(form.TabSheet6);
+  if (form.CheckBox14->isChecked()) Click(form.CheckBox14);
+  form.Button10->click();  // データ作成
+  const GridTable& records = form.StringGrid4->table();
+  ASSERT_EQ(records.DataRowCount(), 10);
+  const GridTable& list = form.StringGrid1->table();
+  for (int r = 1; r <= 8; ++r) {
+    EXPECT_EQ(records.Cell(r + 1, 2), u"A" + FormatInt(r));
+    EXPECT_EQ(records.Cell(r + 1, 3), list.Cell(r, form.CheckBox15->isChecked() ? 2 : 1));
+    EXPECT_EQ(records.Cell(r + 1, 5), list.Cell(r, 3));
+  }
   EXPECT_TRUE(messages_.empty());
 }
 

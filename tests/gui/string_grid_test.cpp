@@ -139,5 +139,22 @@ TEST_F(StringGridTest, DrawCellStyleColoursTheCell) {
   EXPECT_EQ(image.pixelColor(CellCentre(3, 1)), QColor(Qt::green));
 }
 
+// A number too wide for its cell loses its end behind an ellipsis, never its sign or its leading
+// digits; a text that fits is shown whole.
+TEST(FitCellText, KeepsTheStartOfWhatDoesNotFit) {
+  QFont font;
+  font.setPixelSize(12);
+  const QFontMetrics metrics(font);
+  const QString number = QStringLiteral("-34580.500");
+  const int whole = metrics.horizontalAdvance(number);
+  EXPECT_EQ(FitCellText(metrics, number, whole), number);
+  for (int width : {whole - 1, whole / 2, metrics.horizontalAdvance(QStringLiteral("-3…"))}) {
+    const QString shown = FitCellText(metrics, number, width);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("-3"))) << width << ": " << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), width);
+  }
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -107,6 +107,18 @@ CadViewer::CadViewer(StandinCad& cad, QWidget* parent) : QMainWindow(parent), ca
     // Where no person can answer a box (the offscreen platform), the text stays in the window.
     if (!IsHeadlessPlatform()) QMessageBox::warning(this, windowTitle(), text);
   };
+  askToSave = [this](const QString& question) {
+    if (IsHeadlessPlatform()) return SaveChoice::Cancel;
+    const auto answer = QMessageBox::question(this, QStringLiteral("IJCAD 2023"), question,
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes  ? SaveChoice::Save
+           : answer == QMessageBox::No ? SaveChoice::Discard
+                                       : SaveChoice::Cancel;
+  };
+  askSavePath = [this](const QString& suggestedName) {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("DXF で保存 (R12)"), suggestedName,
+                                        QStringLiteral("DXF 図面 (*.dxf)"));
+  };
 
   connect(canvas_, &CadCanvas::pointClicked, this, &CadViewer::OnPoint);
   connect(canvas_, &CadCanvas::entityClicked, this,
@@ -156,12 +168,13 @@ void CadViewer::BuildMenus() {
   QAction* save = file->addAction(QStringLiteral("名前を付けて保存(&A)..."));
   save->setShortcut(QKeySequence::SaveAs);
   connect(save, &QAction::triggered, this, [this] {
-    QString suggested = Q(cad_.drawingName());
-    suggested = QFileInfo(suggested).completeBaseName() + QStringLiteral(".dxf");
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("DXF で保存 (R12)"), suggested,
-                                                      QStringLiteral("DXF 図面 (*.dxf)"));
+    const QString path =
+        askSavePath(QFileInfo(Q(cad_.drawingName())).completeBaseName() + QStringLiteral(".dxf"));
     if (!path.isEmpty()) SaveDrawing(path);
   });
+  file->addSeparator();
+  QAction* quit = file->addAction(QStringLiteral("終了(&X)"));
+  connect(quit, &QAction::triggered, this, &QWidget::close);
   QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
   QAction* extents = view->addAction(QStringLiteral("オブジェクト範囲ズーム(&E)"));
   connect(extents, &QAction::triggered, this, &CadViewer::ZoomExtents);
@@ -182,6 +195,7 @@ bool CadViewer::OpenDrawing(const QString& path) {
   for (const auto& layer : content.layers) drawing.AddLayer(layer);
   for (auto& e : content.entities) drawing.Add(std::move(e));
   cad_.SetDrawingName(QFileInfo(path).fileName().toStdU16String());
+  modified_ = false;
   UpdateTitle();
   ZoomExtents();
   return true;
@@ -195,6 +209,7 @@ bool CadViewer::SaveDrawing(const QString& path) {
     return false;
   }
   cad_.SetDrawingName(QFileInfo(path).fileName().toStdU16String());
+  modified_ = false;
   UpdateTitle();
   return true;
 }
@@ -202,6 +217,7 @@ bool CadViewer::SaveDrawing(const QString& path) {
 void CadViewer::NewDrawing() {
   cad_.drawing().Clear();
   cad_.SetDrawingName(QStringLiteral("Drawing%1.dwg").arg(++drawingsMade_).toStdU16String());
+  modified_ = false;
   UpdateTitle();
 }
 
@@ -246,6 +262,7 @@ void CadViewer::OnDrawingChange(const DrawingChange& change) {
     if (!pushingView_ && (change.name == u"VIEWCTR" || change.name == u"VIEWSIZE")) PullViewFromCad();
     return;
   }
+  modified_ = true;
   if (change.what == DrawingChange::What::EntityErased || change.what == DrawingChange::What::Cleared) {
     selectedSet_.clear();
     selected_.clear();
@@ -489,10 +506,30 @@ bool CadViewer::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+bool CadViewer::OfferToSave() {
+  if (!modified_ || !cad_.running()) return true;
+  const QString name = Q(cad_.drawingName());
+  switch (askToSave(QStringLiteral("%1 への変更を保存しますか?").arg(name))) {
+    case SaveChoice::Discard:
+      return true;
+    case SaveChoice::Cancel:
+      return false;
+    case SaveChoice::Save:
+      break;
+  }
+  const QString path = askSavePath(QFileInfo(name).completeBaseName() + QStringLiteral(".dxf"));
+  return !path.isEmpty() && SaveDrawing(path);
+}
+
 void CadViewer::closeEvent(QCloseEvent* event) {
+  if (!OfferToSave()) {
+    event->ignore();
+    return;
+  }
   // Closing the window while the CAD asks answers nothing.
   if (asking_) Finish(UserAction::Cancel());
   QMainWindow::closeEvent(event);
+  cad_.Quit();
 }
 
 }  // namespace kelvo::standin

@@ -3,6 +3,8 @@
 // as the CAD's main window is ("IJCAD 2023 - [site.dxf]"). It is also the CAD's user: when Kelvo
 // asks the CAD for a selection, a point or an entity, the window runs a nested event loop until
 // the person answers with the mouse or the keyboard, as the real CAD keeps its caller waiting.
+// Closing the window ends the CAD, as closing the real one does: a changed drawing is offered for
+// saving first, and the CAD leaves the desktop and the running-object table.
 //
 //   CadViewer viewer(cad);      // installs itself as the CAD's user
 //   viewer.OpenDrawing(path);   // false, with a message, for a file the CAD cannot read
@@ -52,6 +54,15 @@ class CadViewer : public QMainWindow, public CadUser {
   // Shows a failure to the person; a message box unless replaced (tests collect the texts).
   std::function<void(const QString& text)> showMessage;
 
+  // The drawing has changed since it was opened, saved or begun.
+  bool isModified() const { return modified_; }
+  // Asked when the window closes over a changed drawing; a message box unless replaced. Where no
+  // person can answer (the offscreen platform) the box is not shown and the close is cancelled.
+  enum class SaveChoice { Save, Discard, Cancel };
+  std::function<SaveChoice(const QString& question)> askToSave;
+  // The file to save a drawing to; a save dialog unless replaced. Empty: cancelled.
+  std::function<QString(const QString& suggestedName)> askSavePath;
+
  signals:
   // A caller has started to wait for the person's answer (emitted as the window starts waiting).
   void promptStarted();
@@ -84,6 +95,7 @@ class CadViewer : public QMainWindow, public CadUser {
   void PushViewToCad();
   void PullViewFromCad();
   void UpdateTitle();
+  bool OfferToSave();  // false: the person wants to keep the window open
 
   StandinCad& cad_;
   CadCanvas* canvas_ = nullptr;
@@ -96,6 +108,7 @@ class CadViewer : public QMainWindow, public CadUser {
   bool lastLineIsPrompt_ = false;
   bool pushingView_ = false;
   int drawingsMade_ = 1;
+  bool modified_ = false;
 
   // The prompt of a caller that waits in Answer, and what the person has chosen so far.
   std::optional<Prompt> asking_;

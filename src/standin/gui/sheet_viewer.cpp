@@ -71,6 +71,19 @@ SheetViewer::SheetViewer(StandinExcel& excel, QWidget* parent) : QMainWindow(par
     // Where no person can answer a box (the offscreen platform), the text stays in the window.
     if (!IsHeadlessPlatform()) QMessageBox::warning(this, windowTitle(), text);
   };
+  askToSave = [this](const QString& question) {
+    if (IsHeadlessPlatform()) return SaveChoice::Cancel;
+    const auto answer = QMessageBox::question(this, QStringLiteral("Microsoft Excel"), question,
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes  ? SaveChoice::Save
+           : answer == QMessageBox::No ? SaveChoice::Discard
+                                       : SaveChoice::Cancel;
+  };
+  askSavePath = [this](const QString& suggestedName) {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("CSV で保存"), suggestedName,
+                                        QStringLiteral("CSV (*.csv)"));
+  };
+  sinceShown_.start();
 
   connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
     if (showing_ || i < 0) return;
@@ -105,13 +118,44 @@ void SheetViewer::BuildMenus() {
   QAction* save = file->addAction(QStringLiteral("名前を付けて保存(&A)..."));
   save->setShortcut(QKeySequence::SaveAs);
   connect(save, &QAction::triggered, this, [this] {
-    const auto book = excel_.spreadsheet().ActiveWorkbook();
-    QString suggested = book ? QString::fromStdU16String(book->Name()) : QStringLiteral("Book1");
-    if (!suggested.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) suggested += QStringLiteral(".csv");
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("CSV で保存"), suggested,
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path = askSavePath(SuggestedCsvName());
     if (!path.isEmpty()) SaveCsv(path);
   });
+  file->addSeparator();
+  QAction* quit = file->addAction(QStringLiteral("終了(&X)"));
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+QString SheetViewer::SuggestedCsvName() const {
+  const auto book = excel_.spreadsheet().ActiveWorkbook();
+  QString suggested = book ? QString::fromStdU16String(book->Name()) : QStringLiteral("Book1");
+  if (!suggested.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) suggested += QStringLiteral(".csv");
+  return suggested;
+}
+
+bool SheetViewer::OfferToSave() {
+  if (!modified_ || !excel_.running() || !excel_.spreadsheet().ActiveSheet()) return true;
+  const auto book = excel_.spreadsheet().ActiveWorkbook();
+  const QString name = QString::fromStdU16String(book->Name());
+  switch (askToSave(QStringLiteral("'%1' への変更を保存しますか?").arg(name))) {
+    case SaveChoice::Discard:
+      return true;
+    case SaveChoice::Cancel:
+      return false;
+    case SaveChoice::Save:
+      break;
+  }
+  const QString path = askSavePath(SuggestedCsvName());
+  return !path.isEmpty() && SaveCsv(path);
+}
+
+void SheetViewer::closeEvent(QCloseEvent* event) {
+  if (!OfferToSave()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+  excel_.Quit();
 }
 
 bool SheetViewer::OpenCsv(const QString& path) {
@@ -131,6 +175,7 @@ bool SheetViewer::OpenCsv(const QString& path) {
     return false;
   }
   spreadsheet.ActivateWorkbook(*book);
+  modified_ = false;
   return true;
 }
 
@@ -147,6 +192,7 @@ bool SheetViewer::SaveCsv(const QString& path) {
              .arg(QDir::toNativeSeparators(path), QString::fromStdU16String(e.message())));
     return false;
   }
+  modified_ = false;
   return true;
 }
 
@@ -162,6 +208,7 @@ void SheetViewer::Fail(const QString& text) {
 void SheetViewer::OnChange(const SpreadsheetChange& change) {
   switch (change.kind) {
     case SpreadsheetChange::Kind::Cells:
+      modified_ = true;
       if (change.worksheet == model_->sheet().get()) {
         if (!cellsPending_) {
           cellsPending_ = change.range;
@@ -188,6 +235,12 @@ void SheetViewer::OnChange(const SpreadsheetChange& change) {
 }
 
 void SheetViewer::ShowLater() {
+  if (sinceShown_.elapsed() >= followEveryMs) {
+    // Shown now, and painted now: the program that changes the cells may not idle for a while.
+    ShowPendingChanges();
+    grid_->viewport()->repaint();
+    return;
+  }
   if (flushQueued_) return;
   flushQueued_ = true;
   QTimer::singleShot(0, this, &SheetViewer::ShowPendingChanges);
@@ -195,6 +248,7 @@ void SheetViewer::ShowLater() {
 
 void SheetViewer::ShowPendingChanges() {
   flushQueued_ = false;
+  sinceShown_.restart();
   if (cellsPending_) {
     model_->CellsChanged(*cellsPending_);
     cellsPending_.reset();

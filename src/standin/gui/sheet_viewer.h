@@ -3,7 +3,10 @@
 // A to Z, a tab per sheet, the active cell and the selection as the spreadsheet holds them (so the
 // person sees Kelvo pick rows, columns and cells), cells edited by hand, and a File menu that
 // opens and saves CSV files. Titled as the spreadsheet's main window ("Microsoft Excel - Book1").
+// Closing the window ends the spreadsheet, as closing the real one does: changed cells are offered
+// for saving first, and the spreadsheet leaves the desktop and the running-object table.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -42,8 +45,22 @@ class SheetViewer : public QMainWindow {
   // Shows a failure to the person; a message box unless replaced (tests collect the texts).
   std::function<void(const QString& text)> showMessage;
 
+  // Cells have changed since the last file was opened or saved.
+  bool isModified() const { return modified_; }
+  // Asked when the window closes over changed cells; a message box unless replaced. Where no
+  // person can answer (the offscreen platform) the box is not shown and the close is cancelled.
+  enum class SaveChoice { Save, Discard, Cancel };
+  std::function<SaveChoice(const QString& question)> askToSave;
+  // The file to save the active sheet to; a save dialog unless replaced. Empty: cancelled.
+  std::function<QString(const QString& suggestedName)> askSavePath;
+
+  // A transfer that selects cell after cell never lets the program idle; the grid then shows the
+  // selection at most this often, so that the person sees it walk.
+  int followEveryMs = 50;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void ClearSelectedCells();
@@ -58,6 +75,8 @@ class SheetViewer : public QMainWindow {
   // transfer of thousands of cells then costs one repaint, not one per cell.
   void ShowLater();
   void ShowPendingChanges();
+  bool OfferToSave();  // false: the person wants to keep the window open
+  QString SuggestedCsvName() const;
 
   StandinExcel& excel_;
   SheetModel* model_ = nullptr;
@@ -70,6 +89,8 @@ class SheetViewer : public QMainWindow {
   bool selectionPending_ = false;
   std::optional<CellRange> cellsPending_;
   bool flushQueued_ = false;
+  bool modified_ = false;
+  QElapsedTimer sinceShown_;
 };
 
 // "A1", "Z12": the cell's name as the spreadsheet writes it.
