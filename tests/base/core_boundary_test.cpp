@@ -35,7 +35,8 @@ const std::set<std::string> kStandardHeaders = {
 
 const std::vector<std::string> kCoreFolders = {"base/",    "platform/", "app/settings/",
                                                "cadlink/", "drawing/",  "reading/",
-                                               "excel/",   "sima/",     "listedit/"};
+                                               "excel/",   "sima/",     "listedit/",
+                                               "area/"};
 
 // Why an include is not allowed in the core, or empty when it is.
 std::string Violation(const std::string& header, bool quoted) {
