@@ -146,10 +146,4 @@ std::u16string ExactDecimal::Text() const {
   return text;
 }
 
-long double ExactDecimal::ToLongDouble() const {
-  long double value = static_cast<long double>(units_);
-  for (int i = 0; i < scale_; ++i) value /= 10;
-  return value;
-}
-
 }  // namespace kelvo

@@ -47,7 +47,6 @@ class ExactDecimal {
 
   // Every decimal of the scale, "-" for negative values, no thousands separators: "-12.340".
   std::u16string Text() const;
-  long double ToLongDouble() const;
 
   static constexpr int kMostScale = 36;
 
