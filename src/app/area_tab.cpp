@@ -92,7 +92,7 @@ AreaTab::AreaTab(QWidget* parent) : QWidget(parent) {
   rows_ = new AreaRowsModel(this);
   AreaGrid->setModel(rows_);
   AreaGrid->setGeometry(3, 4, 382, 206);
-  const int widths[5] = {52, 78, 78, 84, 110};
+  const int widths[5] = {40, 76, 70, 80, 96};
   for (int c = 0; c < 5; ++c) AreaGrid->setColumnWidth(c, widths[c]);
 
   auto* sums = new QGroupBox(QStringLiteral("座標求積"), this);
