@@ -13,6 +13,7 @@
 #include "cadlink/AcadCtrl2016.h"
 #include "cadlink/cad_session.h"
 #include "cadlink/command_line_channel.h"
+#include "drawing/table_options.h"
 #include "excel/excel_connection.h"
 
 class QAction;
@@ -28,6 +29,7 @@ class QToolButton;
 
 namespace kelvo {
 
+class AreaTab;
 class ProfileFile;
 class QtUiHost;
 struct Settings;
@@ -52,6 +54,7 @@ class TForm1 : public QMainWindow {
   QTabWidget* PageControl1 = nullptr;
   QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
           *TabSheet5 = nullptr, *TabSheet6 = nullptr;
+  AreaTab* TabSheet7 = nullptr;  // " 面積 ", after the six tabs of the system
   QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
             *GroupBox5 = nullptr, *GroupBox7 = nullptr, *GroupBox8 = nullptr;
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
@@ -116,6 +119,7 @@ class TForm1 : public QMainWindow {
   // --- drawing (TForm1_drawing.cpp) ---
   void Button2Click(QObject* sender);
   void Button3Click(QObject* sender);
+  TableOptions TableOptionsFromControls() const;  // the coordinate table's sizes, decimals and layers
   CellStyle StringGrid1DrawCell(int col, int row, bool selected);
 
   // --- reading (TForm1_reading.cpp) ---
@@ -133,6 +137,10 @@ class TForm1 : public QMainWindow {
   void StringGrid1Click();
   void SpeedButton1Click();
   void SpeedButton2Click();
+
+  // --- parcel area (TForm1_area.cpp) ---
+  void ShowParcelArea();  // recomputed when the list, the plot range or the land category changes
+  void AreaTableButtonClick();
 
   // --- spreadsheet (TForm1_excel.cpp) ---
   void GetExcelApp();
@@ -173,6 +181,8 @@ class TForm1 : public QMainWindow {
  private:
   void BuildControls();                          // TForm1_build.cpp
   void ConnectHandlers();                        // TForm1_build.cpp: every signal connected in this one place
+  void BuildAreaTab();                           // TForm1_area.cpp
+  void ConnectAreaHandlers();                    // TForm1_area.cpp, called by ConnectHandlers
   void ApplySettings(const Settings& settings);  // TForm1_settings.cpp: in the order of reading
   Settings CollectSettings() const;              // TForm1_settings.cpp: the controls as they stand
 

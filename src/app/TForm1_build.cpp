@@ -169,6 +169,7 @@ void TForm1::BuildControls() {
   TabSheet4 = addTab("TabSheet4", QStringLiteral(" TEXT "));
   TabSheet5 = addTab("TabSheet5", QStringLiteral(" SIMA/R "));
   TabSheet6 = addTab("TabSheet6", QStringLiteral(" SIMA/W "));
+  BuildAreaTab();
 
   // The status bar: one simple panel under the tabs.
   auto* status = new QStatusBar(this);
@@ -492,6 +493,8 @@ void TForm1::ConnectHandlers() {
       {N13, [this] { N13Click(); }}, {N12, [this] { N12Click(); }},
   };
   for (const auto& i : items) connect(i.item, &QAction::triggered, this, guarded(i.handler));
+
+  ConnectAreaHandlers();
 }
 
 }  // namespace kelvo

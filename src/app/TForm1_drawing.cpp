@@ -47,6 +47,12 @@ void TForm1::Button2Click(QObject* sender) {
 }
 
 void TForm1::Button3Click(QObject* sender) {
+  CadSession session = cad();
+  DrawCoordinateTable(StringGrid1->table(), TableOptionsFromControls(), sender == Button8, session,
+                      ScratchDxfPath);
+}
+
+TableOptions TForm1::TableOptionsFromControls() const {
   TableOptions o;
   o.rowHeight = NumberOf(Edit15);
   o.nameWidth = NumberOf(Edit16);
@@ -58,8 +64,7 @@ void TForm1::Button3Click(QObject* sender) {
   o.useDimscale = CheckBox24->isChecked();
   o.lineLayer = TextOf(Edit11);
   o.textLayer = TextOf(Edit12);
-  CadSession session = cad();
-  DrawCoordinateTable(StringGrid1->table(), o, sender == Button8, session, ScratchDxfPath);
+  return o;
 }
 
 CellStyle TForm1::StringGrid1DrawCell(int col, int row, bool) {

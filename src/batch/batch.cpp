@@ -40,6 +40,9 @@ const std::vector<CommandEntry>& Commands() {
       {u"sort-number", {kOutput, kSettings, kSet}, RunSortNumber},
       {u"tidy", {kOutput, kSettings, kSet}, RunTidy},
       {u"range", {}, RunRange},
+      {u"area",
+       {kOutput, Valued(u"--category"), Valued(u"--range"), Valued(u"--dimscale"), kSettings, kSet},
+       RunArea},
   };
   return commands;
 }

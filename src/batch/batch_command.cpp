@@ -1,5 +1,8 @@
 #include "batch/batch_command.h"
 
+#include <cmath>
+
+#include "base/numbers.h"
 #include "batch/batch_error.h"
 #include "batch/batch_settings.h"
 #include "batch/options_from_settings.h"
@@ -48,6 +51,15 @@ void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& i
     WriteFileReplacing(*output, bytes);
   else
     io.out << bytes;
+}
+
+double CommandSizeFactor(const ParsedArguments& args, bool useDimscale) {
+  const std::optional<std::u16string> text = args.Value(u"--dimscale");
+  if (!text) return 1.0;
+  const std::optional<long double> value = ParseReal(*text);
+  if (!value || !std::isfinite(*value) || *value <= 0)
+    throw UsageError(u"--dimscale must be a number above 0, not \"" + *text + u"\"");
+  return useDimscale ? static_cast<double>(*value) : 1.0;
 }
 
 bool LacksFirstX(const GridTable& list) {

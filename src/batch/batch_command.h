@@ -38,6 +38,9 @@ GridTable ReadListArgument(const std::u16string& path, const Settings& settings,
 // The rows to -o's file (UTF-8, CR LF), else to out.
 void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io);
 
+// --dimscale: what the drawing's DIMSCALE would give; only read while the sizes follow it.
+double CommandSizeFactor(const ParsedArguments& args, bool useDimscale);
+
 // A list that a plot or table would draw nothing for: no data row, or no X in the first.
 bool LacksFirstX(const GridTable& list);
 

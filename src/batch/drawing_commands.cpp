@@ -1,8 +1,6 @@
 // plot and table: the DXF files of "CADへ" and "XY 作表", composed as the window composes them,
 // without a CAD to insert them.
 
-#include <cmath>
-
 #include "base/numbers.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
@@ -14,16 +12,6 @@
 
 namespace kelvo {
 namespace {
-
-// What the drawing's DIMSCALE would give; only read while the sizes follow it.
-double SizeFactor(const ParsedArguments& args, bool useDimscale) {
-  const std::optional<std::u16string> text = args.Value(u"--dimscale");
-  if (!text) return 1.0;
-  const std::optional<long double> value = ParseReal(*text);
-  if (!value || !std::isfinite(*value) || *value <= 0)
-    throw UsageError(u"--dimscale must be a number above 0, not \"" + *text + u"\"");
-  return useDimscale ? static_cast<double>(*value) : 1.0;
-}
 
 int NothingToDraw(const std::u16string& path, BatchStreams& io) {
   Print(io.err, u"kelvo-batch: nothing to draw: " + path + u" has no data row with an X in the first\n");
@@ -38,7 +26,7 @@ int RunPlot(const ParsedArguments& args, BatchStreams& io) {
   const Settings settings = CommandSettings(args);
   PlotOptions options = PlotOptionsFrom(settings);
   options.range = args.Value(u"--range").value_or(u"");
-  const double sizeFactor = SizeFactor(args, options.useDimscale);
+  const double sizeFactor = CommandSizeFactor(args, options.useDimscale);
   const GridTable list = ReadListArgument(listPath, settings, io);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
 
@@ -55,7 +43,7 @@ int RunTable(const ParsedArguments& args, BatchStreams& io) {
   const std::u16string output = RequiredOutput(args, u"OUT.dxf");
   const Settings settings = CommandSettings(args);
   const TableOptions options = TableOptionsFrom(settings);
-  const double sizeFactor = SizeFactor(args, options.useDimscale);
+  const double sizeFactor = CommandSizeFactor(args, options.useDimscale);
   const GridTable list = ReadListArgument(listPath, settings, io);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
 

@@ -17,6 +17,7 @@ Commands:
   sort-number LIST             the list sorted by the number in the point name, renumbered
   tidy LIST                    the list without repeated and empty rows, renumbered
   range TEXT N...              whether the plot range TEXT selects each number N
+  area LIST [-o TABLE.dxf]     the parcel's double area, area and 地積; the 座標求積表 file
 
 LIST is a point list as the clipboard carries it: one row per line, the point name, X, Y, Z and
 PLOT No. separated by TAB (lines end in CR LF or LF; without a PLOT No. column the rows are
@@ -32,7 +33,7 @@ Lists are printed to standard output in UTF-8, or written with -o FILE in the sa
 DXF and SIMA files are written as the window writes them: code page 932, CR LF.
 
 Exit status: 0 done, 1 error (message on standard error), 2 the SIMA/W tab would refuse to save,
-3 nothing to draw (plot, table).
+3 nothing to draw (plot, table, area).
 
 "kelvo-batch COMMAND --help" explains each command and its options.
 
@@ -50,6 +51,7 @@ kelvo-batch: ウィンドウも CAD も使わずに、Kelvo の処理をファ�
   sort-number LIST             測点名の番号のみでソートし、番号を振り直したリスト
   tidy LIST                    同じ行データと空の行を整理し、番号を振り直したリスト
   range TEXT N...              プロット範囲 TEXT が各番号 N を選ぶかどうか
+  area LIST [-o TABLE.dxf]     筆の倍面積・面積・地積を出力。座標求積表のファイルも作成
 
 LIST はクリップボードと同じ形の座標リストです。1 行に 1 点、測点名、X、Y、Z、PLOT No. を TAB で
 区切ります（行末は CR LF または LF。PLOT No. の列がなければ 1 から順に番号を振ります。UTF-8 または
@@ -65,7 +67,7 @@ range 以外のコマンドは Kelvo の設定ファイルのオプションを�
 DXF と SIMA のファイルはウィンドウと同じくシフト JIS、CR LF で書きます。
 
 終了コード: 0 完了、1 エラー（標準エラーにメッセージ）、2 SIMA/W タブなら保存しない内容、
-3 作図するものがない（plot、table）。
+3 作図するものがない（plot、table、area）。
 
 各コマンドの説明は "kelvo-batch コマンド --help" で表示します。
 )HELP";
@@ -280,6 +282,7 @@ std::optional<std::u16string_view> CommandHelp(std::u16string_view command) {
   if (command == u"sort-number") return kSortNumberHelp;
   if (command == u"tidy") return kTidyHelp;
   if (command == u"range") return kRangeHelp;
+  if (command == u"area") return AreaHelp();
   return std::nullopt;
 }
 

@@ -9,5 +9,7 @@ namespace kelvo {
 std::u16string_view BatchHelp();
 // No value for a name that is no command.
 std::optional<std::u16string_view> CommandHelp(std::u16string_view command);
+// The help of the area command (area_help_text.cpp).
+std::u16string_view AreaHelp();
 
 }  // namespace kelvo

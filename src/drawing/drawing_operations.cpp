@@ -42,17 +42,20 @@ void DrawCoordinateTable(const GridTable& points, const TableOptions& options, b
   ComposeTableDxf(file.dxf(), points, options, yx, drawing->sizeFactor, decimals);
   file.Commit();
   if (!ScratchDxfExists(scratchPath)) return;
+  InsertTableAtPickedCorner(drawing->document, cad.ui, scratchPath);
+}
 
-  cad.ui.MinimiseMainWindow();
+void InsertTableAtPickedCorner(CadDocument& document, UiHost& ui, const std::u16string& scratchPath) {
+  ui.MinimiseMainWindow();
   try {
-    cad.ui.Sleep(100);
+    ui.Sleep(100);
     // The answer must be a point; the CAD remembers it as its last point, where "@" inserts.
-    VariantToPoint(drawing->document.GetPoint(kTableBasePointPrompt));
-    InsertScratchDxf(drawing->document, scratchPath, kTableInsertAnswers);
+    VariantToPoint(document.GetPoint(kTableBasePointPrompt));
+    InsertScratchDxf(document, scratchPath, kTableInsertAnswers);
   } catch (const std::exception&) {
     // A cancelled pick is the user's answer, not an error: nothing is inserted and nothing said.
   }
-  cad.ui.RestoreMainWindow();
+  ui.RestoreMainWindow();
 }
 
 }  // namespace kelvo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/grid_table.h"
+#include "cadlink/cad_automation.h"
 #include "cadlink/cad_session.h"
 #include "drawing/plot_options.h"
 #include "drawing/table_options.h"
@@ -21,6 +22,10 @@ void PlotPointList(const GridTable& points, const PlotOptions& options, bool zer
 // cancelled or failed pick inserts nothing and says nothing. yx swaps the X and Y values.
 void DrawCoordinateTable(const GridTable& points, const TableOptions& options, bool yx, CadSession& cad,
                          const std::u16string& scratchPath);
+
+// The window minimised, the user picks a table's top-left corner and the scratch file is inserted
+// there; a cancelled or failed pick inserts nothing and says nothing. The window is restored.
+void InsertTableAtPickedCorner(CadDocument& document, UiHost& ui, const std::u16string& scratchPath);
 
 inline constexpr char16_t kTableBasePointPrompt[] = u"作表の左上基点を指示 : ";
 

@@ -1,0 +1,124 @@
+#include "area/parcel_area.h"
+
+#include <algorithm>
+
+#include "area/polygon_crossing.h"
+#include "base/numbers.h"
+#include "drawing/plot_range.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int kNameColumn = 0;
+constexpr int kXColumn = 1;
+constexpr int kYColumn = 2;
+constexpr int kPlotNoColumn = 4;
+
+std::u16string RowLabel(int row, std::u16string_view name) {
+  std::u16string label = FormatInt(row) + u" 行目";
+  if (!name.empty()) label += u" (" + std::u16string(name) + u")";
+  return label;
+}
+
+ExactDecimal ReadCoordinate(const GridTable& points, int row, int col, std::u16string_view heading) {
+  const std::u16string_view cell = points.Cell(row, col);
+  if (TrimBlanks(cell).empty())
+    throw ConversionError(RowLabel(row, points.Cell(row, kNameColumn)) + u" の" + std::u16string(heading) +
+                          u"がありません");
+  std::optional<ExactDecimal> value = ExactDecimal::Parse(cell);
+  if (!value)
+    throw ConversionError(RowLabel(row, points.Cell(row, kNameColumn)) + u" の" + std::u16string(heading) +
+                          u" '" + std::u16string(cell) + u"' は数値ではありません");
+  return *value;
+}
+
+// The shape of the polygon through the rows' points, tested on one common scale.
+void CheckShape(ParcelArea& area) {
+  int scale = 0;
+  for (const AreaRow& row : area.rows) scale = std::max({scale, row.x.scale(), row.y.scale()});
+  std::vector<GridPoint> corners;
+  std::vector<size_t> rowOfCorner;
+  for (size_t k = 0; k < area.rows.size(); ++k) {
+    const GridPoint p{area.rows[k].x.WithScale(scale).units(), area.rows[k].y.WithScale(scale).units()};
+    if (!corners.empty() && corners.back() == p) continue;
+    corners.push_back(p);
+    rowOfCorner.push_back(k);
+  }
+  while (corners.size() > 1 && corners.back() == corners.front()) {
+    corners.pop_back();
+    rowOfCorner.pop_back();
+  }
+  if (corners.size() < 3) {
+    area.shape = PolygonShape::TooFewPoints;
+    return;
+  }
+  const CrossingResult crossing = FindCrossingSides(corners);
+  if (!crossing.checked) {
+    area.shape = PolygonShape::NotChecked;
+  } else if (crossing.sides) {
+    area.shape = PolygonShape::SelfCrossing;
+    const auto side = [&](size_t k) {
+      return area.rows[rowOfCorner[k]].name + u" - " + area.rows[rowOfCorner[(k + 1) % corners.size()]].name;
+    };
+    area.crossingSides = side(crossing.sides->first) + u" と " + side(crossing.sides->second);
+  } else {
+    area.shape = PolygonShape::Simple;
+  }
+}
+
+}  // namespace
+
+ParcelArea ComputeParcelArea(const GridTable& points, std::u16string_view range) {
+  ParcelArea area;
+  const PlotRange selected(range);
+  for (int r = 1; r < points.RowCount(); ++r) {
+    if (!selected.Contains(ReadInt(points.Cell(r, kPlotNoColumn)))) continue;
+    if (TrimBlanks(points.Cell(r, kXColumn)).empty() && TrimBlanks(points.Cell(r, kYColumn)).empty())
+      continue;
+    AreaRow row;
+    row.name = std::u16string(points.Cell(r, kNameColumn));
+    row.x = ReadCoordinate(points, r, kXColumn, u"X座標");
+    row.y = ReadCoordinate(points, r, kYColumn, u"Y座標");
+    area.rows.push_back(std::move(row));
+  }
+  if (area.rows.size() > 1 && area.rows.back().x == area.rows.front().x &&
+      area.rows.back().y == area.rows.front().y) {
+    area.rows.pop_back();
+    area.closingPointDropped = true;
+  }
+
+  const size_t n = area.rows.size();
+  int xDecimals = 0;
+  for (const AreaRow& row : area.rows) {
+    xDecimals = std::max(xDecimals, row.x.scale());
+    area.yDecimals = std::max(area.yDecimals, row.y.scale());
+  }
+  area.productDecimals = xDecimals + area.yDecimals;
+  ExactDecimal sum(0, area.productDecimals);
+  for (size_t k = 0; k < n; ++k) {
+    AreaRow& row = area.rows[k];
+    row.dy = (area.rows[(k + 1) % n].y - area.rows[(k + n - 1) % n].y).WithScale(area.yDecimals);
+    row.product = (row.x * row.dy).WithScale(area.productDecimals);
+    sum = sum + row.product;
+  }
+  area.doubleArea = sum;
+  area.area = sum.Abs().Half();
+  CheckShape(area);
+  return area;
+}
+
+std::u16string ShapeWarning(const ParcelArea& area) {
+  switch (area.shape) {
+    case PolygonShape::Simple:
+      return {};
+    case PolygonShape::TooFewPoints:
+      return u"測点が 3 点未満のため、面積を求められません";
+    case PolygonShape::SelfCrossing:
+      return u"辺が交差しています (" + area.crossingSides + u")。測点の順序を確かめてください";
+    case PolygonShape::NotChecked:
+      return u"測点が多いため、辺の交差は調べていません";
+  }
+  return {};
+}
+
+}  // namespace kelvo

@@ -1,0 +1,54 @@
+// area: the double area, area and registered area of the points of a list, as the area tab shows
+// them, and the coordinate area table that its button draws.
+
+#include "area/area_table.h"
+#include "batch/batch_commands.h"
+#include "batch/batch_error.h"
+#include "batch/options_from_settings.h"
+#include "drawing/coordinate_table.h"
+#include "drawing/scratch_file.h"
+
+namespace kelvo {
+namespace {
+
+LandCategory CategoryArgument(const ParsedArguments& args) {
+  const std::optional<std::u16string> text = args.Value(u"--category");
+  if (!text) return LandCategory::Residential;
+  const std::optional<LandCategory> category = ParseLandCategory(*text);
+  if (!category) throw UsageError(u"--category must be 宅地, 鉱泉地 or その他, not \"" + *text + u"\"");
+  return *category;
+}
+
+}  // namespace
+
+int RunArea(const ParsedArguments& args, BatchStreams& io) {
+  const std::u16string& listPath = OnlyPositional(args, u"LIST");
+  const Settings settings = CommandSettings(args);
+  AreaTableOptions options;
+  options.table = TableOptionsFrom(settings);
+  options.category = CategoryArgument(args);
+  options.range = args.Value(u"--range").value_or(u"");
+  const double sizeFactor = CommandSizeFactor(args, options.table.useDimscale);
+  const GridTable list = ReadListArgument(listPath, settings, io);
+
+  const ParcelArea area = ComputeParcelArea(list, options.range);
+  if (area.shape == PolygonShape::TooFewPoints) throw BatchError(ShapeWarning(area), kBatchNothing);
+  if (area.shape != PolygonShape::Simple) Warn(io, ShapeWarning(area));
+  Print(io.out, u"倍面積\t" + area.doubleArea.Text() + u"\n面積\t" + area.area.Text() + u"\n地積\t" +
+                    RegisteredArea(area.area, options.category).Text() + u"\n");
+
+  if (const std::optional<std::u16string> output = args.Value(u"--output")) {
+    int decimals = 0;
+    try {
+      decimals = ReadTableDecimals(options.table.decimals);
+    } catch (const ConversionError& e) {
+      throw BatchError(u"TextSize.Ketasuu (作表 少数桁数): " + e.message());
+    }
+    ScratchDxfWriter file(*output);
+    ComposeAreaTableDxf(file.dxf(), area, options, sizeFactor, decimals);
+    file.Commit();
+  }
+  return kBatchOk;
+}
+
+}  // namespace kelvo
