@@ -40,6 +40,9 @@ const std::vector<CommandEntry>& Commands() {
       {u"sort-number", {kOutput, kSettings, kSet}, RunSortNumber},
       {u"tidy", {kOutput, kSettings, kSet}, RunTidy},
       {u"range", {}, RunRange},
+      {u"harvest",
+       {kOutput, {u"--layer", {}, true, true}, Valued(u"--window"), kSettings, kSet},
+       RunHarvestDrawing},
   };
   return commands;
 }

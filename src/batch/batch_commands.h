@@ -14,5 +14,6 @@ int RunSortName(const ParsedArguments& args, BatchStreams& io);
 int RunSortNumber(const ParsedArguments& args, BatchStreams& io);
 int RunTidy(const ParsedArguments& args, BatchStreams& io);
 int RunRange(const ParsedArguments& args, BatchStreams& io);
+int RunHarvestDrawing(const ParsedArguments& args, BatchStreams& io);
 
 }  // namespace kelvo
