@@ -151,11 +151,15 @@ int IntOf(const Group& g) {
   Broken(g.line, u"整数ではありません: " + Latin(g.value.substr(0, 40)));
 }
 
+// The layer names met so far, by their bytes in the file.
+using LayerNames = std::map<std::string_view, std::u16string>;
+
 // One record: the groups from a group 0 up to the next.
 class Record {
  public:
-  Record(const std::vector<Group>& groups, size_t begin, size_t end, const Decoder& decode)
-      : groups_(groups), begin_(begin), end_(end), decode_(decode) {}
+  Record(const std::vector<Group>& groups, size_t begin, size_t end, const Decoder& decode,
+         LayerNames& layers)
+      : groups_(groups), begin_(begin), end_(end), decode_(decode), layers_(layers) {}
 
   std::string_view type() const { return TrimAscii(groups_[begin_].value); }
   size_t line() const { return groups_[begin_].line; }
@@ -179,6 +183,14 @@ class Record {
     const Group* g = Find(code);
     return g ? Unescape(decode_(g->value)) : fallback;
   }
+  // Group 8; a drawing has few layers and many entities on each, so each name is decoded once.
+  std::u16string Layer() const {
+    const Group* g = Find(8);
+    if (!g) return u"0";
+    auto [at, added] = layers_.try_emplace(g->value);
+    if (added) at->second = Unescape(decode_(g->value));
+    return at->second.empty() ? u"0" : at->second;
+  }
   Point3 Point(int code, Point3 fallback = {}) const {
     if (!Find(code)) return fallback;
     return {Real(code), Real(code + 10), Real(code + 20)};
@@ -188,11 +200,11 @@ class Record {
   const std::vector<Group>& groups_;
   size_t begin_, end_;
   const Decoder& decode_;
+  LayerNames& layers_;
 };
 
 void ReadCommon(const Record& r, Entity& e) {
-  e.layer = r.Text(8, u"0");
-  if (e.layer.empty()) e.layer = u"0";
+  e.layer = r.Layer();
   e.color = r.Int(62, 256);
   e.thickness = r.Real(39);
   e.normal = r.Point(210, {0, 0, 1});
@@ -281,8 +293,7 @@ Entity ReadMText(const std::vector<Group>& groups, const Record& r, const Decode
 Insert ReadInsert(const Record& r) {
   Insert insert;
   insert.block = r.Text(2);
-  insert.layer = r.Text(8, u"0");
-  if (insert.layer.empty()) insert.layer = u"0";
+  insert.layer = r.Layer();
   insert.color = r.Int(62, 256);
   insert.at = r.Point(10);
   insert.sx = r.Real(41, 1);
@@ -302,6 +313,21 @@ class Placer {
  public:
   Placer(const std::map<std::u16string, Block>& blocks, DxfContent& content)
       : blocks_(blocks), content_(content) {}
+
+  // The drawing's own entities stay where they are: moved, not copied.
+  void PlaceDrawing(std::vector<Item>& items) {
+    content_.entities.reserve(items.size());
+    for (Item& item : items) {
+      Spend(nullptr);
+      if (Entity* e = std::get_if<Entity>(&item)) {
+        content_.entities.push_back(std::move(*e));
+      } else if (const Skipped* skipped = std::get_if<Skipped>(&item)) {
+        ++content_.skipped[skipped->type];
+      } else {
+        PlaceInsert(std::get<Insert>(item), {}, nullptr, 0);
+      }
+    }
+  }
 
   void Place(const std::vector<Item>& items, const BlockPlacement& placement, const Insert* owner,
              int depth) {
@@ -471,8 +497,10 @@ DxfContent ReadDxf(std::string_view bytes) {
     Broken(groups.front().line - 1, u"グループ 0 で始まっていません");
 
   DxfContent content;
+  LayerNames layerNames;
   std::map<std::u16string, Block> blocks;  // by upper-case name
   std::vector<Item> modelSpace;
+  modelSpace.reserve(starts.size());
   std::vector<Item> unused;  // what lies outside a block in the BLOCKS section
   EntityCollector collector(groups, decode);
   collector.Start(&unused, false);
@@ -481,7 +509,8 @@ DxfContent ReadDxf(std::string_view bytes) {
   bool sawEnd = false;
 
   for (size_t s = 0; s < starts.size() && !sawEnd; ++s) {
-    const Record r(groups, starts[s], s + 1 < starts.size() ? starts[s + 1] : groups.size(), decode);
+    const Record r(groups, starts[s], s + 1 < starts.size() ? starts[s + 1] : groups.size(), decode,
+                   layerNames);
     const std::string_view type = r.type();
     if (type == "EOF") {
       if (!section.empty()) Broken(r.line(), u"セクション " + Latin(section) + u" が閉じていません");
@@ -499,7 +528,7 @@ DxfContent ReadDxf(std::string_view bytes) {
           const std::string_view var = TrimAscii(groups[i].value);
           size_t next = i + 1;
           while (next < r.end() && groups[next].code != 9) ++next;
-          const Record value(groups, i, next, decode);
+          const Record value(groups, i, next, decode, layerNames);
           if (var == "$INSBASE") content.base = value.Point(10);
           if (var == "$DIMSCALE" && value.Find(40)) content.dimscale = value.Real(40);
         }
@@ -543,7 +572,7 @@ DxfContent ReadDxf(std::string_view bytes) {
   }
   if (!sawEnd) Broken(groups.back().line, u"ファイルの終わり (EOF) がありません");
   collector.Finish();
-  Placer(blocks, content).Place(modelSpace, {}, nullptr, 0);
+  Placer(blocks, content).PlaceDrawing(modelSpace);
   return content;
 }
 
