@@ -140,6 +140,17 @@ TEST(DxfBlocks, HugeArraysAreRefusedNotFollowed) {
   }
 }
 
+TEST(DxfBlocks, PlacementsBeyondDoubleAreRefused) {
+  try {
+    ReadDxf(Drawing({"0 BLOCK", "2 IN", "0 POINT", "10 1", "0 ENDBLK", "0 BLOCK", "2 OUT", "0 INSERT", "2 IN",
+                     "41 1e300", "0 ENDBLK"},
+                    {"0 POINT", "0 INSERT", "2 OUT", "41 1e300"}));
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_NE(e.message().find(u"大きすぎます"), std::u16string::npos) << ToUtf8(e.message());
+  }
+}
+
 TEST(MTextPlain, RemovesFormattingCodes) {
   const std::vector<std::pair<std::u16string, std::u16string>> cases = {
       {u"plain", u"plain"},

@@ -156,6 +156,21 @@ TEST(DxfReader, NamesTheLineOfWhatItCannotRead) {
   }
 }
 
+TEST(DxfReader, EveryTestFileOpensOrSaysWhereItBroke) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(KELVO_TEST_DATA)) {
+    if (!entry.is_regular_file()) continue;
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    try {
+      ReadDxf(bytes.str());
+    } catch (const FileError& e) {
+      EXPECT_NE(e.message().find(u"行目"), std::u16string::npos) << ToUtf8(e.message());
+    }
+  }
+}
+
 // Every field of an entity that the reader gives back, for comparison within rounding.
 std::vector<double> Numbers(const Entity& e) {
   std::vector<double> n;

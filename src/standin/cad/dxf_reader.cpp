@@ -308,6 +308,22 @@ Insert ReadInsert(const Record& r) {
   return insert;
 }
 
+bool Finite(Point3 p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Scales of block references multiply: a placed entity may leave the range of double.
+bool Finite(const Entity& e) {
+  for (Point3 p : {e.start, e.end, e.center, e.majorAxis})
+    if (!Finite(p)) return false;
+  for (const Vertex& v : e.vertices)
+    if (!Finite(v.at) || !std::isfinite(v.bulge)) return false;
+  for (double d : {e.radius, e.startAngle, e.endAngle, e.radiusRatio, e.height, e.widthFactor, e.rotation,
+                   e.elevation, e.thickness})
+    if (!std::isfinite(d)) return false;
+  return true;
+}
+
 // Places the items of the drawing and of the blocks they refer to.
 class Placer {
  public:
@@ -335,6 +351,7 @@ class Placer {
       Spend(owner);
       if (const Entity* e = std::get_if<Entity>(&item)) {
         Entity placed = depth == 0 ? *e : PlacedByBlock(*e, placement);
+        if (!Finite(placed)) Broken(owner ? owner->line : 1, u"ブロックの図形の座標が大きすぎます");
         if (owner) {  // layer "0" and the colour "by block" follow the reference
           if (placed.layer == u"0") placed.layer = owner->layer;
           if (placed.color == 0) placed.color = owner->color;
@@ -378,6 +395,7 @@ class Placer {
     for (const Entity& attribute : insert.attributes) {
       Spend(&insert);
       Entity placed = depth == 0 ? attribute : PlacedByBlock(attribute, outer);
+      if (!Finite(placed)) Broken(insert.line, u"ブロックの図形の座標が大きすぎます");
       if (owner && placed.layer == u"0") placed.layer = owner->layer;
       content_.entities.push_back(std::move(placed));
     }
