@@ -107,6 +107,19 @@ TEST(BatchHarvest, WritesTheListToAFile) {
   EXPECT_EQ(batch_test::ReadBytes(out), kSiteRows);
 }
 
+TEST(BatchHarvest, SearchRadiusFollowsTheDrawingsDimscale) {
+  batch_test::TemporaryFolder folder;
+  const std::u16string drawing = folder.File(u"scaled.dxf");
+  batch_test::WriteBytes(drawing,
+                         "  0\nSECTION\n  2\nHEADER\n  9\n$DIMSCALE\n 40\n2.0\n  0\nENDSEC\n"
+                         "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n 10\n0\n 20\n0\n"
+                         "  0\nTEXT\n 10\n7\n 20\n0\n 40\n1\n  1\nFAR\n  0\nENDSEC\n  0\nEOF\n");
+  const BatchResult scaled = Batch({u"harvest", drawing});
+  EXPECT_EQ(scaled.out, "FAR\t0.000\t0.000\t0.000\t1\r\n") << "radius 5 times DIMSCALE 2 reaches 7";
+  const BatchResult plain = Batch({u"harvest", drawing, u"--set", u"DIMSCALE.CheckBox25=0"});
+  EXPECT_EQ(plain.out, "\t0.000\t0.000\t0.000\t1\r\n");
+}
+
 struct FailureCase {
   const char* what;
   std::vector<std::u16string> args;  // after "harvest"
