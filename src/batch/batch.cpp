@@ -43,6 +43,9 @@ const std::vector<CommandEntry>& Commands() {
       {u"area",
        {kOutput, Valued(u"--category"), Valued(u"--range"), Valued(u"--dimscale"), kSettings, kSet},
        RunArea},
+      {u"harvest",
+       {kOutput, {u"--layer", {}, true, true}, Valued(u"--window"), kSettings, kSet},
+       RunHarvestDrawing},
   };
   return commands;
 }

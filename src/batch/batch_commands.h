@@ -15,5 +15,6 @@ int RunSortNumber(const ParsedArguments& args, BatchStreams& io);
 int RunTidy(const ParsedArguments& args, BatchStreams& io);
 int RunRange(const ParsedArguments& args, BatchStreams& io);
 int RunArea(const ParsedArguments& args, BatchStreams& io);
+int RunHarvestDrawing(const ParsedArguments& args, BatchStreams& io);
 
 }  // namespace kelvo

@@ -18,6 +18,7 @@ Commands:
   tidy LIST                    the list without repeated and empty rows, renumbered
   range TEXT N...              whether the plot range TEXT selects each number N
   area LIST [-o TABLE.dxf]     the parcel's double area, area and 地積; the 座標求積表 file
+  harvest DRAWING.dxf          the point list that "CADから" makes of a drawing's entities
 
 LIST is a point list as the clipboard carries it: one row per line, the point name, X, Y, Z and
 PLOT No. separated by TAB (lines end in CR LF or LF; without a PLOT No. column the rows are
@@ -52,6 +53,7 @@ kelvo-batch: ウィンドウも CAD も使わずに、Kelvo の処理をファ�
   tidy LIST                    同じ行データと空の行を整理し、番号を振り直したリスト
   range TEXT N...              プロット範囲 TEXT が各番号 N を選ぶかどうか
   area LIST [-o TABLE.dxf]     筆の倍面積・面積・地積を出力。座標求積表のファイルも作成
+  harvest DRAWING.dxf          「CADから」と同じく図面の図形から座標リストを作成
 
 LIST はクリップボードと同じ形の座標リストです。1 行に 1 点、測点名、X、Y、Z、PLOT No. を TAB で
 区切ります（行末は CR LF または LF。PLOT No. の列がなければ 1 から順に番号を振ります。UTF-8 または
@@ -267,6 +269,47 @@ A TEXT such as "-5" or "-3,7" is taken as the range, not as an option.
 を書けます。空の TEXT はすべての番号を選びます。
 )HELP";
 
+constexpr std::u16string_view kHarvestHelp =
+    uR"HELP(Usage: kelvo-batch harvest DRAWING.dxf [-o LIST] [--layer NAMES] [--window X1,Y1,X2,Y2]
+                        [--settings FILE] [--set Section.Key=value]...
+
+Opens the DXF drawing (R12 to R2018) in Kelvo's own CAD engine, without a window, selects its
+entities and makes the point list of "CADから" from them, as the window does: a row for each
+polyline vertex, point, circle centre and text as the boxes of "リスト表示" say (AutoCAD.PLINE,
+AutoCAD.POINT, AutoCAD.CIRCLE, LISTUP.CheckBox27), named after the nearest text (AutoCAD.StrN,
+TextSize.TEXTAREA, DIMSCALE.CheckBox25 with the drawing's DIMSCALE, AutoCAD.CheckTextLayer and
+AutoCAD.TextLayerName), rounded to AutoCAD.RoundOff decimals, sorted by name and without repeated
+rows. The drawing's coordinates are used as they are (UCS off). Blocks count with their entities
+placed by each reference, and their attributes as texts; entities of other kinds are skipped and
+counted in a warning.
+
+  -o LIST                  write the list to this file (UTF-8, CR LF) instead of standard output
+  --layer NAMES            select only entities on these layers (separated by ",", any case of
+                           ASCII letters; may be given many times): texts on other layers name no row
+  --window X1,Y1,X2,Y2     select only entities entirely inside this rectangle
+
+Exit status 3 when nothing is selected or the list has no point.
+
+---
+使い方: kelvo-batch harvest DRAWING.dxf [-o LIST] [--layer NAMES] [--window X1,Y1,X2,Y2]
+                        [--settings FILE] [--set Section.Key=value]...
+
+DXF 図面（R12 から R2018）をウィンドウなしで Kelvo の CAD エンジンに開き、図形を選択して、ウィンドウの
+「CADから」と同じく座標リストを作ります。「リスト表示」のチェック（AutoCAD.PLINE、AutoCAD.POINT、
+AutoCAD.CIRCLE、LISTUP.CheckBox27）に従ってポリラインの頂点、点、円の中心、文字ごとに 1 行を作り、
+近くの文字を測点名にし（AutoCAD.StrN、TextSize.TEXTAREA、図面の DIMSCALE を掛ける
+DIMSCALE.CheckBox25、AutoCAD.CheckTextLayer と AutoCAD.TextLayerName）、AutoCAD.RoundOff 桁に丸め、
+測点名でソートして同じ行を整理します。座標は図面のまま使います（UCS はオフ）。ブロックは挿入ごとに
+その図形を配置し、属性は文字として読みます。それ以外の種類の図形は読み飛ばし、その数を警告します。
+
+  -o LIST                  標準出力の代わりにこのファイルに書きます（UTF-8、CR LF）
+  --layer NAMES            この画層の図形だけを選択します（"," で区切り、英字の大文字小文字は区別しません。
+                           何度でも指定できます）。他の画層の文字は測点名になりません
+  --window X1,Y1,X2,Y2     この長方形に完全に含まれる図形だけを選択します
+
+選択される図形がないとき、またはリストに点がないときの終了コードは 3 です。
+)HELP";
+
 }  // namespace
 
 std::u16string_view BatchHelp() {
@@ -283,6 +326,7 @@ std::optional<std::u16string_view> CommandHelp(std::u16string_view command) {
   if (command == u"tidy") return kTidyHelp;
   if (command == u"range") return kRangeHelp;
   if (command == u"area") return AreaHelp();
+  if (command == u"harvest") return kHarvestHelp;
   return std::nullopt;
 }
 

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <numbers>
+#include <sstream>
 
 #include "platform/errors.h"
 #include "platform/text_codec.h"
@@ -58,8 +62,10 @@ TEST(DxfReader, ReadsTheUsualEntitiesOfADrawing) {
                    "30 3",      "0 ENDSEC",   "0 EOF"}));
   EXPECT_EQ(c.layers, (std::vector<std::u16string>{u"壁", u"Grid"}));
   EXPECT_EQ(c.base, (Point3{5, 6, 0}));
-  ASSERT_EQ(c.entities.size(), 7u)
-      << "the block's line, the hatch and the mesh are not entities of the drawing";
+  ASSERT_EQ(c.entities.size(), 7u) << "the hatch and the mesh are not entities of the drawing";
+  EXPECT_EQ(c.skipped, (std::map<std::u16string, int>{{u"HATCH", 1}, {u"POLYLINE", 1}}));
+  EXPECT_EQ(c.layerColors.at(u"壁"), 1);
+  EXPECT_EQ(c.layerColors.at(u"Grid"), 7) << "no colour given";
 
   const Entity& lw = c.entities[0];
   EXPECT_EQ(lw.kind, EntityKind::LwPolyline);
@@ -91,9 +97,11 @@ TEST(DxfReader, ReadsTheUsualEntitiesOfADrawing) {
 
   EXPECT_EQ(c.entities[4].kind, EntityKind::MText);
   EXPECT_EQ(c.entities[4].text, u"前半の後半");
-  EXPECT_EQ(c.entities[5].kind, EntityKind::BlockReference);
-  EXPECT_EQ(c.entities[5].text, u"B1");
-  EXPECT_EQ(c.entities[5].scale, 2);
+  const Entity& placed = c.entities[5];
+  EXPECT_EQ(placed.kind, EntityKind::Line) << "the block's line, placed by the reference";
+  EXPECT_EQ(placed.start, (Point3{7, 8, 0}));
+  EXPECT_NEAR(placed.end.x, 7 + 1 / std::sqrt(2.0), 1e-12) << "x scaled by 2, y by 1, then turned 45 degrees";
+  EXPECT_NEAR(placed.end.y, 8 + 3 / std::sqrt(2.0), 1e-12);
   EXPECT_EQ(c.entities[6].start, (Point3{1, 2, 3}));
 }
 
@@ -126,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "\xe6\xb8\xac\xe7\x82\xb9", u"測点"},
         CodePageCase{"Western", "  9\r\n$DWGCODEPAGE\r\n  3\r\nansi_1252\r\n", "Caf\xe9", u"Café"},
         CodePageCase{"EscapedCharacters", "  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_1252\r\n",
-                     "\\U+6E2C\\U+70B9-\\U+ZZZZ", u"測点-\\U+ZZZZ"}),
+                     "\\U+6E2C\\U+70B9-\\U+ZZZZ", u"測点-\\U+ZZZZ"},
+        CodePageCase{"UnknownMeans932", "  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_936\r\n", "\x91\xaa\x93\x5f",
+                     u"測点"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DxfReader, ReadsLinesEndedByLineFeedsAlone) {
@@ -143,6 +153,21 @@ TEST(DxfReader, NamesTheLineOfWhatItCannotRead) {
     FAIL() << "no error";
   } catch (const FileError& e) {
     EXPECT_NE(e.message().find(u"8 行目"), std::u16string::npos) << ToUtf8(e.message());
+  }
+}
+
+TEST(DxfReader, EveryTestFileOpensOrSaysWhereItBroke) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(KELVO_TEST_DATA)) {
+    if (!entry.is_regular_file()) continue;
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    try {
+      ReadDxf(bytes.str());
+    } catch (const FileError& e) {
+      EXPECT_NE(e.message().find(u"行目"), std::u16string::npos) << ToUtf8(e.message());
+    }
   }
 }
 

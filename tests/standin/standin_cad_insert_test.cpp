@@ -221,12 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
                    u"数値ではありません"},
         BrokenCase{"VertexWithoutPolyline",
                    [](const std::string& s) { return Replaced(s, "POLYLINE", "POINT"); }, u"VERTEX"},
-        BrokenCase{"UnknownCodePage",
-                   [](const std::string& s) {
-                     return Replaced(s, "  9\r\n$ACADVER",
-                                     "  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_999\r\n  9\r\n$ACADVER");
-                   },
-                   u"ANSI_999"},
         BrokenCase{
             "EntityOutsideASection",
             [](const std::string& s) { return Replaced(s, "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n", ""); },

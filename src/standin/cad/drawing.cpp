@@ -285,6 +285,8 @@ std::vector<const Entity*> Drawing::ByKindAndLayer(EntityKind kind, std::u16stri
 }
 
 bool Drawing::HasLayer(std::u16string_view name) const {
+  for (const auto& l : layers_)
+    if (l == name) return true;
   const std::u16string wanted = UpperAscii(name);
   for (const auto& l : layers_)
     if (UpperAscii(l) == wanted) return true;
@@ -294,6 +296,18 @@ bool Drawing::HasLayer(std::u16string_view name) const {
 void Drawing::AddLayer(const std::u16string& name) {
   if (HasLayer(name)) return;
   layers_.push_back(name);
+  Notify(DrawingChange::What::LayerAdded, name);
+}
+
+std::optional<int> Drawing::LayerColor(std::u16string_view name) const {
+  const auto it = layerColors_.find(UpperAscii(name));
+  if (it == layerColors_.end()) return std::nullopt;
+  return it->second;
+}
+
+void Drawing::SetLayerColor(const std::u16string& name, int color) {
+  AddLayer(name);
+  layerColors_[UpperAscii(name)] = color;
   Notify(DrawingChange::What::LayerAdded, name);
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -127,6 +128,9 @@ class Drawing {
   const std::vector<std::u16string>& layers() const { return layers_; }
   bool HasLayer(std::u16string_view name) const;
   void AddLayer(const std::u16string& name);  // nothing when it exists
+  // A layer's colour number, 1 to 255, negative while the layer is off; none unless one was set.
+  std::optional<int> LayerColor(std::u16string_view name) const;
+  void SetLayerColor(const std::u16string& name, int color);  // adds the layer when it is new
 
   // System variables by name (any case). Points are arrays of three reals, reals are reals,
   // integers are 16-bit ("SNAPMODE"). Unknown names give an empty value.
@@ -149,6 +153,7 @@ class Drawing {
   std::unordered_map<std::u16string, size_t> index_;  // handle -> position in entities_
   uint32_t nextHandle_ = 0x2A0;
   std::vector<std::u16string> layers_;
+  std::map<std::u16string, int> layerColors_;    // upper-case names
   std::map<std::u16string, Variant> variables_;  // upper-case names
   std::map<int, std::function<void(const DrawingChange&)>> listeners_;
   int nextListener_ = 1;

@@ -1,27 +1,35 @@
 #include "standin/cad/dxf_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <numbers>
-#include <optional>
+#include <set>
 #include <sstream>
+#include <variant>
 
 #include "base/numbers.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "standin/cad/block_placement.h"
+#include "standin/cad/mtext_plain.h"
 
 namespace kelvo::standin {
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+// Blocks may nest and repeat in arrays: a file of a few lines could otherwise ask for more
+// entities than any memory holds.
+constexpr size_t kMostPlacedEntities = 2'000'000;
+constexpr int kDeepestNesting = 32;
 
 struct Group {
   int code;
-  std::string value;  // the bytes of the value line, without its line end
-  size_t line;        // of the value, counted from 1
+  std::string_view value;  // the bytes of the value line, without its line end
+  size_t line;             // of the value, counted from 1
 };
 
 [[noreturn]] void Broken(size_t line, const std::u16string& what) {
@@ -37,33 +45,35 @@ std::u16string Latin(std::string_view bytes) {
 
 std::string_view TrimAscii(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
 }
 
 std::vector<Group> SplitGroups(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
+  if (bytes.empty()) Broken(1, u"ファイルが空です");
+  std::vector<Group> groups;
+  groups.reserve(bytes.size() / 16);
+  size_t start = 0, line = 1;
+  auto nextLine = [&](std::string_view& out) {
+    if (start >= bytes.size()) return false;
     size_t end = bytes.find('\n', start);
     if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
+    out = bytes.substr(start, end - start);
+    if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
     start = end + 1;
-  }
-  if (lines.empty()) Broken(1, u"ファイルが空です");
-  std::vector<Group> groups;
-  groups.reserve(lines.size() / 2);
-  for (size_t i = 0; i < lines.size(); i += 2) {
-    const std::string_view codeText = TrimAscii(lines[i]);
+    return true;
+  };
+  std::string_view codeLine, valueLine;
+  while (nextLine(codeLine)) {
+    const std::string_view codeText = TrimAscii(codeLine);
     int code = 0;
     const auto [end, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
     if (codeText.empty() || error != std::errc() || end != codeText.data() + codeText.size())
-      Broken(i + 1, u"グループ コードではありません: " + Latin(codeText.substr(0, 40)));
-    if (i + 1 >= lines.size()) Broken(i + 1, u"グループ コード " + FormatInt(code) + u" の値がありません");
-    groups.push_back({code, std::string(lines[i + 1]), i + 2});
+      Broken(line, u"グループ コードではありません: " + Latin(codeText.substr(0, 40)));
+    if (!nextLine(valueLine)) Broken(line, u"グループ コード " + FormatInt(code) + u" の値がありません");
+    groups.push_back({code, valueLine, line + 1});
+    line += 2;
   }
   return groups;
 }
@@ -112,24 +122,44 @@ Decoder ChooseDecoder(const std::vector<Group>& groups) {
   // From AC1021 on, DXF files are UTF-8 whatever the code page says.
   if (version >= "AC1021" || codePage == "UTF-8" || codePage == "UTF8")
     return [](std::string_view b) { return FromUtf8(b); };
-  if (codePage.empty() || codePage == "ANSI_932" || codePage == "DOS932")
-    return [](std::string_view b) { return DecodeAnsi(b); };
   // Western files: ASCII with Latin letters, which Latin-1 covers but for a few signs.
   if (codePage == "ANSI_1252" || codePage == "ISO8859-1" || codePage == "ANSI_28591")
     return [](std::string_view b) { return Latin(b); };
-  const size_t line = [&] {
-    for (size_t i = 0; i < groups.size(); ++i)
-      if (groups[i].code == 9 && TrimAscii(groups[i].value) == "$DWGCODEPAGE") return groups[i].line;
-    return size_t{1};
-  }();
-  Broken(line, u"対応していないコード ページです: " + Latin(codePage));
+  // Code page 932 where the file names none or one of the other Asian or European code pages:
+  // its ASCII is theirs, and a Japanese office's drawings are mostly 932 whatever they claim.
+  return [](std::string_view b) { return DecodeAnsi(b); };
 }
+
+double RealOf(const Group& g) {
+  std::string_view text = TrimAscii(g.value);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value)) return value;
+  const auto lenient = ParseReal(Latin(g.value));
+  if (!lenient || !std::isfinite(static_cast<double>(*lenient)))
+    Broken(g.line, u"数値ではありません: " + Latin(g.value.substr(0, 40)));
+  return static_cast<double>(*lenient);
+}
+
+int IntOf(const Group& g) {
+  std::string_view text = TrimAscii(g.value);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end == text.data() + text.size()) return value;
+  Broken(g.line, u"整数ではありません: " + Latin(g.value.substr(0, 40)));
+}
+
+// The layer names met so far, by their bytes in the file.
+using LayerNames = std::map<std::string_view, std::u16string>;
 
 // One record: the groups from a group 0 up to the next.
 class Record {
  public:
-  Record(const std::vector<Group>& groups, size_t begin, size_t end, const Decoder& decode)
-      : groups_(groups), begin_(begin), end_(end), decode_(decode) {}
+  Record(const std::vector<Group>& groups, size_t begin, size_t end, const Decoder& decode,
+         LayerNames& layers)
+      : groups_(groups), begin_(begin), end_(end), decode_(decode), layers_(layers) {}
 
   std::string_view type() const { return TrimAscii(groups_[begin_].value); }
   size_t line() const { return groups_[begin_].line; }
@@ -153,36 +183,55 @@ class Record {
     const Group* g = Find(code);
     return g ? Unescape(decode_(g->value)) : fallback;
   }
+  // Group 8; a drawing has few layers and many entities on each, so each name is decoded once.
+  std::u16string Layer() const {
+    const Group* g = Find(8);
+    if (!g) return u"0";
+    auto [at, added] = layers_.try_emplace(g->value);
+    if (added) at->second = Unescape(decode_(g->value));
+    return at->second.empty() ? u"0" : at->second;
+  }
   Point3 Point(int code, Point3 fallback = {}) const {
     if (!Find(code)) return fallback;
     return {Real(code), Real(code + 10), Real(code + 20)};
-  }
-
-  static double RealOf(const Group& g) {
-    const auto v = ParseReal(Latin(g.value));
-    if (!v || !std::isfinite(static_cast<double>(*v)))
-      Broken(g.line, u"数値ではありません: " + Latin(g.value.substr(0, 40)));
-    return static_cast<double>(*v);
-  }
-  static int IntOf(const Group& g) {
-    const auto v = ParseInt(Latin(g.value));
-    if (!v) Broken(g.line, u"整数ではありません: " + Latin(g.value.substr(0, 40)));
-    return *v;
   }
 
  private:
   const std::vector<Group>& groups_;
   size_t begin_, end_;
   const Decoder& decode_;
+  LayerNames& layers_;
 };
 
 void ReadCommon(const Record& r, Entity& e) {
-  e.layer = r.Text(8, u"0");
-  if (e.layer.empty()) e.layer = u"0";
+  e.layer = r.Layer();
   e.color = r.Int(62, 256);
   e.thickness = r.Real(39);
   e.normal = r.Point(210, {0, 0, 1});
 }
+
+// A block reference before its block is known: blocks may be defined after their first use.
+struct Insert {
+  std::u16string block;
+  std::u16string layer;
+  int color = 256;
+  Point3 at;
+  double sx = 1, sy = 1, sz = 1, rotation = 0;  // rotation in radians
+  int columns = 1, rows = 1;
+  double columnSpacing = 0, rowSpacing = 0;
+  std::vector<Entity> attributes;
+  size_t line = 0;
+};
+// An entity of a kind the drawing does not hold, counted where it would have been placed.
+struct Skipped {
+  std::u16string type;
+};
+using Item = std::variant<Entity, Insert, Skipped>;
+
+struct Block {
+  Point3 base;
+  std::vector<Item> items;
+};
 
 std::optional<Entity> ReadSimpleEntity(const Record& r) {
   Entity e;
@@ -203,12 +252,10 @@ std::optional<Entity> ReadSimpleEntity(const Record& r) {
     e = Entity::AlignedText(r.Text(1), r.Point(10), r.Point(11), r.Real(40, 2.5), r.Int(72), r.Int(73));
     e.widthFactor = r.Real(41, 1);
     e.rotation = r.Real(50) * kRadiansPerDegree;
-  } else if (type == "MTEXT") {
-    e = Entity::MText({}, r.Point(10), r.Real(40, 2.5));
-    e.rotation = r.Real(50);
-  } else if (type == "INSERT") {
-    e = Entity::BlockReference(r.Text(2), r.Point(10));
-    e.scale = r.Real(41, 1);
+  } else if (type == "ATTRIB") {
+    // An attribute's vertical alignment is group 74; its 73 is a field length.
+    e = Entity::AlignedText(r.Text(1), r.Point(10), r.Point(11), r.Real(40, 2.5), r.Int(72), r.Int(74));
+    e.widthFactor = r.Real(41, 1);
     e.rotation = r.Real(50) * kRadiansPerDegree;
   } else {
     return std::nullopt;
@@ -222,15 +269,241 @@ Entity ReadLwPolyline(const std::vector<Group>& groups, const Record& r) {
   ReadCommon(r, e);
   for (size_t i = r.begin() + 1; i < r.end(); ++i) {
     const Group& g = groups[i];
-    if (g.code == 10) e.vertices.push_back({{Record::RealOf(g), 0, e.elevation}, 0});
+    if (g.code == 10) e.vertices.push_back({{RealOf(g), 0, e.elevation}, 0});
     if (e.vertices.empty()) continue;
-    if (g.code == 20) e.vertices.back().at.y = Record::RealOf(g);
-    if (g.code == 42) e.vertices.back().bulge = Record::RealOf(g);
+    if (g.code == 20) e.vertices.back().at.y = RealOf(g);
+    if (g.code == 42) e.vertices.back().bulge = RealOf(g);
   }
   return e;
 }
 
+Entity ReadMText(const std::vector<Group>& groups, const Record& r, const Decoder& decode) {
+  std::string bytes;
+  for (size_t i = r.begin() + 1; i < r.end(); ++i)
+    if (groups[i].code == 3 || groups[i].code == 1) bytes += groups[i].value;
+  Entity e = Entity::MText(MTextPlain(Unescape(decode(bytes))), r.Point(10), r.Real(40, 2.5));
+  // The direction of its x axis, where given, wins over the rotation.
+  const Point3 direction = r.Point(11);
+  e.rotation = r.Find(11) && (direction.x != 0 || direction.y != 0) ? std::atan2(direction.y, direction.x)
+                                                                    : r.Real(50) * kRadiansPerDegree;
+  ReadCommon(r, e);
+  return e;
+}
+
+Insert ReadInsert(const Record& r) {
+  Insert insert;
+  insert.block = r.Text(2);
+  insert.layer = r.Layer();
+  insert.color = r.Int(62, 256);
+  insert.at = r.Point(10);
+  insert.sx = r.Real(41, 1);
+  insert.sy = r.Real(42, 1);
+  insert.sz = r.Real(43, 1);
+  insert.rotation = r.Real(50) * kRadiansPerDegree;
+  insert.columns = std::max(1, r.Int(70, 1));
+  insert.rows = std::max(1, r.Int(71, 1));
+  insert.columnSpacing = r.Real(44);
+  insert.rowSpacing = r.Real(45);
+  insert.line = r.line();
+  return insert;
+}
+
+bool Finite(Point3 p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Scales of block references multiply: a placed entity may leave the range of double.
+bool Finite(const Entity& e) {
+  for (Point3 p : {e.start, e.end, e.center, e.majorAxis})
+    if (!Finite(p)) return false;
+  for (const Vertex& v : e.vertices)
+    if (!Finite(v.at) || !std::isfinite(v.bulge)) return false;
+  for (double d : {e.radius, e.startAngle, e.endAngle, e.radiusRatio, e.height, e.widthFactor, e.rotation,
+                   e.elevation, e.thickness})
+    if (!std::isfinite(d)) return false;
+  return true;
+}
+
+// Places the items of the drawing and of the blocks they refer to.
+class Placer {
+ public:
+  Placer(const std::map<std::u16string, Block>& blocks, DxfContent& content)
+      : blocks_(blocks), content_(content) {}
+
+  // The drawing's own entities stay where they are: moved, not copied.
+  void PlaceDrawing(std::vector<Item>& items) {
+    content_.entities.reserve(items.size());
+    for (Item& item : items) {
+      Spend(nullptr);
+      if (Entity* e = std::get_if<Entity>(&item)) {
+        content_.entities.push_back(std::move(*e));
+      } else if (const Skipped* skipped = std::get_if<Skipped>(&item)) {
+        ++content_.skipped[skipped->type];
+      } else {
+        PlaceInsert(std::get<Insert>(item), {}, nullptr, 0);
+      }
+    }
+  }
+
+  void Place(const std::vector<Item>& items, const BlockPlacement& placement, const Insert* owner,
+             int depth) {
+    for (const Item& item : items) {
+      Spend(owner);
+      if (const Entity* e = std::get_if<Entity>(&item)) {
+        Entity placed = depth == 0 ? *e : PlacedByBlock(*e, placement);
+        if (!Finite(placed)) Broken(owner ? owner->line : 1, u"ブロックの図形の座標が大きすぎます");
+        if (owner) {  // layer "0" and the colour "by block" follow the reference
+          if (placed.layer == u"0") placed.layer = owner->layer;
+          if (placed.color == 0) placed.color = owner->color;
+        }
+        content_.entities.push_back(std::move(placed));
+      } else if (const Skipped* s = std::get_if<Skipped>(&item)) {
+        ++content_.skipped[s->type];
+      } else {
+        PlaceInsert(std::get<Insert>(item), placement, owner, depth);
+      }
+    }
+  }
+
+ private:
+  void Spend(const Insert* owner) {
+    if (++spent_ > kMostPlacedEntities) Broken(owner ? owner->line : 1, u"ブロックの図形が多すぎます");
+  }
+
+  void PlaceInsert(const Insert& insert, const BlockPlacement& outer, const Insert* owner, int depth) {
+    Insert effective = insert;
+    if (owner && effective.layer == u"0") effective.layer = owner->layer;
+    if (owner && effective.color == 0) effective.color = owner->color;
+    const auto block = blocks_.find(UpperAscii(insert.block));
+    if (block == blocks_.end() || depth >= kDeepestNesting || onStack_.contains(block->first)) {
+      ++content_.skipped[u"INSERT"];
+    } else {
+      onStack_.insert(block->first);
+      const double c = std::cos(insert.rotation), s = std::sin(insert.rotation);
+      for (int row = 0; row < insert.rows; ++row) {
+        for (int column = 0; column < insert.columns; ++column) {
+          Spend(&insert);
+          const double dx = column * insert.columnSpacing, dy = row * insert.rowSpacing;
+          const Point3 at{insert.at.x + dx * c - dy * s, insert.at.y + dx * s + dy * c, insert.at.z};
+          const BlockPlacement own =
+              BlockPlacement::Of(block->second.base, at, insert.sx, insert.sy, insert.sz, insert.rotation);
+          Place(block->second.items, depth == 0 ? own : outer.After(own), &effective, depth + 1);
+        }
+      }
+      onStack_.erase(block->first);
+    }
+    for (const Entity& attribute : insert.attributes) {
+      Spend(&insert);
+      Entity placed = depth == 0 ? attribute : PlacedByBlock(attribute, outer);
+      if (!Finite(placed)) Broken(insert.line, u"ブロックの図形の座標が大きすぎます");
+      if (owner && placed.layer == u"0") placed.layer = owner->layer;
+      content_.entities.push_back(std::move(placed));
+    }
+  }
+
+  const std::map<std::u16string, Block>& blocks_;
+  DxfContent& content_;
+  std::set<std::u16string> onStack_;
+  size_t spent_ = 0;
+};
+
+// Reads the entities of the ENTITIES section or of one block, record by record: polylines collect
+// their vertices and references their attributes until the SEQEND that closes them.
+class EntityCollector {
+ public:
+  EntityCollector(const std::vector<Group>& groups, const Decoder& decode)
+      : groups_(groups), decode_(decode) {}
+
+  void Start(std::vector<Item>* items, bool modelSpaceOnly) {
+    Finish();
+    items_ = items;
+    modelSpaceOnly_ = modelSpaceOnly;
+  }
+
+  void Finish() {
+    if (polyline_) items_->push_back(std::move(*polyline_));
+    if (insert_ && !skip_) items_->push_back(std::move(*insert_));
+    polyline_.reset();
+    insert_.reset();
+    polylineSkipped_ = false;
+  }
+
+  void Read(const Record& r) {
+    const std::string_view type = r.type();
+    if (type == "VERTEX") {
+      if (!polyline_ && !polylineSkipped_) Broken(r.line(), u"POLYLINE のない VERTEX です");
+      if (polyline_ && (r.Int(70) & 16) == 0) {  // spline frame points are not vertices
+        Point3 at = r.Point(10);
+        const bool threeD = polyline_->kind == EntityKind::Polyline3d;
+        if (!threeD) at.z = polyline_->elevation;
+        polyline_->vertices.push_back({at, threeD ? 0 : r.Real(42)});
+      }
+      return;
+    }
+    if (type == "ATTRIB") {
+      if (!insert_) Broken(r.line(), u"INSERT のない ATTRIB です");
+      if ((r.Int(70) & 1) == 0) insert_->attributes.push_back(*ReadSimpleEntity(r));  // 1: invisible
+      return;
+    }
+    Finish();
+    skip_ = modelSpaceOnly_ && r.Int(67) == 1;         // paper space
+    if (type == "SEQEND" || type == "ATTDEF") return;  // an attribute's definition draws nothing of its own
+    if (type == "POLYLINE") {
+      const int flags = r.Int(70);
+      if (flags & (16 | 64)) {  // polygon and polyface meshes
+        polylineSkipped_ = true;
+        if (!skip_) items_->push_back(Skipped{u"POLYLINE"});
+        return;
+      }
+      Entity e = (flags & 8) ? Entity::Polyline3d({}, (flags & 1) != 0)
+                             : Entity::Polyline2d({}, (flags & 1) != 0, u"0", r.Real(30));
+      ReadCommon(r, e);
+      if (skip_) {
+        polylineSkipped_ = true;
+      } else {
+        polyline_ = std::move(e);
+      }
+      return;
+    }
+    if (type == "INSERT") {
+      Insert insert = ReadInsert(r);
+      if (r.Int(66) == 1) {
+        insert_ = std::move(insert);  // of paper space: collects its attributes only to drop them
+      } else if (!skip_) {
+        items_->push_back(std::move(insert));
+      }
+      return;
+    }
+    if (skip_) return;
+    if (type == "LWPOLYLINE") {
+      items_->push_back(ReadLwPolyline(groups_, r));
+    } else if (type == "MTEXT") {
+      items_->push_back(ReadMText(groups_, r, decode_));
+    } else if (auto e = ReadSimpleEntity(r)) {
+      items_->push_back(std::move(*e));
+    } else {
+      items_->push_back(Skipped{Latin(type.substr(0, 40))});
+    }
+  }
+
+ private:
+  const std::vector<Group>& groups_;
+  const Decoder& decode_;
+  std::vector<Item>* items_ = nullptr;
+  bool modelSpaceOnly_ = true;
+  bool skip_ = false;
+  std::optional<Entity> polyline_;  // an old-style polyline collecting its vertices
+  bool polylineSkipped_ = false;    // a mesh, or one of paper space, read past
+  std::optional<Insert> insert_;    // a reference collecting its attributes
+};
+
 }  // namespace
+
+int DxfContent::SkippedCount() const {
+  int count = 0;
+  for (const auto& [type, n] : skipped) count += n;
+  return count;
+}
 
 DxfContent ReadDxf(std::string_view bytes) {
   const std::vector<Group> groups = SplitGroups(bytes);
@@ -242,18 +515,20 @@ DxfContent ReadDxf(std::string_view bytes) {
     Broken(groups.front().line - 1, u"グループ 0 で始まっていません");
 
   DxfContent content;
-  std::string section;
+  LayerNames layerNames;
+  std::map<std::u16string, Block> blocks;  // by upper-case name
+  std::vector<Item> modelSpace;
+  modelSpace.reserve(starts.size());
+  std::vector<Item> unused;  // what lies outside a block in the BLOCKS section
+  EntityCollector collector(groups, decode);
+  collector.Start(&unused, false);
+  std::string_view section;
+  bool inBlock = false;
   bool sawEnd = false;
-  std::optional<Entity> polyline;  // an old-style polyline collecting its vertices
-  bool polylineSkipped = false;    // a mesh, read past
-  auto endPolyline = [&] {
-    if (polyline) content.entities.push_back(std::move(*polyline));
-    polyline.reset();
-    polylineSkipped = false;
-  };
 
   for (size_t s = 0; s < starts.size() && !sawEnd; ++s) {
-    const Record r(groups, starts[s], s + 1 < starts.size() ? starts[s + 1] : groups.size(), decode);
+    const Record r(groups, starts[s], s + 1 < starts.size() ? starts[s + 1] : groups.size(), decode,
+                   layerNames);
     const std::string_view type = r.type();
     if (type == "EOF") {
       if (!section.empty()) Broken(r.line(), u"セクション " + Latin(section) + u" が閉じていません");
@@ -267,70 +542,55 @@ DxfContent ReadDxf(std::string_view bytes) {
       section = TrimAscii(name->value);
       if (section == "HEADER") {
         for (size_t i = r.begin() + 1; i + 1 < r.end(); ++i) {
-          if (groups[i].code == 9 && TrimAscii(groups[i].value) == "$INSBASE") {
-            const Record var(groups, i, r.end(), decode);
-            content.base = {var.Real(10), var.Real(20), var.Real(30)};
-          }
+          if (groups[i].code != 9) continue;
+          const std::string_view var = TrimAscii(groups[i].value);
+          size_t next = i + 1;
+          while (next < r.end() && groups[next].code != 9) ++next;
+          const Record value(groups, i, next, decode, layerNames);
+          if (var == "$INSBASE") content.base = value.Point(10);
+          if (var == "$DIMSCALE" && value.Find(40)) content.dimscale = value.Real(40);
         }
       }
+      if (section == "ENTITIES") collector.Start(&modelSpace, true);
       continue;
     }
     if (type == "ENDSEC") {
       if (section.empty()) Broken(r.line(), u"ENDSEC に対応するセクションがありません");
-      endPolyline();
-      section.clear();
+      collector.Start(&unused, false);
+      section = {};
+      inBlock = false;
       continue;
     }
     if (section.empty()) Broken(r.line(), u"セクションの外にあります: " + Latin(type.substr(0, 40)));
     if (section == "TABLES") {
       if (type == "LAYER") {
         const std::u16string name = r.Text(2);
-        if (!name.empty()) content.layers.push_back(name);
+        if (!name.empty() && !content.layerColors.contains(name)) {
+          content.layers.push_back(name);
+          content.layerColors[name] = r.Int(62, 7);
+        }
       }
       continue;
     }
-    if (section != "ENTITIES") continue;
-
-    if (type == "VERTEX") {
-      if (!polyline && !polylineSkipped) Broken(r.line(), u"POLYLINE のない VERTEX です");
-      if (polyline && (r.Int(70) & 16) == 0) {  // spline frame points are not vertices
-        Point3 at = r.Point(10);
-        if (polyline->kind != EntityKind::Polyline3d) at.z = polyline->elevation;
-        polyline->vertices.push_back({at, polyline->kind == EntityKind::Polyline3d ? 0 : r.Real(42)});
+    if (section == "BLOCKS") {
+      if (type == "BLOCK") {
+        Block& block = blocks[UpperAscii(r.Text(2))];
+        block = Block{r.Point(10), {}};
+        collector.Start(&block.items, false);
+        inBlock = true;
+      } else if (type == "ENDBLK") {
+        collector.Start(&unused, false);
+        inBlock = false;
+      } else if (inBlock) {
+        collector.Read(r);
       }
       continue;
     }
-    endPolyline();
-    if (type == "SEQEND") continue;
-    if (type == "POLYLINE") {
-      const int flags = r.Int(70);
-      if (flags & (16 | 64)) {  // polygon and polyface meshes
-        polylineSkipped = true;
-        continue;
-      }
-      Entity e = (flags & 8) ? Entity::Polyline3d({}, (flags & 1) != 0)
-                             : Entity::Polyline2d({}, (flags & 1) != 0, u"0", r.Real(30));
-      ReadCommon(r, e);
-      polyline = std::move(e);
-      continue;
-    }
-    if (type == "LWPOLYLINE") {
-      content.entities.push_back(ReadLwPolyline(groups, r));
-      continue;
-    }
-    if (type == "MTEXT") {
-      std::string text;
-      for (size_t i = r.begin() + 1; i < r.end(); ++i)
-        if (groups[i].code == 3 || groups[i].code == 1) text += groups[i].value;
-      auto e = ReadSimpleEntity(r);
-      e->text = Unescape(decode(text));
-      content.entities.push_back(std::move(*e));
-      continue;
-    }
-    if (auto e = ReadSimpleEntity(r)) content.entities.push_back(std::move(*e));
-    // Other kinds (hatches, dimensions, ...) are not part of the stand-in's drawing.
+    if (section == "ENTITIES") collector.Read(r);
   }
   if (!sawEnd) Broken(groups.back().line, u"ファイルの終わり (EOF) がありません");
+  collector.Finish();
+  Placer(blocks, content).PlaceDrawing(modelSpace);
   return content;
 }
 

@@ -18,6 +18,7 @@
 
 #include "base/numbers.h"
 #include "platform/errors.h"
+#include "standin/cad/drawing_file.h"
 #include "standin/cad/drawing_geometry.h"
 #include "standin/cad/dxf_reader.h"
 #include "standin/cad/dxf_writer.h"
@@ -190,14 +191,13 @@ bool CadViewer::OpenDrawing(const QString& path) {
     Fail(QStringLiteral("図面を開けません: %1\n%2").arg(QDir::toNativeSeparators(path), Q(e.message())));
     return false;
   }
-  Drawing& drawing = cad_.drawing();
-  drawing.Clear();
-  for (const auto& layer : content.layers) drawing.AddLayer(layer);
-  for (auto& e : content.entities) drawing.Add(std::move(e));
+  const std::u16string skipped = SkippedEntitiesNote(content);
+  ShowDxfContent(cad_.drawing(), std::move(content));
   cad_.SetDrawingName(QFileInfo(path).fileName().toStdU16String());
   modified_ = false;
   UpdateTitle();
   ZoomExtents();
+  if (!skipped.empty()) statusBar()->showMessage(Q(skipped));
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "standin/gui/layer_colors.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace kelvo::standin {
 namespace {
@@ -27,6 +28,11 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
 }  // namespace
 
 QColor LayerColor(std::u16string_view layer, const Drawing& drawing) {
+  // A layer coloured by its file shows that colour where it is one of the first seven.
+  if (const std::optional<int> own = drawing.LayerColor(layer)) {
+    const int number = std::abs(*own);
+    if (number >= 1 && number <= 7) return kIndexColors[static_cast<size_t>(number - 1)];
+  }
   if (layer == u"0") return kIndexColors[6];
   const auto& layers = drawing.layers();
   size_t place = 0;
