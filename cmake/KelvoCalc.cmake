@@ -24,6 +24,8 @@ endif()
 set(KELVO_UNO_TYPES
     com.sun.star.awt.XTopWindow
     com.sun.star.awt.XTopWindow2
+    com.sun.star.awt.XWindow2
+    com.sun.star.beans.PropertyValue
     com.sun.star.beans.XPropertySet
     com.sun.star.bridge.UnoUrlResolver
     com.sun.star.container.XEnumerationAccess
@@ -31,12 +33,14 @@ set(KELVO_UNO_TYPES
     com.sun.star.container.XNamed
     com.sun.star.frame.Desktop
     com.sun.star.frame.XComponentLoader
+    com.sun.star.frame.XStorable
     com.sun.star.frame.XTitle
     com.sun.star.uno.DeploymentException
     com.sun.star.uno.XComponentContext
     com.sun.star.lang.DisposedException
     com.sun.star.lang.XComponent
     com.sun.star.sheet.FormulaResult
+    com.sun.star.sheet.XCellRangeAddressable
     com.sun.star.sheet.XSpreadsheetDocument
     com.sun.star.sheet.XSpreadsheetView
     com.sun.star.table.CellContentType

@@ -100,6 +100,20 @@ struct Document {
   }
 };
 
+// A call on the document's cells or sheets: when it fails because the user closed the document
+// meanwhile, it fails as a call on a closed document.
+template <class F>
+auto InDocument(const Document& document, F&& f) -> decltype(f()) {
+  return Guarded([&]() -> decltype(f()) {
+    try {
+      return f();
+    } catch (const css::uno::RuntimeException&) {
+      document.CheckOpen();
+      throw;
+    }
+  });
+}
+
 class CalcRange : public AutoObject {
  public:
   // A whole row or column, or one cell (then `cell` is set).
@@ -108,7 +122,7 @@ class CalcRange : public AutoObject {
       : document_(std::move(document)), range_(std::move(range)), cell_(std::move(cell)) {}
 
   Variant Invoke(InvokeKind kind, std::u16string_view name, std::vector<Variant>& args) override {
-    return Guarded([&]() -> Variant {
+    return InDocument(*document_, [&]() -> Variant {
       if (kind != InvokeKind::Put && Is(name, u"Select")) {
         if (!document_->Selection().select(css::uno::Any(range_))) {
           document_->CheckOpen();
@@ -187,7 +201,7 @@ class CalcWorksheet : public AutoObject {
 
   Variant Invoke(InvokeKind kind, std::u16string_view name, std::vector<Variant>& args) override {
     if (kind == InvokeKind::Put) UnknownName(name);
-    return Guarded([&]() -> Variant {
+    return InDocument(*document_, [&]() -> Variant {
       if (Is(name, u"Name")) return Variant::Text(FromOUString(Named()->getName()));
       if (Is(name, u"Cells")) {
         const sal_Int32 row = Index(Arg(args, 0, name), kMaxRows);
@@ -247,7 +261,7 @@ std::u16string DocumentName(const Reference<css::frame::XModel>& model) {
 class CalcWorkbook : public AutoObject {
  public:
   explicit CalcWorkbook(Reference<css::frame::XModel> model)
-      : document_(std::make_shared<Document>(Document{std::move(model)})) {}
+      : document_(std::make_shared<Document>(Document{std::move(model), {}})) {}
 
   Variant Invoke(InvokeKind kind, std::u16string_view name, std::vector<Variant>&) override {
     if (kind == InvokeKind::Put) UnknownName(name);

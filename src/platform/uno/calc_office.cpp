@@ -2,7 +2,7 @@
 
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XTopWindow2.hpp>
-#include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/awt/XWindow2.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
@@ -12,6 +12,7 @@
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <cppuhelper/bootstrap.hxx>
+#include <rtl/bootstrap.hxx>
 
 #include "platform/uno/uno_errors.h"
 
@@ -30,12 +31,12 @@ void CalcOffice::Disconnect() {
   desktop_.clear();
 }
 
-// The local side of the link needs the office's own type and service registries to speak to it;
-// the office's bootstrap file names them.
+// The local side of the link is the office's runtime (its bridge, connector and type registries),
+// loaded from the office's program folder, with the office's own interfaces added to its types.
 Reference<css::uno::XComponentContext> CalcOffice::LocalContext() {
   if (!local_.is()) {
-    local_ = cppu::defaultBootstrap_InitialComponentContext(
-        rtl::OUString::createFromAscii("file://" KELVO_OFFICE_PROGRAM_DIR "/fundamentalrc"));
+    rtl::Bootstrap::set("URE_MORE_TYPES", "file://" KELVO_OFFICE_PROGRAM_DIR "/types/offapi.rdb");
+    local_ = cppu::defaultBootstrap_InitialComponentContext("file://" KELVO_OFFICE_PROGRAM_DIR "/unorc");
   }
   return local_;
 }
@@ -86,9 +87,12 @@ bool CalcOffice::ShowSpreadsheetWindow() {
     if (!controller.is()) return false;
     auto frame = controller->getFrame();
     auto window = frame->getContainerWindow();
+    // A document the office keeps hidden (one loaded for work without a display) has no window
+    // to show; making it visible would ask for a display the office may not have.
+    Reference<css::awt::XWindow2> shown(window, UNO_QUERY);
+    if (!shown.is() || !shown->isVisible()) return false;
     if (Reference<css::awt::XTopWindow2> top2{window, UNO_QUERY}; top2.is() && top2->getIsMinimized())
       top2->setIsMinimized(false);
-    window->setVisible(true);
     frame->activate();
     if (Reference<css::awt::XTopWindow> top{window, UNO_QUERY}; top.is()) top->toFront();
     window->setFocus();

@@ -18,6 +18,15 @@ inline constexpr char16_t kDisconnectedMessage[] =
     u"起動されたオブジェクトはクライアントから切断されました。";
 inline constexpr char16_t kCallFailedMessage[] = u"アプリケーション定義またはオブジェクト定義のエラーです。";
 
+// The office's own words for a failure, without the place in its sources that it appends ("at
+// ./sc/source/...:4629"); the general words when it gave none.
+inline std::u16string FailureMessage(const ::com::sun::star::uno::Exception& e) {
+  std::u16string message = FromOUString(e.Message);
+  if (const size_t at = message.find(u"at ./"); at != std::u16string::npos) message.resize(at);
+  while (!message.empty() && message.back() == u' ') message.pop_back();
+  return message.empty() ? std::u16string(kCallFailedMessage) : message;
+}
+
 template <class F>
 auto Guarded(F&& f) -> decltype(f()) {
   try {
@@ -25,8 +34,7 @@ auto Guarded(F&& f) -> decltype(f()) {
   } catch (const ::com::sun::star::lang::DisposedException&) {
     throw AutomationError(kDisconnectedMessage);
   } catch (const ::com::sun::star::uno::Exception& e) {
-    std::u16string message = FromOUString(e.Message);
-    throw AutomationError(message.empty() ? std::u16string(kCallFailedMessage) : message);
+    throw AutomationError(FailureMessage(e));
   }
 }
 
