@@ -67,6 +67,9 @@ TEST_F(CalcSheet, TextsComeBackExactly) {
 TEST_F(CalcSheet, TypedCellsImportAsTheirTexts) {
   sheet_cases::TypedCellsImportAsTheirTexts(*this);
 }
+TEST_F(CalcSheet, ErrorValueEndsTheImport) {
+  sheet_cases::ErrorValueEndsTheImport(*this);
+}
 TEST_F(CalcSheet, PickersSelectInTheSheet) {
   sheet_cases::PickersSelectInTheSheet(*this);
 }

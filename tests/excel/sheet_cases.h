@@ -170,6 +170,22 @@ inline void TypedCellsImportAsTheirTexts(SheetUnderTest& sheet) {
   EXPECT_EQ(desk.ui.caption(), sheet.ExpectedCaption());
 }
 
+// A cell holding an error value (a formula that divides by zero) ends the import silently; the
+// rows read before it stay, without numbers.
+inline void ErrorValueEndsTheImport(SheetUnderTest& sheet) {
+  sheet.Type(1, 1, u"A");
+  sheet.Type(1, 2, u"1");
+  sheet.Type(1, 3, u"2");
+  sheet.Type(2, 1, u"B");
+  sheet.Type(2, 2, u"=1/0");
+  sheet.Type(2, 3, u"4");
+  Desk desk(sheet);
+  GridTable list = List({});
+  EXPECT_EQ(ImportFromExcel(list, ExcelColumns{}, desk.session), (ExcelImportResult{true, false, 1}));
+  EXPECT_EQ(Row(list, 1), (std::vector<std::u16string>{u"A", u"1", u"2", u"", u""}));
+  EXPECT_TRUE(desk.ui.Texts(u"message").empty());
+}
+
 // The pickers select the column or the row in the sheet and bring the sheet to the front.
 inline void PickersSelectInTheSheet(SheetUnderTest& sheet) {
   Desk desk(sheet);

@@ -36,6 +36,9 @@ TEST_F(StandinSheet, TextsComeBackExactly) {
 TEST_F(StandinSheet, TypedCellsImportAsTheirTexts) {
   sheet_cases::TypedCellsImportAsTheirTexts(*this);
 }
+TEST_F(StandinSheet, ErrorValueEndsTheImport) {
+  sheet_cases::ErrorValueEndsTheImport(*this);
+}
 TEST_F(StandinSheet, PickersSelectInTheSheet) {
   sheet_cases::PickersSelectInTheSheet(*this);
 }
