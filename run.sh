@@ -26,8 +26,11 @@ if [ -n "$calc_file" ]; then
     exit 2
   fi
   pipe="kelvo_calc_$(id -u)"
+  # A CSV file opens as Kelvo's own samples are written (comma-separated UTF-8) without asking.
+  csv_filter=()
+  case "$calc_file" in *.csv | *.CSV) csv_filter=("--infilter=CSV:44,34,76,1") ;; esac
   # A Calc that already runs for this user takes the file and the connection over.
-  soffice --calc --norestore "--accept=pipe,name=$pipe;urp;" "$calc_file" >/dev/null 2>&1 &
+  soffice --calc --norestore "--accept=pipe,name=$pipe;urp;" "${csv_filter[@]}" "$calc_file" >/dev/null 2>&1 &
   kelvo_args=(--calc-pipe "$pipe")
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
