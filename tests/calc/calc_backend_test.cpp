@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "base/grid_table.h"
+#include "base/numbers.h"
 #include "excel/excel_transfer.h"
+#include "excel/sheet_cases.h"
 #include "platform/errors.h"
 #include "platform/uno/calc_automation.h"
 #include "platform/uno/calc_office.h"
+#include "platform/uno/uno_errors.h"
+#include "platform/uno/uno_strings.h"
 #include "standin/recording_ui_host.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
@@ -71,6 +75,35 @@ TEST(CalcRunning, AHiddenDocumentHasNoWindowToBringForward) {
   GetExcelApp(b.session);
   EXPECT_EQ(b.ui.caption(), u"Kelvo - hidden.ods [ Sheet1 ] ");
   uno::CloseDocument(model);
+}
+
+// The whole office ends (it crashed, or the user ended it) in the middle of an import: the import
+// keeps its rows without numbers, says nothing, and Kelvo is unattached afterwards.
+TEST(CalcGone, TheOfficeEndingMidwayEndsTheTransferAndKelvoGoesOn) {
+  uno::ExtraOffice extra;
+  ASSERT_TRUE(extra.office()) << "the second office did not start";
+  Backend b(extra.office());
+  auto model = uno::NewSpreadsheet(*extra.office(), "gone.ods");
+  auto sheet = uno::ActiveSheetOf(model);
+  for (int r = 0; r < 10; ++r) {
+    sheet->getCellByPosition(0, r)->setFormula(uno::ToOUString(u"P" + FormatInt(r + 1)));
+    sheet->getCellByPosition(1, r)->setValue(r + 1);
+    sheet->getCellByPosition(2, r)->setValue(r + 2);
+  }
+  int values = 0;
+  sheet_cases::WatchedAutomation watched(b.automation, [&](std::u16string_view name) {
+    if (name == u"Value" && ++values == 10) extra.Stop();
+  });
+  ExcelSession session{b.connection, b.windows, watched, b.ui};
+  GridTable list(1, 5);
+  EXPECT_EQ(ImportFromExcel(list, ExcelColumns{}, session), (ExcelImportResult{true, false, 3}));
+  EXPECT_EQ(list.Cell(3, 0), u"P3");
+  EXPECT_EQ(list.Cell(3, 4), u"");
+
+  GetExcelApp(b.session);
+  EXPECT_EQ(b.connection.EXcelHandle, kNoWindow);
+  EXPECT_EQ(b.windows.FindTopLevelByClass(kExcelWindowClass), kNoWindow);
+  EXPECT_TRUE(b.ui.Texts(u"message").empty());
 }
 
 }  // namespace

@@ -22,14 +22,37 @@ std::string Shell(const std::string& s) {
   return "'" + s + "'";
 }
 
+void RunOfficeScript(const std::string& what, const std::filesystem::path& runDir) {
+  std::system(
+      ("bash " + Shell(KELVO_CALC_OFFICE_SCRIPT) + " " + what + " " + Shell(runDir.string())).c_str());
+}
+
 // An office this program started itself, stopped when the program ends.
 struct OwnOffice {
   std::filesystem::path runDir;
   ~OwnOffice() {
-    if (!runDir.empty())
-      std::system(("bash " + Shell(KELVO_CALC_OFFICE_SCRIPT) + " stop " + Shell(runDir.string())).c_str());
+    if (!runDir.empty()) RunOfficeScript("stop", runDir);
   }
 };
+
+std::filesystem::path FreshRunDir() {
+  return std::filesystem::temp_directory_path() /
+         ("kelvo_calc_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+// Connected to the office whose pipe the run folder names, waiting up to a minute for it to start.
+std::shared_ptr<CalcOffice> Connect(const std::filesystem::path& runDir) {
+  std::ifstream pipeFile(runDir / "pipe");
+  std::string pipe;
+  if (!std::getline(pipeFile, pipe)) return nullptr;
+  auto connected = std::make_shared<CalcOffice>(pipe);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!connected->Desktop().is()) {
+    if (std::chrono::steady_clock::now() > deadline) return nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return connected;
+}
 
 std::filesystem::path RunDir() {
   if (const char* dir = std::getenv("KELVO_CALC_RUN_DIR"); dir && *dir) return dir;
@@ -46,19 +69,19 @@ std::filesystem::path RunDir() {
 }  // namespace
 
 std::shared_ptr<CalcOffice> TestOffice() {
-  static std::shared_ptr<CalcOffice> office = []() -> std::shared_ptr<CalcOffice> {
-    std::ifstream pipeFile(RunDir() / "pipe");
-    std::string pipe;
-    if (!std::getline(pipeFile, pipe)) return nullptr;
-    auto connected = std::make_shared<CalcOffice>(pipe);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!connected->Desktop().is()) {
-      if (std::chrono::steady_clock::now() > deadline) return nullptr;
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return connected;
-  }();
+  static std::shared_ptr<CalcOffice> office = Connect(RunDir());
   return office;
+}
+
+ExtraOffice::ExtraOffice() : runDir_(FreshRunDir().string()) {
+  RunOfficeScript("start", runDir_);
+  office_ = Connect(runDir_);
+}
+
+void ExtraOffice::Stop() {
+  if (runDir_.empty()) return;
+  RunOfficeScript("stop", runDir_);
+  runDir_.clear();
 }
 
 Reference<css::frame::XModel> NewSpreadsheet(CalcOffice& office, const std::string& fileName) {

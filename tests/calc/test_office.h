@@ -17,6 +17,23 @@ namespace kelvo::uno {
 // none could be started or reached.
 std::shared_ptr<CalcOffice> TestOffice();
 
+// A second office, for a test that ends it midway: started in its own run folder, stopped (its
+// whole process group) by Stop or at destruction.
+class ExtraOffice {
+ public:
+  ExtraOffice();
+  ~ExtraOffice() { Stop(); }
+  ExtraOffice(const ExtraOffice&) = delete;
+  ExtraOffice& operator=(const ExtraOffice&) = delete;
+  // Connected, or null when it did not answer within a minute.
+  std::shared_ptr<CalcOffice> office() const { return office_; }
+  void Stop();
+
+ private:
+  std::string runDir_;
+  std::shared_ptr<CalcOffice> office_;
+};
+
 // A new spreadsheet document in the office, saved as `fileName` in the run folder so that it
 // has a name; it is the document the user works in.
 css::uno::Reference<css::frame::XModel> NewSpreadsheet(CalcOffice& office, const std::string& fileName);
