@@ -105,26 +105,26 @@ inline std::vector<std::u16string> Row(const GridTable& t, int r) {
 
 struct RoundTripCase {
   std::u16string name, x, y, z;
-  std::u16string importedX;  // what X reads back as (a number's shortest form)
+  std::u16string importedX, importedY;  // what X and Y read back as (a number's shortest form)
 };
 
 // Texts the sheet would change if they were typed as they are come back exactly; coordinates
 // come back as the numbers they are.
 inline void TextsComeBackExactly(SheetUnderTest& sheet) {
   const std::vector<RoundTripCase> cases{
-      {u"007", u"100", u"200", u"", u"100"},
-      {u"1-2", u"1.25", u"-3.5", u"10.5", u"1.25"},
-      {u"TRUE", u"-34567.123", u"12345.678", u"", u"-34567.123"},
-      {u"測点Ａ－１", u"1.50", u"0", u"", u"1.5"},
-      {u"０１２", u"0.001", u"1E3", u"", u"0.001"},
-      {u"2024/1/5", u"99999999.999", u"1", u"", u"99999999.999"},
-      {u"=A1", u"1-2", u"2", u"", u"1-2"},
-      {u"#N/A", u"1", u"2", u"", u"1"},
-      {u"'quoted", u"1", u"2", u"", u"1"},
-      {u"", u"5", u"6", u"7", u"5"},  // an empty name stays empty
-      {u" 1", u"1", u"2", u"", u"1"},
-      {u"H30.1.1", u"1", u"2", u"", u"1"},
-      {u"北-3 \"東\", 西", u"1", u"2", u"", u"1"},
+      {u"007", u"100", u"200", u"", u"100", u"200"},
+      {u"1-2", u"1.25", u"-3.5", u"10.5", u"1.25", u"-3.5"},
+      {u"TRUE", u"-34567.123", u"12345.678", u"", u"-34567.123", u"12345.678"},
+      {u"測点Ａ－１", u"1.50", u"0", u"", u"1.5", u"0"},
+      {u"０１２", u"0.001", u"1E3", u"", u"0.001", u"1000"},
+      {u"2024/1/5", u"99999999.999", u"1", u"", u"99999999.999", u"1"},
+      {u"=A1", u"1-2", u"2", u"", u"1-2", u"2"},
+      {u"#N/A", u"1", u"2", u"", u"1", u"2"},
+      {u"'quoted", u"1", u"2", u"", u"1", u"2"},
+      {u"", u"5", u"6", u"7", u"5", u"6"},  // an empty name stays empty
+      {u" 1", u"1", u"2", u"", u"1", u"2"},
+      {u"H30.1.1", u"1", u"2", u"", u"1", u"2"},
+      {u"北-3 \"東\", 西", u"1", u"2", u"", u"1", u"2"},
   };
   std::vector<std::vector<std::u16string>> rows;
   for (const auto& c : cases) rows.push_back({c.name, c.x, c.y, c.z});
@@ -137,8 +137,8 @@ inline void TextsComeBackExactly(SheetUnderTest& sheet) {
   for (size_t i = 0; i < cases.size(); ++i) {
     const auto& c = cases[i];
     const int r = static_cast<int>(i) + 1;
-    EXPECT_EQ(Row(back, r), (std::vector<std::u16string>{c.name, c.importedX, c.y == u"1E3" ? u"1000" : c.y,
-                                                         c.z, FormatInt(r)}))
+    EXPECT_EQ(Row(back, r),
+              (std::vector<std::u16string>{c.name, c.importedX, c.importedY, c.z, FormatInt(r)}))
         << "row " << r << ": " << ToUtf8(c.name);
   }
 }

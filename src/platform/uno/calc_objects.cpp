@@ -230,15 +230,22 @@ class CalcWorksheet : public AutoObject {
     return Variant::Object(std::make_shared<CalcRange>(document_, range, nullptr));
   }
 
-  // Each cell access asks for the same cell twice (once to select it, once to read or write
-  // it); the second time it is already here, which saves a round trip to the office.
+  // Each cell access asks for the same cell twice in a row (once to select it, once to read or
+  // write it); the second time it is already here, which saves a round trip to the office. It is
+  // kept for that one next call only: the office moves a cell object along when the user inserts
+  // rows, so an older one may stand for another cell by now.
   Reference<css::table::XCell> Cell(sal_Int32 row, sal_Int32 col) {
-    if (!lastCell_.is() || lastRow_ != row || lastCol_ != col) {
-      lastCell_ = sheet_->getCellByPosition(col, row);
+    Reference<css::table::XCell> cell;
+    if (lastCell_.is() && lastRow_ == row && lastCol_ == col) {
+      cell = std::move(lastCell_);
+      lastCell_.clear();
+    } else {
+      cell = sheet_->getCellByPosition(col, row);
+      lastCell_ = cell;
       lastRow_ = row;
       lastCol_ = col;
     }
-    return lastCell_;
+    return cell;
   }
 
   std::shared_ptr<Document> document_;
