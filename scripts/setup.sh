@@ -11,6 +11,15 @@ kelvo_packages=(
   python3 python3-ezdxf
   xvfb xauth
 )
+# LibreOffice Calc: the SDK for the Calc backend, and Calc itself for the tests against it. The
+# tests need no GUI; "setup.sh --calc" (for "./run.sh --calc") installs the full Calc, which takes
+# the GUI-less one's place and serves the tests as well.
+kelvo_calc_package=libreoffice-calc-nogui
+if [ "${1:-}" = "--calc" ] ||
+  dpkg-query -W -f='${Status}' libreoffice-calc 2>/dev/null | grep -q "install ok installed"; then
+  kelvo_calc_package=libreoffice-calc
+fi
+kelvo_packages+=(libreoffice-dev "$kelvo_calc_package")
 
 kelvo_missing_packages() {
   local missing=()

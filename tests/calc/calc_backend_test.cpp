@@ -1,0 +1,110 @@
+// What only the Calc backend does: standing in for the spreadsheet while every other program's
+// calls go to the backend underneath, and a Calc that is not there.
+
+#include <gtest/gtest.h>
+
+#include "base/grid_table.h"
+#include "base/numbers.h"
+#include "excel/excel_transfer.h"
+#include "excel/sheet_cases.h"
+#include "platform/errors.h"
+#include "platform/uno/calc_automation.h"
+#include "platform/uno/calc_office.h"
+#include "platform/uno/uno_errors.h"
+#include "platform/uno/uno_strings.h"
+#include "standin/recording_ui_host.h"
+#include "standin/standin_automation.h"
+#include "standin/standin_window_system.h"
+#include "test_office.h"
+
+namespace kelvo {
+namespace {
+
+struct Backend {
+  explicit Backend(std::shared_ptr<uno::CalcOffice> office)
+      : automation(office, standinAutomation), windows(office, standinWindows) {}
+  standin::StandinWindowSystem standinWindows;
+  standin::StandinAutomation standinAutomation;
+  uno::CalcAutomation automation;
+  uno::CalcWindowSystem windows;
+  standin::RecordingUiHost ui;
+  ExcelConnection connection;
+  ExcelSession session{connection, windows, automation, ui};
+};
+
+TEST(CalcNotRunning, TheSpreadsheetIsMissingAndTheTransfersDoNothing) {
+  Backend b(std::make_shared<uno::CalcOffice>("kelvo_test_nobody_listens_here"));
+  EXPECT_EQ(b.windows.FindTopLevelByClass(kExcelWindowClass), kNoWindow);
+  EXPECT_FALSE(b.automation.IsRunning(kExcelProgId));
+  EXPECT_THROW(b.automation.GetActiveObject(kExcelProgId), AutomationError);
+
+  GridTable list(2, 5);
+  list.SetCell(1, 0, u"kept");
+  EXPECT_EQ(ImportFromExcel(list, ExcelColumns{}, b.session), ExcelImportResult{});
+  EXPECT_EQ(list.Cell(1, 0), u"kept");
+  ExportToExcel(list, ExcelColumns{}, b.session);
+  EXPECT_TRUE(b.ui.caption().empty());
+  EXPECT_TRUE(b.ui.Texts(u"message").empty());
+}
+
+TEST(CalcNotRunning, OtherProgramsStillAnswerThroughTheBackendUnderneath) {
+  Backend b(std::make_shared<uno::CalcOffice>("kelvo_test_nobody_listens_here"));
+  const WindowHandle cad = b.standinWindows.CreateWindow(u"IJCAD", u"CadMain", 1);
+  EXPECT_EQ(b.windows.FindTopLevelByClass(u"CadMain"), cad);
+  EXPECT_EQ(b.windows.WindowText(cad, 100), u"IJCAD");
+  EXPECT_FALSE(b.automation.IsRunning(u"Gcad.Application"));
+}
+
+TEST(CalcRunning, WithoutASpreadsheetOpenKelvoIsNotAttached) {
+  auto office = uno::TestOffice();
+  ASSERT_TRUE(office);
+  Backend b(office);
+  // The office answers, as a spreadsheet program runs with no workbook open.
+  EXPECT_EQ(b.windows.FindTopLevelByClass(kExcelWindowClass), uno::kCalcWindow);
+  GetExcelApp(b.session);
+  EXPECT_EQ(b.connection.EXcelHandle, kNoWindow);
+  EXPECT_TRUE(b.ui.caption().empty());
+}
+
+TEST(CalcRunning, AHiddenDocumentHasNoWindowToBringForward) {
+  auto office = uno::TestOffice();
+  ASSERT_TRUE(office);
+  Backend b(office);
+  auto model = uno::NewSpreadsheet(*office, "hidden.ods");
+  EXPECT_FALSE(b.windows.SetForeground(uno::kCalcWindow));
+  GetExcelApp(b.session);
+  EXPECT_EQ(b.ui.caption(), u"Kelvo - hidden.ods [ Sheet1 ] ");
+  uno::CloseDocument(model);
+}
+
+// The whole office ends (it crashed, or the user ended it) in the middle of an import: the import
+// keeps its rows without numbers, says nothing, and Kelvo is unattached afterwards.
+TEST(CalcGone, TheOfficeEndingMidwayEndsTheTransferAndKelvoGoesOn) {
+  uno::ExtraOffice extra;
+  ASSERT_TRUE(extra.office()) << "the second office did not start";
+  Backend b(extra.office());
+  auto model = uno::NewSpreadsheet(*extra.office(), "gone.ods");
+  auto sheet = uno::ActiveSheetOf(model);
+  for (int r = 0; r < 10; ++r) {
+    sheet->getCellByPosition(0, r)->setFormula(uno::ToOUString(u"P" + FormatInt(r + 1)));
+    sheet->getCellByPosition(1, r)->setValue(r + 1);
+    sheet->getCellByPosition(2, r)->setValue(r + 2);
+  }
+  int values = 0;
+  sheet_cases::WatchedAutomation watched(b.automation, [&](std::u16string_view name) {
+    if (name == u"Value" && ++values == 10) extra.Stop();
+  });
+  ExcelSession session{b.connection, b.windows, watched, b.ui};
+  GridTable list(1, 5);
+  EXPECT_EQ(ImportFromExcel(list, ExcelColumns{}, session), (ExcelImportResult{true, false, 3}));
+  EXPECT_EQ(list.Cell(3, 0), u"P3");
+  EXPECT_EQ(list.Cell(3, 4), u"");
+
+  GetExcelApp(b.session);
+  EXPECT_EQ(b.connection.EXcelHandle, kNoWindow);
+  EXPECT_EQ(b.windows.FindTopLevelByClass(kExcelWindowClass), kNoWindow);
+  EXPECT_TRUE(b.ui.Texts(u"message").empty());
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,52 @@
+// Importing a surveyed site from a real LibreOffice Calc: every cell goes through the office one
+// call at a time, so this measures the round trips to the office. Started by hand, the program
+// starts a headless office of its own.
+
+#include <benchmark/benchmark.h>
+
+#include "base/grid_table.h"
+#include "base/numbers.h"
+#include "excel/excel_transfer.h"
+#include "platform/uno/calc_automation.h"
+#include "platform/uno/uno_strings.h"
+#include "standin/recording_ui_host.h"
+#include "standin/standin_automation.h"
+#include "standin/standin_window_system.h"
+#include "test_office.h"
+
+namespace kelvo {
+namespace {
+
+void BM_ImportFromCalc(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  auto office = uno::TestOffice();
+  if (!office) {
+    state.SkipWithError("no LibreOffice answers");
+    return;
+  }
+  auto model = uno::NewSpreadsheet(*office, "bench.ods");
+  auto sheet = uno::ActiveSheetOf(model);
+  for (int i = 1; i <= rows; ++i) {
+    sheet->getCellByPosition(0, i - 1)->setFormula(uno::ToOUString(u"P" + FormatInt(i)));
+    sheet->getCellByPosition(1, i - 1)->setValue(-34567.0 + i * 1.001);
+    sheet->getCellByPosition(2, i - 1)->setValue(12345.0 - i * 0.7);
+  }
+  standin::StandinWindowSystem standinWindows;
+  standin::StandinAutomation standinAutomation;
+  uno::CalcAutomation automation(office, standinAutomation);
+  uno::CalcWindowSystem windows(office, standinWindows);
+  standin::RecordingUiHost ui;
+  ExcelConnection connection;
+  const ExcelSession session{connection, windows, automation, ui};
+  for (auto _ : state) {
+    GridTable list(1, 5);
+    const auto result = ImportFromExcel(list, ExcelColumns{}, session);
+    if (result.rows != rows) state.SkipWithError("the import did not read every row");
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+  uno::CloseDocument(model);
+}
+BENCHMARK(BM_ImportFromCalc)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace kelvo
