@@ -10,6 +10,7 @@ kelvo_packages=(
   fonts-ipafont-gothic
   python3 python3-ezdxf
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 kelvo_missing_packages() {

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "app/TForm1.h"
-#include "base/numbers.h"
+#include "base/narrowing.h"
 #include "drawing/drawing_operations.h"
 #include "drawing/point_list_look.h"
 
@@ -14,7 +14,7 @@ std::u16string TextOf(const QLineEdit* edit) {
   return edit->text().toStdU16String();
 }
 double NumberOf(const QLineEdit* edit) {
-  return static_cast<double>(ReadReal(TextOf(edit)));
+  return ReadSizeNumber(TextOf(edit));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/narrowing.h"
 #include "base/numbers.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
@@ -20,9 +21,10 @@ double SizeFactor(const ParsedArguments& args, bool useDimscale) {
   const std::optional<std::u16string> text = args.Value(u"--dimscale");
   if (!text) return 1.0;
   const std::optional<long double> value = ParseReal(*text);
-  if (!value || !std::isfinite(*value) || *value <= 0)
+  const std::optional<double> factor = value ? NarrowToDouble(*value) : std::nullopt;
+  if (!factor || *factor <= 0)
     throw UsageError(u"--dimscale must be a number above 0, not \"" + *text + u"\"");
-  return useDimscale ? static_cast<double>(*value) : 1.0;
+  return useDimscale ? *factor : 1.0;
 }
 
 int NothingToDraw(const std::u16string& path, BatchStreams& io) {

@@ -1,0 +1,25 @@
+#include "base/narrowing.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/numbers.h"
+#include "platform/errors.h"
+
+namespace kelvo {
+
+std::optional<double> NarrowToDouble(long double value) {
+  const double narrow = static_cast<double>(value);
+  if (!std::isfinite(narrow) || (narrow == 0 && value != 0)) return std::nullopt;
+  return narrow;
+}
+
+double ReadSizeNumber(std::u16string_view text) {
+  const long double value = ReadReal(text);
+  const std::optional<double> narrow = NarrowToDouble(value);
+  if (!narrow)
+    throw ConversionError(u"'" + std::u16string(TrimBlanks(text)) + u"' は扱える数値の範囲を超えています.");
+  return *narrow;
+}
+
+}  // namespace kelvo
