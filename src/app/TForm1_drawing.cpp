@@ -42,6 +42,7 @@ void TForm1::Button2Click(QObject* sender) {
   o.labelDecimals = UpDown6->position();
   o.useDimscale = CheckBox24->isChecked();
   o.range = TextOf(Edit31);
+  CheckCoordinatesFitDouble(StringGrid1->table());
   CadSession session = cad();
   PlotPointList(StringGrid1->table(), o, sender == Button13, session, ScratchDxfPath);
 }
@@ -58,6 +59,7 @@ void TForm1::Button3Click(QObject* sender) {
   o.useDimscale = CheckBox24->isChecked();
   o.lineLayer = TextOf(Edit11);
   o.textLayer = TextOf(Edit12);
+  CheckCoordinatesFitDouble(StringGrid1->table());
   CadSession session = cad();
   DrawCoordinateTable(StringGrid1->table(), o, sender == Button8, session, ScratchDxfPath);
 }

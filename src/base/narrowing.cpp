@@ -7,6 +7,13 @@
 #include "platform/errors.h"
 
 namespace kelvo {
+namespace {
+
+[[noreturn]] void RefuseNumber(std::u16string_view text) {
+  throw ConversionError(u"'" + std::u16string(TrimBlanks(text)) + u"' は扱える数値の範囲を超えています.");
+}
+
+}  // namespace
 
 std::optional<double> NarrowToDouble(long double value) {
   const double narrow = static_cast<double>(value);
@@ -15,11 +22,18 @@ std::optional<double> NarrowToDouble(long double value) {
 }
 
 double ReadSizeNumber(std::u16string_view text) {
-  const long double value = ReadReal(text);
-  const std::optional<double> narrow = NarrowToDouble(value);
-  if (!narrow)
-    throw ConversionError(u"'" + std::u16string(TrimBlanks(text)) + u"' は扱える数値の範囲を超えています.");
+  const std::optional<double> narrow = NarrowToDouble(ReadReal(text));
+  if (!narrow) RefuseNumber(text);
   return *narrow;
+}
+
+void CheckCoordinatesFitDouble(const GridTable& points) {
+  for (int row = 1; row < points.RowCount(); ++row) {
+    for (int col = 1; col <= 3; ++col) {
+      const std::u16string_view text = points.Cell(row, col);
+      if (!std::isfinite(static_cast<double>(ReadReal(text)))) RefuseNumber(text);
+    }
+  }
 }
 
 }  // namespace kelvo

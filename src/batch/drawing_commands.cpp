@@ -43,6 +43,7 @@ int RunPlot(const ParsedArguments& args, BatchStreams& io) {
   const double sizeFactor = SizeFactor(args, options.useDimscale);
   const GridTable list = ReadListArgument(listPath, settings, io);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
+  CheckCoordinatesFitDouble(list);
 
   // Written as the window writes its scratch file, even when nothing is in it.
   ScratchDxfWriter file(output);
@@ -60,6 +61,7 @@ int RunTable(const ParsedArguments& args, BatchStreams& io) {
   const double sizeFactor = SizeFactor(args, options.useDimscale);
   const GridTable list = ReadListArgument(listPath, settings, io);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
+  CheckCoordinatesFitDouble(list);
 
   int decimals = 0;
   try {

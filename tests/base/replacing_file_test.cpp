@@ -114,8 +114,10 @@ TEST_F(ReplacingFileTest, RemovesWhatAWriterThatNoLongerRunsLeftBehind) {
   Put(folder_ / "points.sim.999999999-1.bak", "another kind");
   ReplacingFile file(target_, u".tmp");
   ASSERT_TRUE(file.Write("next") && file.Commit());
-  EXPECT_EQ(Entries(), (std::vector<fs::path>{"other.sim.999999999-1.tmp", "points.sim", "points.sim.1-1.tmp",
-                                              "points.sim.999999999-1.bak"}));
+  std::vector<fs::path> expected = {"other.sim.999999999-1.tmp", "points.sim", running,
+                                    "points.sim.999999999-1.bak"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(), expected);
 }
 
 // A target given as a symbolic link is replaced where the link points; the link stays a link.

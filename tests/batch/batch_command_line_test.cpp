@@ -50,6 +50,8 @@ TEST(BatchErrors, AreOneLineOnStandardErrorWithANonZeroStatus) {
   const std::u16string settings = folder.File(u"kelvo.ini");
   batch_test::WriteBytes(settings, "[Draw]\r\nCheckBox22=1\r\n");
   const std::u16string out = folder.File(u"out.dxf");
+  const std::u16string huge = folder.File(u"huge.txt");
+  batch_test::WriteBytes(huge, "P1\t1\t2\t3\r\nP2\t1e400\t5\t6\r\n");
   struct Case {
     std::vector<std::u16string> args;
     std::string message;
@@ -74,6 +76,8 @@ TEST(BatchErrors, AreOneLineOnStandardErrorWithANonZeroStatus) {
        "--dimscale must be a number above 0, not \"1e4000\""},
       {{u"plot", list, u"-o", out, u"--set", u"TextSize.TEXTPT=1e400"},
        "'1e400' は扱える数値の範囲を超えています"},
+      {{u"plot", huge, u"-o", out}, "'1e400' は扱える数値の範囲を超えています"},
+      {{u"table", huge, u"-o", out}, "'1e400' は扱える数値の範囲を超えています"},
       {{u"table", list, u"-o", out, u"--set", u"TableSize.Height=-1e-400"},
        "'-1e-400' は扱える数値の範囲を超えています"},
       {{u"plot", list, u"-o", out, u"--set", u"Draw.CheckBox22"}, "--set needs Section.Key=value"},

@@ -92,7 +92,7 @@ inline const std::vector<AnsiEncoding>& AnsiEncodings() {
       {"LoneHighSurrogateInLabel", u"X\xD800Y1", "X?Y1"},
       {"LoneHighSurrogateBeforeJapanese", u"\xD800測", "?\x91\xaa"},
       {"LoneHighSurrogateAtTheEnd", u"AB\xD800", "AB?"},
-      {"LoneLowSurrogate", u"A\xDC00B", "A?B"},
+      {"LoneLowSurrogate", u"A\xDC00" u"B", "A?B"},
       {"TwoHighSurrogates", u"\xD800\xD800,", "??,"},
   };
   return cases;
