@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < nameCount; ++i) {
     names.push_back(fuzz::Units(input.ConsumeRandomLengthString(16)));
     const auto first = std::find(names.begin(), names.end(), names.back()) - names.begin();
-    plain.push_back(u"L" + std::u16string(1, static_cast<char16_t>(u'A' + first)));
+    // Layer "0" is in every drawing from the start, so it keeps its name.
+    plain.push_back(names.back() == u"0" ? u"0"
+                                         : u"L" + std::u16string(1, static_cast<char16_t>(u'A' + first)));
   }
 
   Drawing hostile, neutral;

@@ -12,16 +12,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = fuzz::Bytes(data + 1, size - 1);
   const std::u16string text = DecodeTextFile(bytes);
 
-  GridTable records, pointList;
+  GridTable records(2, 6), pointList(2, 5);
   const int count = LoadSimaText(text, records, pointList, options);
   fuzz::Expect(count >= 0 && count <= pointList.DataRowCount(), "every record read has its point row");
 
-  GridTable alone;
+  GridTable alone(2, 5);
   fuzz::Expect(LoadSimaPointList(text, alone, options) == count, "the point list alone has the same records");
   for (int r = 0; r < pointList.RowCount(); ++r)
     fuzz::Expect(alone.RowTexts(r) == pointList.RowTexts(r), "the point list alone has the same rows");
 
-  GridTable again;
+  GridTable again(2, 5);
   ReprocessSimaRecords(records, again, options);
   return 0;
 }

@@ -43,13 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string file = EncodeSimaFile(SimaFileLines(written));
 
-  GridTable read, readPoints;
+  // The SIMA grid of the window: six columns.
+  GridTable read(2, 6), readPoints(2, 5);
   const int count = LoadSimaText(DecodeTextFile(file), read, readPoints, SimaReadOptions{});
   fuzz::Expect(count == written.RowCount() - 3, "every point record is read back");
   for (int k = 1; k <= count; ++k) {
     for (int c = 0; c < 6; ++c) {
       const std::u16string expected = ThroughCodePage(written.Cell(k + 1, c));
-      fuzz::Expect(read.Cell(k, c) == expected, "a field reads back as written", expected);
+      fuzz::Expect(read.Cell(k, c) == expected, "a field reads back as written",
+                   expected + u" / " + std::u16string(read.Cell(k, c)));
     }
   }
   return 0;
