@@ -10,6 +10,7 @@ kelvo_packages=(
   fonts-ipafont-gothic
   python3 python3-ezdxf
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 # LibreOffice Calc: the SDK for the Calc backend, and Calc itself for the tests against it. The
 # tests need no GUI; "setup.sh --calc" (for "./run.sh --calc") installs the full Calc, which takes

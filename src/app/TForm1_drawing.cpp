@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "app/TForm1.h"
-#include "base/numbers.h"
+#include "base/narrowing.h"
 #include "drawing/drawing_operations.h"
 #include "drawing/point_list_look.h"
 
@@ -14,7 +14,7 @@ std::u16string TextOf(const QLineEdit* edit) {
   return edit->text().toStdU16String();
 }
 double NumberOf(const QLineEdit* edit) {
-  return static_cast<double>(ReadReal(TextOf(edit)));
+  return ReadSizeNumber(TextOf(edit));
 }
 
 }  // namespace
@@ -42,11 +42,13 @@ void TForm1::Button2Click(QObject* sender) {
   o.labelDecimals = UpDown6->position();
   o.useDimscale = CheckBox24->isChecked();
   o.range = TextOf(Edit31);
+  CheckCoordinatesFitDouble(StringGrid1->table());
   CadSession session = cad();
   PlotPointList(StringGrid1->table(), o, sender == Button13, session, ScratchDxfPath);
 }
 
 void TForm1::Button3Click(QObject* sender) {
+  CheckCoordinatesFitDouble(StringGrid1->table());
   CadSession session = cad();
   DrawCoordinateTable(StringGrid1->table(), TableOptionsFromControls(), sender == Button8, session,
                       ScratchDxfPath);

@@ -1,54 +1,112 @@
 #include "base/replacing_file.h"
 
-#include <cerrno>
+#include <atomic>
+#include <string>
 
 namespace kelvo {
 namespace {
 
-// The reason a stream operation just failed. A stream can fail without the system saying why, and
-// the caller's message still wants a reason.
-std::error_code StreamError() {
-  return {errno != 0 ? errno : EIO, std::generic_category()};
+namespace fs = std::filesystem;
+
+// Where the bytes belong: the end of a chain of symbolic links (a link whose target is missing
+// included), so that replacing the file leaves the links as they are. A loop is left to the
+// system, which refuses it when the file is renamed.
+fs::path ThroughLinks(fs::path path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error)) break;
+    const fs::path next = fs::read_symlink(path, error);
+    if (error) break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+// "<target name>.", then the process number and a count, then the suffix.
+struct TemporaryName {
+  std::u16string prefix;
+  std::u16string suffix;
+
+  std::u16string For(int64_t process, uint64_t count) const {
+    return prefix + fs::path(std::to_string(process) + "-" + std::to_string(count)).u16string() + suffix;
+  }
+  // The process that wrote a file of this kind, or nothing for any other name.
+  std::optional<int64_t> WriterOf(const std::u16string& name) const {
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+      return std::nullopt;
+    const std::u16string_view middle =
+        std::u16string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const size_t dash = middle.find(u'-');
+    if (dash == 0 || dash == std::u16string_view::npos || dash > 18 || dash + 1 == middle.size())
+      return std::nullopt;
+    int64_t process = 0;
+    for (size_t i = 0; i < middle.size(); ++i) {
+      if (i == dash) continue;
+      if (middle[i] < u'0' || middle[i] > u'9') return std::nullopt;
+      if (i < dash) process = process * 10 + (middle[i] - u'0');
+    }
+    return process;
+  }
+};
+
+// A writer that was killed leaves its temporary file behind; the next writer of the same target
+// removes it. Files of a writer that still runs, and every other file, stay.
+void RemoveLeftovers(const fs::path& folder, const TemporaryName& name) {
+  std::error_code error;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error);
+  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    const std::optional<int64_t> writer = name.WriterOf(it->path().filename().u16string());
+    if (!writer || *writer == CurrentProcessId() || ProcessIsRunning(*writer)) continue;
+    std::error_code ignored;
+    if (it->symlink_status(ignored).type() == fs::file_type::regular) fs::remove(it->path(), ignored);
+  }
 }
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::filesystem::path& target, std::u16string_view temporarySuffix)
-    : target_(target), temporary_(target) {
-  temporary_ += temporarySuffix;
+ReplacingFile::ReplacingFile(const fs::path& target, std::u16string_view temporarySuffix)
+    : target_(ThroughLinks(target)) {
   // Without a name the temporary file would be the bare suffix in the working folder.
-  if (target_.empty()) {
+  if (target_.empty() || !target_.has_filename()) {
     Fail(Step::Create, std::make_error_code(std::errc::no_such_file_or_directory));
     return;
   }
-  errno = 0;
-  out_.open(temporary_, std::ios::binary | std::ios::trunc);
-  if (!out_) Fail(Step::Create, StreamError());
+  const TemporaryName name{target_.filename().u16string() + u".", std::u16string(temporarySuffix)};
+  RemoveLeftovers(target_.parent_path(), name);
+  static std::atomic<uint64_t> count{0};
+  std::error_code error;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path candidate = target_.parent_path() / name.For(CurrentProcessId(), ++count);
+    error = out_.Create(candidate, target_);
+    if (!error) {
+      temporary_ = candidate;
+      return;
+    }
+    if (error != std::errc::file_exists) break;
+  }
+  Fail(Step::Create, error);
 }
 
 ReplacingFile::~ReplacingFile() {
-  if (!committed_ && !failure_) RemoveTemporary();
+  if (!committed_) RemoveTemporary();
 }
 
 bool ReplacingFile::Write(std::string_view bytes) {
   if (failure_) return false;
-  errno = 0;
-  out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out_) Fail(Step::Write, StreamError());
+  if (const std::error_code error = out_.Write(bytes)) Fail(Step::Write, error);
   return !failure_;
 }
 
 bool ReplacingFile::Commit() {
   if (failure_) return false;
-  errno = 0;
-  out_.close();
-  // The last bytes reach the disk at close: a full disk shows here.
-  if (!out_) {
-    Fail(Step::Write, StreamError());
+  // The bytes reach the disk before the name: a crash after the rename never finds an empty file,
+  // and a full disk shows here at the latest.
+  if (const std::error_code error = out_.FlushAndClose()) {
+    Fail(Step::Write, error);
     return false;
   }
   std::error_code error;
-  std::filesystem::rename(temporary_, target_, error);
+  fs::rename(temporary_, target_, error);
   if (error) {
     Fail(Step::Replace, error);
     return false;
@@ -59,14 +117,15 @@ bool ReplacingFile::Commit() {
 
 void ReplacingFile::Fail(Step step, std::error_code error) {
   failure_ = Failure{step, error};
-  // What holds the temporary file's name when it cannot be created is not ours to remove.
-  if (step != Step::Create) RemoveTemporary();
+  RemoveTemporary();
 }
 
 void ReplacingFile::RemoveTemporary() {
-  if (out_.is_open()) out_.close();
+  out_.Close();
+  if (temporary_.empty()) return;
   std::error_code ignored;
-  std::filesystem::remove(temporary_, ignored);
+  fs::remove(temporary_, ignored);
+  temporary_.clear();
 }
 
 }  // namespace kelvo

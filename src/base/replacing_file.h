@@ -1,18 +1,22 @@
 #pragma once
 // One way to replace a file so that a failure never leaves it half-written: the bytes go to a
-// temporary file beside it, which takes its place only when every byte was written.
+// temporary file beside it, which takes its place only when every byte was written and stored.
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "platform/new_file.h"
+
 namespace kelvo {
 
-// Opens the temporary file (the target's name followed by `temporarySuffix`) on construction;
-// Commit renames it over the target. The temporary file is removed when a step fails and when the
-// writer is dropped without Commit, so the old target stays whole and nothing is left beside it.
+// Creates the temporary file on construction, under a name of its own that no other file holds
+// ("<target name>.<process>-<count><temporarySuffix>"), after removing such files that a writer
+// which no longer runs left behind. A target that is a symbolic link is replaced where the link
+// points, so the link stays. Commit hands the bytes to the disk and renames the temporary file over
+// the target. The temporary file is removed when a step fails and when the writer is dropped
+// without Commit, so the old target stays whole and nothing is left beside it.
 // A failure is kept, not thrown: each caller words its own message from the step and the system's
 // reason, and Write and Commit after a failure do nothing and return false.
 class ReplacingFile {
@@ -32,6 +36,8 @@ class ReplacingFile {
   [[nodiscard]] bool Commit();
 
   const std::optional<Failure>& failure() const { return failure_; }
+  // The file the bytes go to until Commit (empty when it could not be created).
+  const std::filesystem::path& temporary() const { return temporary_; }
 
  private:
   void Fail(Step step, std::error_code error);
@@ -39,7 +45,7 @@ class ReplacingFile {
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
-  std::ofstream out_;
+  NewFile out_;
   std::optional<Failure> failure_;
   bool committed_ = false;
 };

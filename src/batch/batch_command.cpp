@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/narrowing.h"
 #include "base/numbers.h"
 #include "batch/batch_error.h"
 #include "batch/batch_settings.h"
@@ -57,9 +58,10 @@ double CommandSizeFactor(const ParsedArguments& args, bool useDimscale) {
   const std::optional<std::u16string> text = args.Value(u"--dimscale");
   if (!text) return 1.0;
   const std::optional<long double> value = ParseReal(*text);
-  if (!value || !std::isfinite(*value) || *value <= 0)
+  const std::optional<double> factor = value ? NarrowToDouble(*value) : std::nullopt;
+  if (!factor || *factor <= 0)
     throw UsageError(u"--dimscale must be a number above 0, not \"" + *text + u"\"");
-  return useDimscale ? static_cast<double>(*value) : 1.0;
+  return useDimscale ? *factor : 1.0;
 }
 
 bool LacksFirstX(const GridTable& list) {

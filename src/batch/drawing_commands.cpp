@@ -1,6 +1,7 @@
 // plot and table: the DXF files of "CADへ" and "XY 作表", composed as the window composes them,
 // without a CAD to insert them.
 
+#include "base/narrowing.h"
 #include "base/numbers.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
@@ -29,6 +30,7 @@ int RunPlot(const ParsedArguments& args, BatchStreams& io) {
   const double sizeFactor = CommandSizeFactor(args, options.useDimscale);
   const GridTable list = ReadListArgument(listPath, settings, io);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
+  CheckCoordinatesFitDouble(list);
 
   // Written as the window writes its scratch file, even when nothing is in it.
   ScratchDxfWriter file(output);
@@ -46,6 +48,7 @@ int RunTable(const ParsedArguments& args, BatchStreams& io) {
   const double sizeFactor = CommandSizeFactor(args, options.useDimscale);
   const GridTable list = ReadListArgument(listPath, settings, io);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
+  CheckCoordinatesFitDouble(list);
 
   int decimals = 0;
   try {

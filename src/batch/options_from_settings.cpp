@@ -1,12 +1,12 @@
 #include "batch/options_from_settings.h"
 
-#include "base/numbers.h"
+#include "base/narrowing.h"
 
 namespace kelvo {
 namespace {
 
 double NumberOf(const std::u16string& text) {
-  return static_cast<double>(ReadReal(text));
+  return ReadSizeNumber(text);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // sima-read and sima-write: the SIMA/R and SIMA/W tabs on files.
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/numbers.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
@@ -24,8 +27,13 @@ int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
 
 int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   const std::u16string& listPath = OnlyPositional(args, u"LIST");
+  const std::u16string chosen = RequiredOutput(args, u"OUT.sim");
+  // A folder is no file name: the save would write "<folder>.sim" beside it instead.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(std::filesystem::path(chosen), ignored))
+    throw BatchError(u"-o names a folder, not a file: " + chosen);
   // The name the save will write to, so that it can be told.
-  const std::u16string output = SimaSavePath(RequiredOutput(args, u"OUT.sim"));
+  const std::u16string output = SimaSavePath(chosen);
   const Settings settings = CommandSettings(args);
   SimaWriteOptions options = SimaWriteOptionsFrom(settings);
   if (std::optional<std::u16string> head = args.Value(u"--head")) options.nameHead = *head;

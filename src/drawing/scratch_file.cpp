@@ -5,6 +5,7 @@
 
 #include "platform/command_line_path.h"
 #include "platform/errors.h"
+#include "platform/text_codec.h"
 
 namespace kelvo {
 namespace {
@@ -35,8 +36,11 @@ void ScratchDxfWriter::Commit() {
 }
 
 void ScratchDxfWriter::Fail() {
-  throw FileError(u"DXF ファイルを保存できません（フォルダーに書き込めないか、ファイルが使用中です）: " +
-                  path_);
+  // The system's reason tells a full disk from a folder that cannot be written or a file in use.
+  std::u16string message = u"DXF ファイルを保存できません: " + path_;
+  if (const auto& failure = file_.failure(); failure && failure->error)
+    message += u" (" + FromUtf8(failure->error.message()) + u")";
+  throw FileError(message);
 }
 
 void SaveScratchDxf(std::string_view bytes, const std::u16string& path) {

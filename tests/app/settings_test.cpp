@@ -96,6 +96,13 @@ TEST_F(SettingsFileTest, StoredValuesFollowTheirKindsRules) {
       {"[Form]\r\nLeft=10\r\nTop=-40\r\n", [](const Settings& s) { return s.Left == 440 && s.Top == 250; }},
       {"[Form]\r\nLeft=10\r\nTop=990\r\n", [](const Settings& s) { return s.Left == 440 && s.Top == 250; }},
       {"[Form]\r\nLeft=x\r\n", [](const Settings& s) { return s.Left == 440; }},
+      // Far beyond every screen, up to the ends of the integers: centred, with no overflow.
+      {"[Form]\r\nLeft=2147483647\r\nTop=20\r\n",
+       [](const Settings& s) { return s.Left == 440 && s.Top == 250; }},
+      {"[Form]\r\nLeft=10\r\nTop=2147483647\r\n",
+       [](const Settings& s) { return s.Left == 440 && s.Top == 250; }},
+      {"[Form]\r\nLeft=-2147483648\r\nTop=-2147483648\r\n",
+       [](const Settings& s) { return s.Left == 440 && s.Top == 250; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -10,17 +10,22 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/file_size_limit.h"
+
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
 using Step = ReplacingFile::Step;
+
+using test::FileSizeLimit;
 
 class ReplacingFileTest : public testing::Test {
  protected:
@@ -81,10 +86,54 @@ TEST_F(ReplacingFileTest, AnAbandonedWriterRemovesItsTemporaryFile) {
   {
     ReplacingFile file(target_, u".tmp");
     for (int k = 0; k < 10000; ++k) ASSERT_TRUE(file.Write("abandoned text\r\n"));
-    EXPECT_TRUE(fs::is_regular_file(folder_ / "points.sim.tmp"));
+    EXPECT_EQ(file.temporary().parent_path(), folder_);
+    EXPECT_TRUE(fs::is_regular_file(file.temporary()));
   }
   EXPECT_EQ(Read(target_), "previous");
   EXPECT_EQ(Entries(), std::vector<fs::path>{"points.sim"});
+}
+
+// A file of the user's that happens to bear a name like a temporary file's is never touched.
+TEST_F(ReplacingFileTest, LeavesAFileOfTheUsersThatBearsATemporaryName) {
+  Put(target_, "previous");
+  Put(folder_ / "points.sim.tmp", "the user's own");
+  ReplacingFile file(target_, u".tmp");
+  ASSERT_TRUE(file.Write("next") && file.Commit());
+  EXPECT_EQ(Read(target_), "next");
+  EXPECT_EQ(Read(folder_ / "points.sim.tmp"), "the user's own");
+  EXPECT_EQ(Entries(), (std::vector<fs::path>{"points.sim", "points.sim.tmp"}));
+}
+
+// A writer that was killed left its temporary file; the next writer of the target removes it, but
+// not one of a writer that still runs, nor one of another target or kind.
+TEST_F(ReplacingFileTest, RemovesWhatAWriterThatNoLongerRunsLeftBehind) {
+  Put(folder_ / "points.sim.999999999-1.tmp", "left by a killed writer");
+  const std::string running = "points.sim." + std::to_string(CurrentProcessId()) + "-999.tmp";
+  Put(folder_ / running, "a writer that runs");
+  Put(folder_ / "other.sim.999999999-1.tmp", "another target's");
+  Put(folder_ / "points.sim.999999999-1.bak", "another kind");
+  ReplacingFile file(target_, u".tmp");
+  ASSERT_TRUE(file.Write("next") && file.Commit());
+  std::vector<fs::path> expected = {"other.sim.999999999-1.tmp", "points.sim", running,
+                                    "points.sim.999999999-1.bak"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(), expected);
+}
+
+// A target given as a symbolic link is replaced where the link points; the link stays a link.
+TEST_F(ReplacingFileTest, WritesThroughASymbolicLink) {
+  fs::create_directory(folder_ / "real");
+  Put(folder_ / "real" / "points.sim", "previous");
+  try {
+    fs::create_symlink(fs::path("real") / "points.sim", target_);
+  } catch (const fs::filesystem_error&) {
+    GTEST_SKIP() << "no symbolic links here";
+  }
+  ReplacingFile file(target_, u".tmp");
+  ASSERT_TRUE(file.Write("next") && file.Commit());
+  EXPECT_TRUE(fs::is_symlink(target_));
+  EXPECT_EQ(Read(folder_ / "real" / "points.sim"), "next");
+  EXPECT_EQ(Entries(), (std::vector<fs::path>{"points.sim", "real"}));
 }
 
 struct FailureCase {
@@ -94,6 +143,7 @@ struct FailureCase {
   std::function<void(fs::path& target)> arrange;
   std::string bytes;
   Step step;
+  long fileSizeLimit = 0;  // bytes a file may grow to while the writer runs; 0 for no limit
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
@@ -107,22 +157,24 @@ TEST_P(ReplacingFileFailure, NamesTheStepAndLeavesTheOldTargetWhole) {
   Put(target_, "previous");
   fs::path target = target_;
   c.arrange(target);
-  fs::path temporary = target;
-  temporary += ".tmp";
-  // What stood in the temporary file's way when it could not be created is not ours to remove.
-  std::vector<fs::path> left = Entries();
-  if (c.step != Step::Create) std::erase(left, temporary.filename());
+  const std::vector<fs::path> before = Entries();
 
-  ReplacingFile file(target, u".tmp");
-  const bool written = file.Write(c.bytes) && file.Commit();
+  bool written;
+  std::optional<ReplacingFile::Failure> failure;
+  {
+    FileSizeLimit limit(c.fileSizeLimit);
+    ReplacingFile file(target, u".tmp");
+    written = file.Write(c.bytes) && file.Commit();
+    failure = file.failure();
+    EXPECT_FALSE(file.Write("more"));
+    EXPECT_FALSE(file.Commit());
+  }
 
   EXPECT_FALSE(written);
-  ASSERT_TRUE(file.failure());
-  EXPECT_EQ(file.failure()->step, c.step);
-  EXPECT_TRUE(file.failure()->error) << "the system's reason belongs in the message";
-  EXPECT_FALSE(file.Write("more"));
-  EXPECT_FALSE(file.Commit());
-  EXPECT_EQ(Entries(), left);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->step, c.step);
+  EXPECT_TRUE(failure->error) << "the system's reason belongs in the message";
+  EXPECT_EQ(Entries(), before);
   EXPECT_EQ(Read(target_), "previous");
 }
 
@@ -132,8 +184,7 @@ std::vector<FailureCase> FailureCases() {
       {"NoName", [](fs::path& target) { target.clear(); }, "x", Step::Create},
       {"MissingFolder", [](fs::path& target) { target = target.parent_path() / "no" / "x.sim"; }, "x",
        Step::Create},
-      {"TemporaryNameTakenByAFolder",
-       [](fs::path& target) { fs::create_directory(target.string() + ".tmp"); }, "x", Step::Create},
+      {"FolderIsAFile", [](fs::path& target) { target = target / "x.sim"; }, "x", Step::Create},
       {"TargetIsAFolder",
        [](fs::path& target) {
          target.replace_filename("folder.sim");
@@ -141,16 +192,9 @@ std::vector<FailureCase> FailureCases() {
        },
        "x", Step::Replace},
   };
-  // A full disk, as a temporary file that is a link to the device that is always full: a short
-  // text fails when it is flushed at Commit, a long one already while it is written.
-  if (fs::exists("/dev/full")) {
-    for (const auto& [name, bytes] : {std::pair{"DiskFullAtCommit", std::string("x")},
-                                      std::pair{"DiskFullWhileWriting", std::string(1 << 20, 'x')}}) {
-      cases.push_back({name,
-                       [](fs::path& target) { fs::create_symlink("/dev/full", target.string() + ".tmp"); },
-                       bytes, Step::Write});
-    }
-  }
+  // A disk that fills up while the file is written, as a limit on the size of files.
+  if (FileSizeLimit::Works())
+    cases.push_back({"DiskFullWhileWriting", [](fs::path&) {}, std::string(1 << 20, 'x'), Step::Write, 4096});
   return cases;
 }
 

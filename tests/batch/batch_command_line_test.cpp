@@ -50,6 +50,8 @@ TEST(BatchErrors, AreOneLineOnStandardErrorWithANonZeroStatus) {
   const std::u16string settings = folder.File(u"kelvo.ini");
   batch_test::WriteBytes(settings, "[Draw]\r\nCheckBox22=1\r\n");
   const std::u16string out = folder.File(u"out.dxf");
+  const std::u16string huge = folder.File(u"huge.txt");
+  batch_test::WriteBytes(huge, "P1\t1\t2\t3\r\nP2\t1e400\t5\t6\r\n");
   struct Case {
     std::vector<std::u16string> args;
     std::string message;
@@ -67,6 +69,17 @@ TEST(BatchErrors, AreOneLineOnStandardErrorWithANonZeroStatus) {
       {{u"plot", list, u"-o", out, u"--dimscale", u"abc"},
        "--dimscale must be a number above 0, not \"abc\""},
       {{u"plot", list, u"-o", out, u"--dimscale", u"0"}, "--dimscale must be a number above 0"},
+      // Beyond the range of double: it would reach the file as INF, NAN or a size factor of 0.
+      {{u"plot", list, u"-o", out, u"--dimscale", u"1e-4000"},
+       "--dimscale must be a number above 0, not \"1e-4000\""},
+      {{u"table", list, u"-o", out, u"--dimscale", u"1e4000"},
+       "--dimscale must be a number above 0, not \"1e4000\""},
+      {{u"plot", list, u"-o", out, u"--set", u"TextSize.TEXTPT=1e400"},
+       "'1e400' は扱える数値の範囲を超えています"},
+      {{u"plot", huge, u"-o", out}, "'1e400' は扱える数値の範囲を超えています"},
+      {{u"table", huge, u"-o", out}, "'1e400' は扱える数値の範囲を超えています"},
+      {{u"table", list, u"-o", out, u"--set", u"TableSize.Height=-1e-400"},
+       "'-1e-400' は扱える数値の範囲を超えています"},
       {{u"plot", list, u"-o", out, u"--set", u"Draw.CheckBox22"}, "--set needs Section.Key=value"},
       {{u"plot", list, u"-o", out, u"--set", u"CheckBox22=1"}, "--set needs Section.Key=value"},
       {{u"plot", list, u"-o", out, u"--set", u"Draw.CheckBox99=1"},
@@ -81,6 +94,7 @@ TEST(BatchErrors, AreOneLineOnStandardErrorWithANonZeroStatus) {
       {{u"table", list, u"-o", out, u"--set", u"TextSize.Ketasuu=3.5"}, "TextSize.Ketasuu (作表 少数桁数)"},
       {{u"sima-read", list, u"--set", u"AutoCAD.StrPSC=on"}, "must be 0 (off) or 1 (on)"},
       {{u"sima-write", list, u"-o", folder.File(u"w.sim"), u"--head", u"P99999999999"}, "99999999999"},
+      {{u"sima-write", list, u"-o", folder.path().u16string()}, "-o names a folder, not a file"},
       {{u"sort-name"}, "missing LIST"},
       {{u"range", u"1-3"}, "needs the range TEXT and at least one number N"},
       {{u"range", u"1-3", u"2", u"x"}, "N must be a whole number, not \"x\""},

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
+#include "base/file_size_limit.h"
 #include "drawing_test_support.h"
 #include "platform/errors.h"
 
@@ -65,15 +67,23 @@ TEST(ScratchFile, SaveIntoAMissingFolderFailsWithTheFileNamed) {
   EXPECT_FALSE(ScratchDxfExists(path));
 }
 
-// The previous file stays whole when the new one cannot take its place (here a folder holds the
-// temporary file's name, so nothing can be written).
-TEST(ScratchFile, AFailedSaveLeavesThePreviousFileWhole) {
+// The previous file stays whole when the new one cannot be written (a full disk), and the message
+// says what the system said rather than guessing at a folder that cannot be written.
+TEST(ScratchFile, AFailedSaveLeavesThePreviousFileWholeAndSaysWhy) {
+  if (!test::FileSizeLimit::Works()) GTEST_SKIP() << "no limit on file sizes here";
   TemporaryFolder folder;
   const std::u16string path = folder.File("kelvo.dxf");
   SaveScratchDxf("previous\r\n", path);
-  std::filesystem::create_directory(ToUtf8(path) + ".tmp");
-  EXPECT_THROW(SaveScratchDxf("next\r\n", path), FileError);
+  try {
+    test::FileSizeLimit full(4096);
+    SaveScratchDxf(std::string(100000, 'x'), path);
+    ADD_FAILURE() << "saved on a full disk";
+  } catch (const FileError& e) {
+    const std::u16string reason = FromUtf8(std::make_error_code(std::errc::file_too_large).message());
+    EXPECT_NE(e.message().find(reason), std::u16string::npos) << ToUtf8(e.message());
+  }
   EXPECT_EQ(ReadBinaryFile(ToUtf8(path)), "previous\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(ScratchFile, AFolderInThePlaceOfTheFileIsASaveFailure) {

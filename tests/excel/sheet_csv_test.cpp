@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/file_size_limit.h"
 #include "excel/excel_transfer.h"
 #include "excel_fixture.h"
 #include "platform/errors.h"
@@ -114,6 +115,21 @@ TEST_F(SheetCsv, FilesThatCannotBeReadOrWrittenGiveFileErrors) {
   EXPECT_THROW(standin::LoadCsv(*sheet, latin1), FileError);
   std::filesystem::remove(std::filesystem::path(latin1));
   EXPECT_THROW(standin::SaveCsv(*sheet, TempFile("kelvo_no_such_dir/x.csv")), FileError);
+}
+
+// A save that fails part way (a full disk) leaves the previous sheet whole.
+TEST_F(SheetCsv, AFailedSaveKeepsThePreviousFile) {
+  if (!test::FileSizeLimit::Works()) GTEST_SKIP() << "no limit on file sizes here";
+  auto sheet = StartExcel();
+  const std::u16string path = TempFile("kelvo_sheet_full_disk.csv");
+  WriteBytes(path, "previous,sheet\r\n");
+  for (int row = 1; row <= 500; ++row) sheet->EnterText(row, 1, u"a longer text than the previous sheet had");
+  {
+    test::FileSizeLimit full(64);
+    EXPECT_THROW(standin::SaveCsv(*sheet, path), FileError);
+  }
+  EXPECT_EQ(FileBytes(path), "previous,sheet\r\n");
+  std::filesystem::remove(std::filesystem::path(path));
 }
 
 }  // namespace

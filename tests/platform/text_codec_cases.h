@@ -87,6 +87,13 @@ inline const std::vector<AnsiEncoding>& AnsiEncodings() {
       {"AccentedLetterIsQuestionMark", u"é", "?"},
       {"HangulIsQuestionMark", u"A한B", "A?B"},
       {"UnmappableAmidJapanese", u"測é点", "\x91\xaa?\x93\x5f"},
+      // A lone surrogate is one unit alone: one "?", and the unit after it is kept.
+      {"LoneHighSurrogateBeforeComma", u"A1\xD800,200,", "A1?,200,"},
+      {"LoneHighSurrogateInLabel", u"X\xD800Y1", "X?Y1"},
+      {"LoneHighSurrogateBeforeJapanese", u"\xD800測", "?\x91\xaa"},
+      {"LoneHighSurrogateAtTheEnd", u"AB\xD800", "AB?"},
+      {"LoneLowSurrogate", u"A\xDC00" u"B", "A?B"},
+      {"TwoHighSurrogates", u"\xD800\xD800,", "??,"},
   };
   return cases;
 }

@@ -35,6 +35,11 @@ TEST_P(AnsiDecodingTest, Decodes) {
 INSTANTIATE_TEST_SUITE_P(Shared, AnsiDecodingTest, testing::ValuesIn(codec_cases::AnsiDecodings()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A character beyond the code page's plane is two units but one character: one "?".
+TEST(EncodeAnsi, SurrogatePairOutsideTheCodePageIsOneQuestionMark) {
+  EXPECT_EQ(EncodeAnsi(u"A\xD83D\xDE00,B"), "A?,B");
+}
+
 // Decoding with a byte-order mark is the same code on every system. A bad UTF-8 sequence costs
 // only its first byte (one U+FFFD), and the bytes after it are read again on their own.
 struct MarkedText {

@@ -6,10 +6,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <sstream>
+#include <system_error>
 
+#include "base/file_size_limit.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "standin/cad/dxf_reader.h"
@@ -231,9 +234,46 @@ TEST(DxfWriter, WhatItWritesReadsBack) {
   EXPECT_NEAR(ellipse.vertices[18].at.y, 2, 1e-12) << "a quarter round: the end of the minor axis";
 }
 
+// A line break in a text (the reader makes one of "\\U+000A") or in a layer name would end its
+// value line early: the rest would be read as further groups. Each stays on its line as a blank.
+TEST(DxfWriter, ALineBreakInATextOrLayerNameAddsNoGroup) {
+  Drawing d;
+  d.Add(Entity::Text(u"A\nB", {1, 2, 0}, 2.5, u"LAY\r\nER"));
+  d.Add(Entity::Point({1, 2, 3}, u"境界\n"));
+  const DxfContent back = ReadDxf(WriteDxfR12(d));
+  ASSERT_EQ(back.entities.size(), 2u);
+  EXPECT_EQ(back.entities[0].text, u"A B");
+  EXPECT_EQ(back.entities[0].layer, u"LAY  ER");
+  EXPECT_EQ(back.entities[1].kind, EntityKind::Point);
+  EXPECT_EQ(back.entities[1].layer, u"境界 ");
+}
+
 TEST(DxfWriter, UnwritablePathIsAFileError) {
   Drawing d;
   EXPECT_THROW(SaveDxfR12(d, u"/nonexistent folder/x.dxf"), FileError);
+}
+
+// A save that fails part way (a full disk) leaves the previous drawing whole, and says why.
+TEST(DxfWriter, AFailedSaveKeepsThePreviousFile) {
+  if (!test::FileSizeLimit::Works()) GTEST_SKIP() << "no limit on file sizes here";
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "kelvo_standin_save.dxf";
+  Drawing small, large;
+  small.Add(Entity::Point({1, 2, 3}));
+  for (int i = 0; i < 2000; ++i) large.Add(Entity::Line({0, 0, 0}, {1.0 * i, 2, 3}));
+  SaveDxfR12(small, path.u16string());
+  const std::string previous = WriteDxfR12(small);
+  try {
+    test::FileSizeLimit full(static_cast<long>(previous.size()) + 100);
+    SaveDxfR12(large, path.u16string());
+    ADD_FAILURE() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_NE(e.message().find(FromUtf8(std::make_error_code(std::errc::file_too_large).message())),
+              std::u16string::npos)
+        << ToUtf8(e.message());
+  }
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), previous);
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/settings/settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <variant>
 
 #include "base/numbers.h"
@@ -104,12 +105,15 @@ struct Writer {
   std::u16string operator()(std::u16string Settings::*m) const { return settings.*m; }
 };
 
-// The title bar must lie on a screen, far enough in to be grabbed with the mouse.
+// The title bar must lie on a screen, far enough in to be grabbed with the mouse. A stored
+// position may be anything a file can hold, so the sums are taken in 64 bits, where no int overflows.
 bool TitleBarOnScreen(int left, int top, Size window, const std::vector<ScreenRect>& screens) {
-  constexpr int kGrip = 32;
+  constexpr int64_t kGrip = 32;
+  const int64_t l = left, t = top;
   for (const auto& s : screens) {
-    const int overlap = std::min(left + window.width, s.left + s.width) - std::max(left, s.left);
-    if (overlap >= kGrip && top >= s.top && top + kGrip <= s.top + s.height) return true;
+    const int64_t overlap =
+        std::min(l + window.width, int64_t{s.left} + s.width) - std::max(l, int64_t{s.left});
+    if (overlap >= kGrip && t >= s.top && t + kGrip <= int64_t{s.top} + s.height) return true;
   }
   return false;
 }

@@ -32,12 +32,22 @@ class Converter {
 bool IsHighSurrogate(char16_t c) {
   return c >= 0xD800 && c <= 0xDBFF;
 }
+bool IsLowSurrogate(char16_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
 
-// Opening a converter costs more than decoding a line, and some callers decode line by line: one
-// converter per thread, reset before each use.
+// Opening a converter costs more than converting a line, and some callers convert line by line
+// (each DXF value, each settings line): one converter per thread and direction, reset before each
+// use.
 iconv_t DecodingConverter() {
   thread_local const Converter converter(std::endian::native == std::endian::big ? "UTF-16BE" : "UTF-16LE",
                                          "CP932");
+  iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
+  return converter.get();
+}
+
+iconv_t EncodingConverter() {
+  thread_local const Converter converter("CP932", "UTF-16LE");
   iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
   return converter.get();
 }
@@ -94,7 +104,7 @@ size_t DecodeStretch(iconv_t converter, std::string_view stretch, std::u16string
 }  // namespace
 
 std::string EncodeAnsi(std::u16string_view text) {
-  Converter converter("CP932", "UTF-16LE");
+  iconv_t converter = EncodingConverter();
   std::string out;
   out.reserve(text.size() * 2);
   std::string input;
@@ -109,18 +119,20 @@ std::string EncodeAnsi(std::u16string_view text) {
   while (inLeft > 0) {
     char* outPtr = buffer;
     size_t outLeft = sizeof buffer;
-    const size_t rc = iconv(converter.get(), &in, &inLeft, &outPtr, &outLeft);
+    const size_t rc = iconv(converter, &in, &inLeft, &outPtr, &outLeft);
     out.append(buffer, static_cast<size_t>(outPtr - buffer));
     if (rc != static_cast<size_t>(-1)) break;
     if (errno == E2BIG) continue;
-    // A character the code page cannot hold (or a lone surrogate): one "?" in its place.
+    // A character the code page cannot hold, or a lone surrogate: one "?" in its place. A pair
+    // of surrogates is one character; a high surrogate without its low one is a unit alone, and
+    // the unit after it is read again on its own.
     out += '?';
-    const size_t consumed = input.size() - inLeft;
-    const char16_t unit = text[consumed / 2];
-    const size_t skip = IsHighSurrogate(unit) && inLeft >= 4 ? 4 : 2;
-    in += std::min(skip, inLeft);
-    inLeft -= std::min(skip, inLeft);
-    iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
+    const size_t at = (input.size() - inLeft) / 2;
+    const bool pair = IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1]);
+    const size_t skip = pair ? 4 : 2;
+    in += skip;
+    inLeft -= skip;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
   }
   return out;
 }

@@ -1,13 +1,11 @@
 #include "standin/cad/dxf_writer.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 
 #include "base/numbers.h"
-#include "platform/errors.h"
-#include "platform/text_codec.h"
+#include "drawing/dxf_tag_writer.h"
+#include "sima/text_file.h"
 
 namespace kelvo::standin {
 namespace {
@@ -15,16 +13,11 @@ namespace {
 constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 constexpr int kEllipseSegments = 72;
 
+// Every group goes through the same byte stream as Kelvo's scratch file, which keeps a value on
+// its one line: a text or layer name with a line break can neither add a group nor break one.
 class TagWriter {
  public:
-  void Tag(int code, std::u16string_view value) {
-    std::u16string codeText = FormatInt(code);
-    while (codeText.size() < 3) codeText.insert(codeText.begin(), u' ');
-    text_ += codeText;
-    text_ += u"\r\n";
-    text_ += value;
-    text_ += u"\r\n";
-  }
+  void Tag(int code, std::u16string_view value) { stream_.Group(code, value); }
   void Real(int code, double value) { Tag(code, FormatG(value)); }
   void Int(int code, int value) { Tag(code, FormatInt(value)); }
   void Point(int code, Point3 p) {
@@ -32,10 +25,10 @@ class TagWriter {
     Real(code + 10, p.y);
     Real(code + 20, p.z);
   }
-  const std::u16string& text() const { return text_; }
+  std::string TakeBytes() { return stream_.TakeBytes(); }
 
  private:
-  std::u16string text_;
+  DxfByteStream stream_;
 };
 
 void Common(TagWriter& w, const std::u16string& type, const Entity& e) {
@@ -202,15 +195,11 @@ std::string WriteDxfR12(const Drawing& drawing) {
   for (const auto& e : drawing.entities()) WriteEntity(w, e);
   w.Tag(0, u"ENDSEC");
   w.Tag(0, u"EOF");
-  return EncodeAnsi(w.text());
+  return w.TakeBytes();
 }
 
 void SaveDxfR12(const Drawing& drawing, const std::u16string& path) {
-  const std::string bytes = WriteDxfR12(drawing);
-  std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
-  if (!out) throw FileError(u"ファイルに書き込めません: " + path);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw FileError(u"ファイルに書き込めません: " + path);
+  WriteFileReplacing(path, WriteDxfR12(drawing));
 }
 
 }  // namespace kelvo::standin

@@ -10,7 +10,8 @@
 namespace kelvo::standin {
 
 std::string WriteDxfR12(const Drawing& drawing);
-// Throws FileError when the file cannot be written.
+// Replaces the file only once every byte is written: a failure throws FileError with the system's
+// reason and leaves an existing file as it was.
 void SaveDxfR12(const Drawing& drawing, const std::u16string& path);
 
 }  // namespace kelvo::standin

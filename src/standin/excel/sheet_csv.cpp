@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "sima/text_file.h"
 
 namespace kelvo::standin {
 namespace {
@@ -149,12 +150,8 @@ void LoadCsv(Worksheet& sheet, const std::u16string& path) {
 }
 
 void SaveCsv(const Worksheet& sheet, const std::u16string& path) {
-  const std::string bytes = kByteOrderMark + ToUtf8(SheetAsCsv(sheet));
-  std::ofstream out(FilePath(path), std::ios::binary | std::ios::trunc);
-  if (!out) throw FileError(u"ファイルを作成できません: " + path);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw FileError(u"ファイルに書き込めません: " + path);
+  // The old sheet stays whole until the new one is written completely.
+  WriteFileReplacing(path, kByteOrderMark + ToUtf8(SheetAsCsv(sheet)));
 }
 
 }  // namespace kelvo::standin

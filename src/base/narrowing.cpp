@@ -1,0 +1,39 @@
+#include "base/narrowing.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/numbers.h"
+#include "platform/errors.h"
+
+namespace kelvo {
+namespace {
+
+[[noreturn]] void RefuseNumber(std::u16string_view text) {
+  throw ConversionError(u"'" + std::u16string(TrimBlanks(text)) + u"' は扱える数値の範囲を超えています.");
+}
+
+}  // namespace
+
+std::optional<double> NarrowToDouble(long double value) {
+  const double narrow = static_cast<double>(value);
+  if (!std::isfinite(narrow) || (narrow == 0 && value != 0)) return std::nullopt;
+  return narrow;
+}
+
+double ReadSizeNumber(std::u16string_view text) {
+  const std::optional<double> narrow = NarrowToDouble(ReadReal(text));
+  if (!narrow) RefuseNumber(text);
+  return *narrow;
+}
+
+void CheckCoordinatesFitDouble(const GridTable& points) {
+  for (int row = 1; row < points.RowCount(); ++row) {
+    for (int col = 1; col <= 3; ++col) {
+      const std::u16string_view text = points.Cell(row, col);
+      if (!std::isfinite(static_cast<double>(ReadReal(text)))) RefuseNumber(text);
+    }
+  }
+}
+
+}  // namespace kelvo

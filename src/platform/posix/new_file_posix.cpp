@@ -1,0 +1,69 @@
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/new_file.h"
+
+namespace kelvo {
+namespace {
+
+std::error_code LastError() {
+  return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+}  // namespace
+
+NewFile::~NewFile() {
+  Close();
+}
+
+std::error_code NewFile::Create(const std::filesystem::path& path, const std::filesystem::path& like) {
+  Close();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return LastError();
+  handle_ = fd;
+  struct stat old {};
+  if (!like.empty() && ::stat(like.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  return {};
+}
+
+std::error_code NewFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(static_cast<int>(handle_), bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return LastError();
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return {};
+}
+
+std::error_code NewFile::FlushAndClose() {
+  std::error_code error;
+  if (::fsync(static_cast<int>(handle_)) != 0 && errno != EINVAL) error = LastError();
+  const int fd = static_cast<int>(handle_);
+  handle_ = -1;
+  if (::close(fd) != 0 && !error) error = LastError();
+  return error;
+}
+
+void NewFile::Close() {
+  if (handle_ == -1) return;
+  ::close(static_cast<int>(handle_));
+  handle_ = -1;
+}
+
+int64_t CurrentProcessId() {
+  return ::getpid();
+}
+
+bool ProcessIsRunning(int64_t id) {
+  if (id <= 0 || static_cast<pid_t>(id) != id) return true;
+  // EPERM: it runs, under another user.
+  return ::kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH;
+}
+
+}  // namespace kelvo

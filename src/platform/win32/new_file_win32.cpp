@@ -1,0 +1,74 @@
+#include <windows.h>
+
+#include "platform/new_file.h"
+
+namespace kelvo {
+namespace {
+
+std::error_code LastError() {
+  const DWORD code = GetLastError();
+  return {static_cast<int>(code != 0 ? code : ERROR_WRITE_FAULT), std::system_category()};
+}
+
+HANDLE AsHandle(intptr_t handle) {
+  return reinterpret_cast<HANDLE>(handle);
+}
+
+}  // namespace
+
+NewFile::~NewFile() {
+  Close();
+}
+
+std::error_code NewFile::Create(const std::filesystem::path& path, const std::filesystem::path&) {
+  Close();
+  const HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    if (GetLastError() == ERROR_FILE_EXISTS) return std::make_error_code(std::errc::file_exists);
+    return LastError();
+  }
+  handle_ = reinterpret_cast<intptr_t>(file);
+  return {};
+}
+
+std::error_code NewFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD piece = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!WriteFile(AsHandle(handle_), bytes.data(), piece, &written, nullptr)) return LastError();
+    bytes.remove_prefix(written);
+  }
+  return {};
+}
+
+std::error_code NewFile::FlushAndClose() {
+  std::error_code error;
+  if (!FlushFileBuffers(AsHandle(handle_))) error = LastError();
+  const HANDLE file = AsHandle(handle_);
+  handle_ = -1;
+  if (!CloseHandle(file) && !error) error = LastError();
+  return error;
+}
+
+void NewFile::Close() {
+  if (handle_ == -1) return;
+  CloseHandle(AsHandle(handle_));
+  handle_ = -1;
+}
+
+int64_t CurrentProcessId() {
+  return GetCurrentProcessId();
+}
+
+bool ProcessIsRunning(int64_t id) {
+  if (id <= 0 || id > 0xFFFFFFFF) return true;
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+  if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  const bool running = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+  CloseHandle(process);
+  return running;
+}
+
+}  // namespace kelvo

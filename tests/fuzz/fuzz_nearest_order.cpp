@@ -1,0 +1,38 @@
+// The nearest ordering of a plot list against the plain scan that defines it: for any names and
+// coordinate texts (tiny, huge, not numbers), grouped or not, both give the same order.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "drawing/plot_list.h"
+#include "fuzz_support.h"
+
+using namespace kelvo;
+
+namespace {
+
+// Mostly short number texts, as a survey has; sometimes any text.
+std::u16string CoordinateText(FuzzedDataProvider& input) {
+  return FromUtf8(input.ConsumeRandomLengthString(12));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider input(data, size);
+  const bool grouping = input.ConsumeBool();
+  const bool zeroZ = input.ConsumeBool();
+  const int rows = input.ConsumeIntegralInRange(0, 200);
+  GridTable points(rows + 1, 5);
+  for (int r = 1; r <= rows && input.remaining_bytes() > 0; ++r) {
+    points.SetCell(r, 0, FromUtf8(input.ConsumeRandomLengthString(4)));
+    for (int c = 1; c <= 3; ++c) points.SetCell(r, c, CoordinateText(input));
+  }
+  const PlotList built = BuildPlotList(points, grouping, u"-", zeroZ);
+  PlotList fast = built;
+  PlotList scanned = built;
+  OrderPlotListNearest(fast);
+  OrderPlotListNearestByScan(scanned);
+  for (size_t i = 0; i < fast.size(); ++i)
+    fuzz::Expect(fast[i].idx == scanned[i].idx, "the nearest ordering gives the scan's order");
+  return 0;
+}

@@ -1,0 +1,27 @@
+// Reading a SIMA file: any bytes, any encoding, both switches. The reader fills both grids
+// without failing, and the file read in pieces gives the same grids as the text read whole.
+
+#include "fuzz_support.h"
+#include "sima/sima_reader.h"
+
+using namespace kelvo;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const SimaReadOptions options{(data[0] & 1) != 0, (data[0] & 2) != 0};
+  const std::string_view bytes = fuzz::Bytes(data + 1, size - 1);
+  const std::u16string text = DecodeTextFile(bytes);
+
+  GridTable records(2, 6), pointList(2, 5);
+  const int count = LoadSimaText(text, records, pointList, options);
+  fuzz::Expect(count >= 0 && count <= pointList.DataRowCount(), "every record read has its point row");
+
+  GridTable alone(2, 5);
+  fuzz::Expect(LoadSimaPointList(text, alone, options) == count, "the point list alone has the same records");
+  for (int r = 0; r < pointList.RowCount(); ++r)
+    fuzz::Expect(alone.RowTexts(r) == pointList.RowTexts(r), "the point list alone has the same rows");
+
+  GridTable again(2, 5);
+  ReprocessSimaRecords(records, again, options);
+  return 0;
+}

@@ -1,0 +1,58 @@
+// Writing a SIMA file from any point list (names and coordinates of any UTF-16 units, any name
+// head, both switches): the file read back has every record, field for field, as written through
+// the code page.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "fuzz_support.h"
+#include "platform/errors.h"
+#include "sima/sima_reader.h"
+#include "sima/sima_writer.h"
+
+using namespace kelvo;
+
+namespace {
+
+std::u16string TextFrom(FuzzedDataProvider& input) {
+  return fuzz::Units(input.ConsumeRandomLengthString(24));
+}
+
+// A field as the code page carries it: what the reader can give back at best.
+std::u16string ThroughCodePage(std::u16string_view field) {
+  return DecodeAnsi(EncodeAnsi(field));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider input(data, size);
+  SimaWriteOptions options;
+  options.divideBy1000 = input.ConsumeBool();
+  options.swapXY = input.ConsumeBool();
+  options.nameHead = TextFrom(input);
+  const int rows = input.ConsumeIntegralInRange(1, 12);
+  GridTable pointList(rows + 1, 5);
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 0; c < 4; ++c) pointList.SetCell(r, c, TextFrom(input));
+
+  GridTable written(5, 6);
+  try {
+    if (!BuildSimaRecords(pointList, written, options)) return 0;
+  } catch (const ConversionError&) {
+    return 0;
+  }
+  const std::string file = EncodeSimaFile(SimaFileLines(written));
+
+  // The SIMA grid of the window: six columns.
+  GridTable read(2, 6), readPoints(2, 5);
+  const int count = LoadSimaText(DecodeTextFile(file), read, readPoints, SimaReadOptions{});
+  fuzz::Expect(count == written.RowCount() - 3, "every point record is read back");
+  for (int k = 1; k <= count; ++k) {
+    for (int c = 0; c < 6; ++c) {
+      const std::u16string expected = ThroughCodePage(written.Cell(k + 1, c));
+      fuzz::Expect(read.Cell(k, c) == expected, "a field reads back as written",
+                   expected + u" / " + std::u16string(read.Cell(k, c)));
+    }
+  }
+  return 0;
+}
