@@ -122,13 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The fast path must give exactly the order of the scan: same ties, same swaps. Small integer
 // coordinates make many equal distances and repeated points; large coordinates with tiny
-// differences test the rounding; differences below the range of double make every distance 0,
-// and coordinates beyond it every distance infinite, so that only the order decides.
+// differences test the rounding; differences below the range of double make every distance 0 or
+// one of few digits, and coordinates beyond it every distance infinite, so that the order decides.
 TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
   std::mt19937 random(20230210);
-  for (int round = 0; round < 120; ++round) {
-    const size_t n = round < 30 ? 4 + random() % 60 : 50 + random() % 1500;
-    const int kind = round % 6;
+  for (int round = 0; round < 140; ++round) {
+    const size_t n = round < 35 ? 4 + random() % 60 : 50 + random() % 1500;
+    const int kind = round % 7;
     const int groupCount = round % 5 == 0 ? 1 : 1 + static_cast<int>(random() % 6);
     auto coordinate = [&]() -> long double {
       switch (kind) {
@@ -143,6 +143,8 @@ TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
           return 12345678.9L + static_cast<long double>(random() % 50) * 1e-9L;
         case 4:
           return static_cast<long double>(random() % 30) * 1e-1773L;
+        case 5:
+          return static_cast<long double>(random() % 30) * 1e-320L;  // the smallest doubles
         default:
           return static_cast<long double>(random() % 30) * 1e1773L;
       }
