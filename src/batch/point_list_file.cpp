@@ -219,3 +219,34 @@ std::u16string DataRowsText(const GridTable& grid) {
 }
 
 }  // namespace kelvo
+
+namespace kelvo {
+
+std::string DataRowsUtf8(const GridTable& grid) {
+  // Converted a block of rows at a time, so that a million rows never have their whole text in
+  // memory beside their bytes. Blocks end at a line end, so no character is cut.
+  constexpr size_t kBlockUnits = 64 * 1024;
+  std::string bytes;
+  if (grid.DataRowCount() == 0 || grid.ColCount() == 0) return bytes;
+  std::u16string block;
+  const int last = grid.ColCount() - 1;
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    for (int c = 0; c <= last; ++c) {
+      const std::u16string_view cell = grid.Cell(r, c);
+      if (cell.find_first_of(u"\t\r\n") == std::u16string_view::npos) {
+        block += cell;
+      } else {
+        for (const char16_t ch : cell) block += ch == u'\t' || ch == u'\r' || ch == u'\n' ? u' ' : ch;
+      }
+      block += c == last ? u"\r\n" : u"\t";
+    }
+    if (block.size() >= kBlockUnits) {
+      bytes += ToUtf8(block);
+      block.clear();
+    }
+  }
+  bytes += ToUtf8(block);
+  return bytes;
+}
+
+}  // namespace kelvo
