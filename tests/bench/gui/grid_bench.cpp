@@ -3,6 +3,7 @@
 // person dragging the scroll bar sees it.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -62,6 +63,7 @@ void BM_WindowGridFill(benchmark::State& state) {
     state.PauseTiming();
     grownMB = std::max(grownMB, ResidentMegabytes() - before);
     grid.reset();
+    malloc_trim(0);  // so that the next fill is measured growing again
     state.ResumeTiming();
   }
   state.counters["grid_MB"] = grownMB;
