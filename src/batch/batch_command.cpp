@@ -47,7 +47,7 @@ GridTable ReadListArgument(const std::u16string& path, const Settings& settings,
 }
 
 void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io) {
-  const std::string bytes = ToUtf8(DataRowsText(grid));
+  const std::string bytes = DataRowsUtf8(grid);
   if (std::optional<std::u16string> output = args.Value(u"--output"))
     WriteFileReplacing(*output, bytes);
   else

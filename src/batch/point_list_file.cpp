@@ -1,7 +1,11 @@
 #include "batch/point_list_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 
+#include "base/line_views.h"
 #include "base/numbers.h"
 #include "listedit/clipboard_text.h"
 #include "listedit/list_commands.h"
@@ -12,17 +16,65 @@
 namespace kelvo {
 namespace {
 
+// Large enough that each piece costs little, small enough that its text stays in the cache.
+constexpr size_t kPieceBytes = 256 * 1024;
+
+// Valid as FromUtf8 reads it: every sequence whole and shortest, neither a surrogate nor beyond
+// U+10FFFF. Checked on the bytes, so that deciding the encoding costs no text.
 bool IsValidUtf8(std::string_view bytes) {
-  return ToUtf8(FromUtf8(bytes)) == bytes;
+  const size_t n = bytes.size();
+  size_t i = 0;
+  while (i < n) {
+    while (i + 8 <= n) {
+      uint64_t word;
+      std::memcpy(&word, bytes.data() + i, 8);
+      if (word & 0x8080808080808080u) break;
+      i += 8;
+    }
+    if (i == n) break;
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t length;
+    char32_t cp;
+    if ((b & 0xE0) == 0xC0) {
+      length = 2;
+      cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+      length = 3;
+      cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+      length = 4;
+      cp = b & 0x07;
+    } else {
+      return false;
+    }
+    if (n - i < length) return false;
+    for (size_t k = 1; k < length; ++k) {
+      const auto c = static_cast<unsigned char>(bytes[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = cp << 6 | (c & 0x3F);
+    }
+    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMinimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
 }
 
 bool HasUtf16Mark(std::string_view bytes) {
   return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
-std::u16string DecodeListFile(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF") || HasUtf16Mark(bytes)) return DecodeTextFile(bytes);
-  return IsValidUtf8(bytes) ? FromUtf8(bytes) : DecodeAnsi(bytes);
+// The list's text in pieces of whole lines: a byte-order mark decides the encoding, else UTF-8
+// when the bytes are valid UTF-8, else the code page.
+void ForEachListPiece(std::string_view bytes, const std::function<void(std::u16string_view)>& visit) {
+  if (!bytes.starts_with("\xEF\xBB\xBF") && !HasUtf16Mark(bytes) && IsValidUtf8(bytes))
+    DecodeUtf8InPieces(bytes, kPieceBytes, visit);
+  else
+    DecodeTextFileInPieces(bytes, kPieceBytes, visit);
 }
 
 bool EndsWithSim(std::u16string_view path) {
@@ -33,6 +85,9 @@ bool EndsWithSim(std::u16string_view path) {
   return tail == u".sim";
 }
 
+// How much of the text's beginning decides whether it is a SIMA file.
+constexpr size_t kSimaLookUnits = 4096;
+
 bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
 }
@@ -42,21 +97,74 @@ bool IsRecordCode(std::u16string_view field) {
   return field.size() == 3 && field[0] >= u'A' && field[0] <= u'Z' && IsDigit(field[1]) && IsDigit(field[2]);
 }
 
-GridTable FromSimaText(std::u16string_view text, const SimaReadOptions& sima,
-                       std::vector<std::u16string>& warnings) {
+GridTable FromSimaBytes(std::string_view bytes, const SimaReadOptions& sima,
+                        std::vector<std::u16string>& warnings) {
   GridTable list = NewPointList(1);
-  if (LoadSimaPointList(text, list, sima) == 0) warnings.push_back(u"no point records (A01 to A98)");
+  if (LoadSimaPointListBytes(bytes, list, sima) == 0) warnings.push_back(u"no point records (A01 to A98)");
   return list;
+}
+
+// The text comes in pieces and is gone through twice: once to count the lines, so that the list is
+// sized once, and once to put every field straight into its cell.
+template <typename ForEachPiece>
+GridTable ParseListPieces(const ForEachPiece& forEachPiece, size_t lineCount,
+                          std::vector<std::u16string>& warnings) {
+  GridTable list = NewPointList(static_cast<int>(lineCount));
+  bool plotNumbers = false;
+  bool surplusWarned = false;
+  int row = 0;
+  std::u16string_view fields[kPointListColumns];
+  forEachPiece([&](std::u16string_view piece) {
+    ForEachLine(piece, [&](std::u16string_view rest) {
+      ++row;
+      int count = 0;
+      for (;; ++count) {
+        const size_t tab = rest.find(u'\t');
+        if (count == kPointListColumns) {
+          if (!surplusWarned)
+            warnings.push_back(u"line " + FormatInt(row) +
+                               u" has more than five fields; the fields after PLOT No. are ignored");
+          surplusWarned = true;
+          break;
+        }
+        fields[count] = rest.substr(0, tab);
+        if (tab == std::u16string_view::npos) {
+          ++count;
+          break;
+        }
+        rest.remove_prefix(tab + 1);
+      }
+      if (count == kPointListColumns) plotNumbers = true;
+      for (int col = count; col < kPointListColumns; ++col) fields[col] = {};
+      list.SetRow(row, {fields[0], fields[1], fields[2], fields[3], fields[4]});
+    });
+  });
+  if (!plotNumbers) list.Renumber(kPlotNoColumn);
+  return list;
+}
+
+size_t CountLines(std::u16string_view text) {
+  size_t lines = 0;
+  ForEachLine(text, [&](std::u16string_view) { ++lines; });
+  return lines;
 }
 
 GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima,
                      std::vector<std::u16string>& warnings) {
   const std::string bytes = ReadFileBytes(path);
   // SIMA files are decoded as the SIMA tab decodes them.
-  if (EndsWithSim(path)) return FromSimaText(DecodeTextFile(bytes), sima, warnings);
-  const std::u16string text = DecodeListFile(bytes);
-  if (LooksLikeSimaText(text)) return FromSimaText(DecodeTextFile(bytes), sima, warnings);
-  return ParsePointListText(text, warnings);
+  if (EndsWithSim(path)) return FromSimaBytes(bytes, sima, warnings);
+  const auto listPieces = [&bytes](const auto& visit) { ForEachListPiece(bytes, visit); };
+  bool tab = false;
+  std::u16string head;
+  size_t lines = 0;
+  listPieces([&](std::u16string_view piece) {
+    tab = tab || piece.find(u'\t') != std::u16string_view::npos;
+    if (head.size() < kSimaLookUnits) head.append(piece.substr(0, kSimaLookUnits - head.size()));
+    lines += CountLines(piece);
+  });
+  if (!tab && LooksLikeSimaText(head)) return FromSimaBytes(bytes, sima, warnings);
+  return ParseListPieces(listPieces, lines, warnings);
 }
 
 }  // namespace
@@ -68,35 +176,12 @@ GridTable NewPointList(int dataRows) {
 }
 
 GridTable ParsePointListText(std::u16string_view text, std::vector<std::u16string>& warnings) {
-  const std::vector<std::u16string> lines = SplitLines(text);
-  GridTable list = NewPointList(static_cast<int>(lines.size()));
-  bool plotNumbers = false;
-  bool surplusWarned = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    std::u16string_view rest = lines[i];
-    for (int col = 0;; ++col) {
-      const size_t tab = rest.find(u'\t');
-      if (col == kPointListColumns) {
-        if (!surplusWarned)
-          warnings.push_back(u"line " + FormatInt(row) +
-                             u" has more than five fields; the fields after PLOT No. are ignored");
-        surplusWarned = true;
-        break;
-      }
-      if (col == kPlotNoColumn) plotNumbers = true;
-      list.SetCell(row, col, std::u16string(rest.substr(0, tab)));
-      if (tab == std::u16string_view::npos) break;
-      rest.remove_prefix(tab + 1);
-    }
-  }
-  if (!plotNumbers) list.Renumber(kPlotNoColumn);
-  return list;
+  return ParseListPieces([text](const auto& visit) { visit(text); }, CountLines(text), warnings);
 }
 
 bool LooksLikeSimaText(std::u16string_view text) {
   if (text.find(u'\t') != std::u16string_view::npos) return false;
-  for (const std::u16string& line : SplitLines(text.substr(0, 4096))) {
+  for (const std::u16string& line : SplitLines(text.substr(0, kSimaLookUnits))) {
     if (TrimBlanks(line).empty()) continue;
     const size_t comma = line.find(u',');
     return comma != std::u16string::npos && IsRecordCode(std::u16string_view(line).substr(0, comma));
@@ -131,6 +216,37 @@ std::u16string DataRowsText(const GridTable& grid) {
       cleaned.SetCell(r, c, cell);
     }
   return SelectionText(cleaned, all);
+}
+
+}  // namespace kelvo
+
+namespace kelvo {
+
+std::string DataRowsUtf8(const GridTable& grid) {
+  // Converted a block of rows at a time, so that a million rows never have their whole text in
+  // memory beside their bytes. Blocks end at a line end, so no character is cut.
+  constexpr size_t kBlockUnits = 64 * 1024;
+  std::string bytes;
+  if (grid.DataRowCount() == 0 || grid.ColCount() == 0) return bytes;
+  std::u16string block;
+  const int last = grid.ColCount() - 1;
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    for (int c = 0; c <= last; ++c) {
+      const std::u16string_view cell = grid.Cell(r, c);
+      if (cell.find_first_of(u"\t\r\n") == std::u16string_view::npos) {
+        block += cell;
+      } else {
+        for (const char16_t ch : cell) block += ch == u'\t' || ch == u'\r' || ch == u'\n' ? u' ' : ch;
+      }
+      block += c == last ? u"\r\n" : u"\t";
+    }
+    if (block.size() >= kBlockUnits) {
+      bytes += ToUtf8(block);
+      block.clear();
+    }
+  }
+  bytes += ToUtf8(block);
+  return bytes;
 }
 
 }  // namespace kelvo

@@ -36,5 +36,7 @@ bool LooksLikeSimaText(std::u16string_view text);
 // nothing for a grid without data rows. A TAB or line break inside a cell would split it on
 // reading, so it is written as a blank.
 std::u16string DataRowsText(const GridTable& grid);
+// The same text in UTF-8, as kelvo-batch prints it.
+std::string DataRowsUtf8(const GridTable& grid);
 
 }  // namespace kelvo

@@ -11,6 +11,7 @@
 #include "batch/point_list_file.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
+#include "sima/text_file.h"
 
 namespace kelvo {
 
@@ -19,9 +20,13 @@ int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
   const Settings settings = CommandSettings(args);
   GridTable records(2, 6);
   GridTable list = NewPointList(1);
-  if (ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings)) == 0)
-    Warn(io, path + u": no point records (A01 to A98)");
-  PutRows(args.Has(u"--records") ? records : list, args, io);
+  // Without --records the records grid is not needed: only the point list is read.
+  const bool withRecords = args.Has(u"--records");
+  const int count = withRecords
+                        ? ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings))
+                        : LoadSimaPointListBytes(ReadFileBytes(path), list, SimaReadOptionsFrom(settings));
+  if (count == 0) Warn(io, path + u": no point records (A01 to A98)");
+  PutRows(withRecords ? records : list, args, io);
   return kBatchOk;
 }
 

@@ -9,6 +9,9 @@
 // estimate cannot rule it out, and blocks of positions whose bounding box lies beyond the best
 // distance are passed over whole. The estimate's threshold carries margins for every rounding
 // between the doubles and the exact distance, so nothing that the scan would swap is passed over.
+// Differences too small for double (read from texts such as "1e-1773") round to distances of 0
+// or to the few digits of the smallest doubles: there the squares say nothing, and only the
+// rounded distances, compared as the scan compares them, decide.
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,8 @@ namespace {
 
 constexpr size_t kBlock = 64;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Below this squared distance the root may fall short of double's full precision.
+constexpr long double kSmallSquare = 0x1p-960L;
 
 // A bounding box of the points that have stood in a block of positions; it only grows, which
 // keeps it a bound however the entries move.
@@ -62,8 +67,9 @@ class RunChain {
       largest = std::max({largest, std::fabs(xs_[k]), std::fabs(ys_[k])});
       boxes_[k / kBlock].Add(xs_[k], ys_[k]);
     }
-    // Rounding a coordinate to double and subtracting two of them errs by less than this.
-    margin_ = largest * 0x1p-50;
+    // Rounding a coordinate to double and subtracting two of them errs by less than this; the
+    // smallest doubles err by a fixed amount instead of a share of the value.
+    margin_ = largest * 0x1p-50 + 0x1p-1000;
   }
 
   void Run(size_t firstStep) {
@@ -89,7 +95,7 @@ class RunChain {
           // square grows: a square not below the best's gives no nearer entry, one clearly below
           // it gives one, and only squares a hair apart need both distances.
           if (square >= bestSquare) continue;
-          if (square > bestSquare * (1 - 0x1p-40L)) {
+          if (square > bestSquare * (1 - 0x1p-40L) || bestSquare < kSmallSquare) {
             if (!bestKnown) best = RoundedRoot(bestSquare), bestKnown = true;
             if (!(RoundedRoot(square) < best)) continue;
           }

@@ -200,6 +200,15 @@ void DecodeTextFileInPieces(std::string_view bytes, size_t pieceBytes,
   }
 }
 
+void DecodeUtf8InPieces(std::string_view bytes, size_t pieceBytes,
+                        const std::function<void(std::u16string_view)>& piece) {
+  for (size_t start = 0; start < bytes.size();) {
+    const size_t end = PieceEnd(bytes, start, pieceBytes, FileEncoding::Utf8);
+    piece(FromUtf8(bytes.substr(start, end - start)));
+    start = end;
+  }
+}
+
 std::vector<std::u16string> SplitLines(std::u16string_view text) {
   std::vector<std::u16string> lines;
   size_t start = 0;

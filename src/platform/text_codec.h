@@ -21,6 +21,9 @@ std::u16string DecodeTextFile(std::string_view bytes);
 // longer line makes a longer piece), so that a large file never has its whole text in memory.
 void DecodeTextFileInPieces(std::string_view bytes, size_t pieceBytes,
                             const std::function<void(std::u16string_view)>& piece);
+// UTF-8 without a byte-order mark, in the same pieces.
+void DecodeUtf8InPieces(std::string_view bytes, size_t pieceBytes,
+                        const std::function<void(std::u16string_view)>& piece);
 
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view bytes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/line_views.h"
 #include "base/numbers.h"
 #include "platform/text_codec.h"
 #include "sima/coordinate_times_1000.h"
@@ -14,19 +15,6 @@ namespace {
 
 constexpr int kRecordFields = 6;
 constexpr int kPlotNoColumn = 4;
-
-// The lines of the text as views, ended by CR LF, LF or CR (as SplitLines cuts them).
-template <typename Visit>
-void ForEachLine(std::u16string_view text, Visit visit) {
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'\r' && text[i] != u'\n') continue;
-    visit(text.substr(start, i - start));
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) visit(text.substr(start));
-}
 
 size_t CountFields(std::u16string_view line) {
   return static_cast<size_t>(std::count(line.begin(), line.end(), u',')) + 1;
@@ -143,6 +131,11 @@ int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& poin
   const std::string bytes = ReadFileBytes(path);
   return LoadSimaPieces([&bytes](const auto& visit) { DecodeTextFileInPieces(bytes, kPieceBytes, visit); },
                         &records, pointList, options);
+}
+
+int LoadSimaPointListBytes(std::string_view bytes, GridTable& pointList, const SimaReadOptions& options) {
+  return LoadSimaPieces([bytes](const auto& visit) { DecodeTextFileInPieces(bytes, kPieceBytes, visit); },
+                        nullptr, pointList, options);
 }
 
 void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const SimaReadOptions& options) {

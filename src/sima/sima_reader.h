@@ -38,6 +38,10 @@ int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointL
 // The same point list without the SIMA grid, for callers that do not show the records.
 int LoadSimaPointList(std::u16string_view text, GridTable& pointList, const SimaReadOptions& options);
 
+// The point list from a SIMA file's bytes (its byte-order mark or code page 932), decoded in
+// pieces: a large file's text is never in memory all at once.
+int LoadSimaPointListBytes(std::string_view bytes, GridTable& pointList, const SimaReadOptions& options);
+
 // Reads the file (its byte-order mark or code page 932) into both grids. A file that cannot be
 // read raises FileError and leaves both grids as they were.
 int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& pointList,

@@ -30,6 +30,9 @@ std::vector<std::u16string> SimaFileLines(const GridTable& records);
 // The file's bytes: code page 932, CR LF after every line.
 std::string EncodeSimaFile(const std::vector<std::u16string>& lines);
 
+// The same bytes, encoded in blocks of lines without the lines themselves.
+std::string SimaFileBytes(const GridTable& records);
+
 // The name the save writes to for a chosen name: ".sim" appended when it has no extension.
 std::u16string SimaSavePath(std::u16string chosen);
 

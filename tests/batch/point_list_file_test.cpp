@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "base/numbers.h"
 #include "batch_test_support.h"
 #include "platform/text_codec.h"
 
@@ -52,6 +53,12 @@ TEST(PointListText, WritesEveryColumnAndNeverSplitsACell) {
   grid.SetCell(2, 4, u"2");
   EXPECT_EQ(DataRowsText(grid), u"P 1\t1  \t\t\t\r\n境界\t\t\t\t2\r\n");
   EXPECT_EQ(DataRowsText(NewPointList(0)), u"");
+  // In UTF-8, converted in blocks of rows: the same bytes, also across the blocks' ends.
+  GridTable large = NewPointList(20000);
+  for (int r = 1; r <= 20000; ++r)
+    large.SetRow(r, {u"境界\t𠮷" + FormatInt(r), u"1.5", u"", u"-2\r\n", FormatInt(r)});
+  for (const GridTable* g : {&grid, &large}) EXPECT_EQ(DataRowsUtf8(*g), ToUtf8(DataRowsText(*g)));
+  EXPECT_EQ(DataRowsUtf8(NewPointList(0)), "");
 }
 
 TEST(PointListFile, IsReadInItsEncodingOrAsSima) {
@@ -88,6 +95,44 @@ TEST(PointListFile, IsReadInItsEncodingOrAsSima) {
     EXPECT_EQ(list.RowTexts(1), c.row);
     EXPECT_TRUE(warnings.empty());
   }
+}
+
+// A long file is decoded in pieces that end at line ends: the list must be the one its whole text
+// gives, in every encoding, also when the only byte that is not UTF-8 comes at the very end.
+TEST(PointListFile, ALongFileIsTheListOfItsWholeText) {
+  batch_test::TemporaryFolder folder;
+  std::u16string text;
+  for (int k = 1; k <= 30000; ++k)
+    text += u"境界" + FormatInt(k) + u"\t" + FormatInt(k * 7) + u".5\t-" + FormatInt(k) +
+            (k % 3 ? u"\r\n" : u"\n");
+  std::vector<std::u16string> warnings;
+  const GridTable whole = ParsePointListText(text, warnings);
+  const std::u16string lastLine = u"末尾\t1\t2";
+  const std::string late = ToUtf8(text) + EncodeAnsi(lastLine);
+  const GridTable lateAsCodePage = ParsePointListText(DecodeAnsi(late), warnings);
+  const std::string utf16 =
+      "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  struct Case {
+    const char16_t* name;
+    std::string bytes;
+    const GridTable& list;
+  };
+  const Case cases[] = {
+      {u"utf8.txt", ToUtf8(text), whole},
+      {u"cp932.txt", EncodeAnsi(text), whole},
+      {u"utf16.txt", utf16, whole},
+      // UTF-8 up to the last line, which is code page 932: the whole file is code page 932.
+      {u"late.txt", late, lateAsCodePage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.name));
+    const std::u16string path = folder.File(c.name);
+    batch_test::WriteBytes(path, c.bytes);
+    const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
+    ASSERT_EQ(list.RowCount(), c.list.RowCount());
+    for (int r = 1; r < list.RowCount(); ++r) ASSERT_EQ(list.RowTexts(r), c.list.RowTexts(r)) << "row " << r;
+  }
+  EXPECT_TRUE(warnings.empty());
 }
 
 TEST(PointListFile, SaysWhenASimaFileHasNoPoints) {

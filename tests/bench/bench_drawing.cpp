@@ -149,5 +149,26 @@ BENCHMARK(BM_OrderNearestByScan_Shuffled)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNSquared);
 
+// The whole plot of 100,000 points in measured order, reordered by nearness as one chain: the
+// list built, ordered, composed with polylines and coordinate labels, and saved. The scan's
+// swaps, which the order must keep, grow with the square of the points even here.
+void BM_PlotNearestOrdered(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const GridTable grid = SurveyList(n);
+  PlotOptions options;
+  options.polylines = true;
+  options.nearestOrder = true;
+  options.delimiter = u"";  // one polyline through the whole site
+  const std::u16string path = ScratchPath();
+  for (auto _ : state) {
+    ScratchDxfWriter file(path);
+    benchmark::DoNotOptimize(ComposePlotDxf(file.dxf(), grid, options, false, 1.0));
+    file.Commit();
+  }
+  DeleteScratchDxf(path);
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_PlotNearestOrdered)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace kelvo

@@ -1,4 +1,4 @@
-// Sorting and tidying the point list.
+// Sorting, tidying, copying and pasting the point list.
 
 #include <benchmark/benchmark.h>
 
@@ -6,6 +6,8 @@
 
 #include "base/grid_table.h"
 #include "base/numbers.h"
+#include "listedit/clipboard_text.h"
+#include "listedit/list_commands.h"
 #include "listedit/sorting.h"
 
 namespace kelvo {
@@ -51,8 +53,8 @@ void BM_SortByNameDistinct(benchmark::State& state) {
   SortBench(state, SortRowsByName, 0);
 }
 BENCHMARK(BM_SortByNameHalfEmpty)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortByNumberHalfEmpty)->Arg(20'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortByNameDistinct)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByNumberHalfEmpty)->Arg(20'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByNameDistinct)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // A harvest-like list: every fifth row repeats an earlier one, every tenth is empty.
 void BM_TidyRows(benchmark::State& state) {
@@ -71,7 +73,34 @@ void BM_TidyRows(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_TidyRows)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TidyRows)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Copying every row of the list (all five columns, as "select all" and copy do) and pasting that
+// text into an empty list from its first cell.
+void BM_CopyAllRows(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const GridTable list = ShuffledList(rows, 0);
+  const GridSelection all{0, 1, list.ColCount() - 1, rows};
+  for (auto _ : state) benchmark::DoNotOptimize(SelectionText(list, all));
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CopyAllRows)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_PasteAtFirstCell(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const GridTable list = ShuffledList(rows, 0);
+  const std::u16string text = SelectionText(list, {0, 1, list.ColCount() - 1, rows});
+  for (auto _ : state) {
+    GridTable grid(2, 5);
+    PasteAtFirstCell(grid, text);
+    benchmark::DoNotOptimize(grid);
+    state.PauseTiming();
+    { GridTable gone = std::move(grid); }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_PasteAtFirstCell)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvo

@@ -1,5 +1,6 @@
 // Reading from the CAD at survey-drawing sizes: the point list built from 20,000 vertices named
-// by the nearest of 20,000 texts, and a harvest of 100,000 entities from the stand-in CAD.
+// by the nearest of 20,000 texts, and a harvest of 100,000 entities from the stand-in CAD, alone
+// and as the whole "CADから" in a turned UCS.
 
 #include <benchmark/benchmark.h>
 
@@ -159,6 +160,39 @@ void BM_HarvestFromStandin(benchmark::State& state) {
       benchmark::Counter((total - automationTotal) * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HarvestFromStandin)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The whole "CADから" with the UCS switch on, in a UCS turned by 30 degrees about an origin off
+// the site: selection, harvest, and the point list built in UCS coordinates, named, sorted and
+// tidied.
+void BM_HarvestWithUcsToPointList(benchmark::State& state) {
+  standin::StandinWindowSystem windows;
+  standin::StandinAutomation automation;
+  standin::StandinCad cad(windows, automation);
+  cad.Start();
+  AddSurveyEntities(cad.drawing(), static_cast<int>(state.range(0)));
+  cad.drawing().SetPointVariable(u"UCSXDIR", {0.8660254037844387, 0.5, 0});
+  cad.drawing().SetPointVariable(u"UCSYDIR", {-0.5, 0.8660254037844387, 0});
+  cad.drawing().SetPointVariable(u"UCSORG", {-1000, 500, 0});
+  QuietUiHost ui;
+  CommandLineChannel channel(windows, ui);
+  CadSession session{windows, automation, ui, channel};
+  HarvestedEntities lists;
+  PointListOptions options;
+  options.vertices = true;
+  options.ucs = true;
+  options.decimals = 3;
+  bool busy = false;
+  GridTable grid(2, 5);
+  HarvestHooks hooks;
+  hooks.buildList = [&] { EntitiesToPointList(grid, options, lists, session, busy); };
+  for (auto _ : state) {
+    cad.user().SelectWindow({-10, -10, 0}, {2000, 2000, 0});
+    if (!RunHarvest({HarvestTarget::PointList, true}, lists, session, hooks).harvested)
+      state.SkipWithError("nothing harvested");
+  }
+  state.counters["rows"] = grid.DataRowCount();
+}
+BENCHMARK(BM_HarvestWithUcsToPointList)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kelvo

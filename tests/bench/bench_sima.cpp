@@ -1,4 +1,4 @@
-// Reading a large SIMA file into both grids.
+// Reading a large SIMA file into both grids, and building and saving one from the point list.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,8 @@
 #include "base/numbers.h"
 #include "platform/text_codec.h"
 #include "sima/sima_reader.h"
+#include "sima/sima_writer.h"
+#include "sima/text_file.h"
 
 namespace kelvo {
 namespace {
@@ -47,6 +49,28 @@ void BM_ReadSimaFile(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_ReadSimaFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The SIMA/W tab's work on a million points given in whole millimetres: the records built, then
+// the file encoded and saved.
+void BM_WriteSimaFile(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  GridTable list(count + 1, 5);
+  std::mt19937 random(2);
+  std::uniform_int_distribution<int> millimetres(-99999999, 99999999);
+  for (int r = 1; r <= count; ++r)
+    list.SetRow(r, {u"境界" + FormatInt(r), FormatInt(millimetres(random)), FormatInt(millimetres(random)),
+                    FormatInt(millimetres(random) / 1000), FormatInt(r)});
+  const auto path = std::filesystem::temp_directory_path() / "kelvo_bench_written.sim";
+  for (auto _ : state) {
+    GridTable records(2, 6);
+    BuildSimaRecords(list, records, {});
+    WriteFileReplacing(path.u16string(), SimaFileBytes(records));
+  }
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  state.SetItemsProcessed(state.iterations() * count);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_WriteSimaFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace kelvo

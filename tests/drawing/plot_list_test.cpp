@@ -122,12 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The fast path must give exactly the order of the scan: same ties, same swaps. Small integer
 // coordinates make many equal distances and repeated points; large coordinates with tiny
-// differences test the margins of its estimates.
+// differences test the rounding; differences below the range of double make every distance 0 or
+// one of few digits, and coordinates beyond it every distance infinite, so that the order decides.
 TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
   std::mt19937 random(20230210);
-  for (int round = 0; round < 80; ++round) {
-    const size_t n = round < 20 ? 4 + random() % 60 : 50 + random() % 1500;
-    const int kind = round % 4;
+  for (int round = 0; round < 140; ++round) {
+    const size_t n = round < 35 ? 4 + random() % 60 : 50 + random() % 1500;
+    const int kind = round % 7;
     const int groupCount = round % 5 == 0 ? 1 : 1 + static_cast<int>(random() % 6);
     auto coordinate = [&]() -> long double {
       switch (kind) {
@@ -138,8 +139,14 @@ TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
         case 2:
           return static_cast<long double>(random() % 100000) +
                  static_cast<long double>(random() % 1000) / 1000;
-        default:
+        case 3:
           return 12345678.9L + static_cast<long double>(random() % 50) * 1e-9L;
+        case 4:
+          return static_cast<long double>(random() % 30) * 1e-1773L;
+        case 5:
+          return static_cast<long double>(random() % 30) * 1e-320L;  // the smallest doubles
+        default:
+          return static_cast<long double>(random() % 30) * 1e1773L;
       }
     };
     PlotList list;
@@ -170,6 +177,18 @@ TEST(NearestOrder, DistancesEqualAsDoublesAreTies) {
   OrderPlotListNearestByScan(scanned);
   EXPECT_EQ(Order(list), (std::vector<int>{0, 1, 2, 4, 5, 3}));
   EXPECT_EQ(Order(scanned), (std::vector<int>{0, 1, 2, 4, 5, 3}));
+}
+
+// Read from texts such as "1e-1773": extended precision tells the entries apart, double does not.
+TEST(NearestOrder, DifferencesBelowTheRangeOfDoubleAreTies) {
+  PlotList list = OnALine({0, 0, 0, 0, 0, 0, 0});
+  const long double xs[] = {0, 0, 5e-1773L, 9e-1773L, 2e-1773L, 1e-1773L, 7e-1773L};
+  for (size_t k = 0; k < list.size(); ++k) list[k].pt.x = xs[k];
+  PlotList scanned = list;
+  OrderPlotListNearest(list);
+  OrderPlotListNearestByScan(scanned);
+  EXPECT_EQ(Order(list), Order(scanned));
+  EXPECT_EQ(Order(list), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST(NearestOrder, ListsWithValuesThatAreNotFiniteGoByTheScan) {

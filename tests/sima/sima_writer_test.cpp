@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "platform/errors.h"
 #include "sima/sima_fixture.h"
 #include "sima/sima_reader.h"
@@ -47,6 +48,28 @@ std::string FirstDifference(const std::string& actual, const std::string& expect
       return "line " + std::to_string(i + 1) + "\n  written:  " + got + "\n  expected: " + want;
   }
   return "same lines, different bytes (line ends or encoding)";
+}
+
+// The file is encoded a block of lines at a time; the bytes must be those of the lines encoded
+// whole, also where a block ends (a name with a character beyond the code page, a field with a
+// comma) and for the smallest grids.
+TEST(SimaFileBytes, AreTheBytesOfTheWholeLines) {
+  GridTable large = SimaGrid();
+  large.SetRowCount(6002);
+  large.SetCell(1, 0, u"A00");
+  for (int r = 2; r < 6001; ++r)
+    large.SetRow(r,
+                 Row{u"A01", FormatInt(r - 1), r % 7 == 0 ? u"境界,𠮷" + FormatInt(r) : u"P" + FormatInt(r),
+                     u"-12345.678", u"67890.123", u"0.000"});
+  large.SetCell(6001, 0, u"A99");
+  GridTable one = SimaGrid();
+  one.SetRowCount(2);
+  one.SetCell(1, 0, u"A00");
+  GridTable none = SimaGrid(1);
+  for (GridTable* records : {&large, &one, &none}) {
+    const std::string expected = EncodeSimaFile(SimaFileLines(*records));
+    EXPECT_EQ(SimaFileBytes(*records), expected) << FirstDifference(SimaFileBytes(*records), expected);
+  }
 }
 
 TEST(BuildSimaRecords, BuildsTheRecordsOfTheExample) {

@@ -1,0 +1,76 @@
+// A large list file must not be held several times over while it is read: its bytes and the
+// finished list are all that a reading needs. The reading runs in a child process, whose peak
+// resident memory the system reports.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "batch/point_list_file.h"
+#include "batch_test_support.h"
+#include "platform/text_codec.h"
+
+namespace kelvo {
+namespace {
+
+long ResidentKilobytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// How far the peak resident memory of a child that reads the file rises above the memory it
+// starts with, in kilobytes; -1 when the reading failed.
+long PeakGrowthOfReading(const std::u16string& path, int expectedRows) {
+  const long before = ResidentKilobytes();
+  const pid_t child = fork();
+  if (child == 0) {
+    std::vector<std::u16string> warnings;
+    const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
+    _exit(list.DataRowCount() == expectedRows ? 0 : 1);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss - before;
+}
+
+TEST(PointListMemory, ALargeListOrSimaFileIsReadWithoutCopiesOfItsWholeText) {
+  constexpr int kRows = 300'000;
+  std::string list, sima = "G00,01,,\r\nA00,\r\n";
+  for (int k = 1; k <= kRows; ++k) {
+    const std::string n = std::to_string(k);
+    list +=
+        "P" + n + "\t" + std::to_string(10000 + k) + ".125\t" + std::to_string(20000 + k) + ".5\t12.345\r\n";
+    sima += "A01," + n + ",P" + n + "," + std::to_string(20000 + k) + ".5," + std::to_string(10000 + k) +
+            ".125,12.345,\r\n";
+  }
+  sima += "A99,\r\n";
+  batch_test::TemporaryFolder folder;
+  struct Case {
+    const char16_t* name;
+    const std::string& bytes;
+  };
+  for (const Case& c : {Case{u"list.txt", list}, Case{u"list.sim", sima}}) {
+    SCOPED_TRACE(ToUtf8(c.name));
+    const std::u16string path = folder.File(c.name);
+    batch_test::WriteBytes(path, c.bytes);
+    const long growth = PeakGrowthOfReading(path, kRows);
+    ASSERT_GE(growth, 0);
+    // The file's text in memory (two bytes a character) times 2.25: room for the file's bytes and
+    // the list (about 1.5 and 1.9 times the text here), not for another copy of the whole text.
+    const long textKilobytes = static_cast<long>(c.bytes.size()) * 2 / 1024;
+    EXPECT_LT(growth, textKilobytes * 9 / 4) << "text " << textKilobytes << " kB";
+  }
+}
+
+}  // namespace
+}  // namespace kelvo
