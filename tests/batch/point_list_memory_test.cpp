@@ -14,6 +14,16 @@
 #include "batch_test_support.h"
 #include "platform/text_codec.h"
 
+// AddressSanitizer's shadow memory and quarantine grow with every allocation and hide what the
+// reading itself holds.
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVO_MEMORY_IS_INSTRUMENTED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVO_MEMORY_IS_INSTRUMENTED 1
+#endif
+#endif
+
 namespace kelvo {
 namespace {
 
@@ -44,6 +54,9 @@ long PeakGrowthOfReading(const std::u16string& path, int expectedRows) {
 }
 
 TEST(PointListMemory, ALargeListOrSimaFileIsReadWithoutCopiesOfItsWholeText) {
+#ifdef KELVO_MEMORY_IS_INSTRUMENTED
+  GTEST_SKIP() << "peak memory means nothing under AddressSanitizer";
+#endif
   constexpr int kRows = 300'000;
   std::string list, sima = "G00,01,,\r\nA00,\r\n";
   for (int k = 1; k <= kRows; ++k) {
