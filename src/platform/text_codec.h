@@ -27,6 +27,9 @@ void DecodeUtf8InPieces(std::string_view bytes, size_t pieceBytes,
 
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view bytes);
+// Every sequence whole and shortest, neither a surrogate nor beyond U+10FFFF: what FromUtf8 reads
+// without a replacement character.
+bool IsValidUtf8(std::string_view bytes);
 
 // Splits at CR LF, LF or CR. A final line ending does not start another line.
 std::vector<std::u16string> SplitLines(std::u16string_view text);

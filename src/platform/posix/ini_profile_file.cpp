@@ -88,10 +88,6 @@ Place Find(const std::vector<std::u16string>& lines, std::u16string_view section
   return place;
 }
 
-bool IsValidUtf8(std::string_view bytes) {
-  return ToUtf8(FromUtf8(bytes)) == bytes;
-}
-
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
   std::u16string out;
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
