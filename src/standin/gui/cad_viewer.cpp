@@ -24,6 +24,7 @@
 #include "standin/cad/dxf_writer.h"
 #include "standin/gui/cad_canvas.h"
 #include "standin/gui/headless.h"
+#include "standin/gui/save_question.h"
 
 namespace kelvo::standin {
 namespace {
@@ -109,12 +110,7 @@ CadViewer::CadViewer(StandinCad& cad, QWidget* parent) : QMainWindow(parent), ca
     if (!IsHeadlessPlatform()) QMessageBox::warning(this, windowTitle(), text);
   };
   askToSave = [this](const QString& question) {
-    if (IsHeadlessPlatform()) return SaveChoice::Cancel;
-    const auto answer = QMessageBox::question(this, QStringLiteral("IJCAD 2023"), question,
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    return answer == QMessageBox::Yes  ? SaveChoice::Save
-           : answer == QMessageBox::No ? SaveChoice::Discard
-                                       : SaveChoice::Cancel;
+    return AskWhetherToSave(this, QStringLiteral("IJCAD 2023"), question);
   };
   askSavePath = [this](const QString& suggestedName) {
     return QFileDialog::getSaveFileName(this, QStringLiteral("DXF で保存 (R12)"), suggestedName,

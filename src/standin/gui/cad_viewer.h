@@ -16,6 +16,7 @@
 #include <unordered_set>
 
 #include "standin/cad/standin_cad.h"
+#include "standin/gui/save_question.h"
 
 class QEventLoop;
 class QLabel;
@@ -58,7 +59,7 @@ class CadViewer : public QMainWindow, public CadUser {
   bool isModified() const { return modified_; }
   // Asked when the window closes over a changed drawing; a message box unless replaced. Where no
   // person can answer (the offscreen platform) the box is not shown and the close is cancelled.
-  enum class SaveChoice { Save, Discard, Cancel };
+  using SaveChoice = standin::SaveChoice;
   std::function<SaveChoice(const QString& question)> askToSave;
   // The file to save a drawing to; a save dialog unless replaced. Empty: cancelled.
   std::function<QString(const QString& suggestedName)> askSavePath;

@@ -22,6 +22,7 @@
 #include "platform/errors.h"
 #include "standin/excel/sheet_csv.h"
 #include "standin/gui/headless.h"
+#include "standin/gui/save_question.h"
 #include "standin/gui/sheet_model.h"
 
 namespace kelvo::standin {
@@ -72,12 +73,7 @@ SheetViewer::SheetViewer(StandinExcel& excel, QWidget* parent) : QMainWindow(par
     if (!IsHeadlessPlatform()) QMessageBox::warning(this, windowTitle(), text);
   };
   askToSave = [this](const QString& question) {
-    if (IsHeadlessPlatform()) return SaveChoice::Cancel;
-    const auto answer = QMessageBox::question(this, QStringLiteral("Microsoft Excel"), question,
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    return answer == QMessageBox::Yes  ? SaveChoice::Save
-           : answer == QMessageBox::No ? SaveChoice::Discard
-                                       : SaveChoice::Cancel;
+    return AskWhetherToSave(this, QStringLiteral("Microsoft Excel"), question);
   };
   askSavePath = [this](const QString& suggestedName) {
     return QFileDialog::getSaveFileName(this, QStringLiteral("CSV で保存"), suggestedName,

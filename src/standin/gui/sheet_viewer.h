@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "standin/excel/standin_excel.h"
+#include "standin/gui/save_question.h"
 
 class QLabel;
 class QLineEdit;
@@ -49,7 +50,7 @@ class SheetViewer : public QMainWindow {
   bool isModified() const { return modified_; }
   // Asked when the window closes over changed cells; a message box unless replaced. Where no
   // person can answer (the offscreen platform) the box is not shown and the close is cancelled.
-  enum class SaveChoice { Save, Discard, Cancel };
+  using SaveChoice = standin::SaveChoice;
   std::function<SaveChoice(const QString& question)> askToSave;
   // The file to save the active sheet to; a save dialog unless replaced. Empty: cancelled.
   std::function<QString(const QString& suggestedName)> askSavePath;
