@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -67,6 +68,24 @@ class StandinWorkflowTest : public FormTest {
     return points;
   }
 
+  // When the CAD next asks, the person drags a window over the whole view, `margin` pixels inside
+  // its edges, and ends the selection with a right click; `meanwhile` looks on first.
+  void SelectTheWholeViewWhenAsked(int margin, std::function<void()> meanwhile = {}) {
+    QObject::connect(
+        cadViewer.get(), &CadViewer::promptStarted, cadViewer.get(),
+        [this, margin, meanwhile] {
+          if (meanwhile) meanwhile();
+          standin::CadCanvas* canvas = cadViewer->canvas();
+          const QPoint topLeft(margin, margin);
+          const QPoint bottomRight(canvas->width() - margin, canvas->height() - margin);
+          QTest::mousePress(canvas, Qt::LeftButton, {}, topLeft);
+          QTest::mouseMove(canvas, bottomRight);
+          QTest::mouseRelease(canvas, Qt::LeftButton, {}, bottomRight);
+          QTest::mouseClick(canvas, Qt::RightButton, {}, canvas->rect().center());
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  }
+
   standin::StandinCad cad{windows_, automation_};
   standin::StandinExcel excel{windows_, automation_};
   std::unique_ptr<CadViewer> cadViewer;
@@ -108,19 +127,10 @@ TEST_F(StandinWorkflowTest, SheetToDrawingAndBackByAWindowSelection) {
   cadViewer->ZoomExtents();
   bool asked = false;
   // The person acts once the CAD asks, with Kelvo waiting for the answer.
-  QObject::connect(
-      cadViewer.get(), &CadViewer::promptStarted, cadViewer.get(),
-      [&] {
-        asked = cadViewer->isAsking();
-        EXPECT_TRUE(form.isMinimized());  // Kelvo steps aside while the person picks in the CAD
-        standin::CadCanvas* canvas = cadViewer->canvas();
-        const QPoint topLeft(5, 5), bottomRight(canvas->width() - 5, canvas->height() - 5);
-        QTest::mousePress(canvas, Qt::LeftButton, {}, topLeft);
-        QTest::mouseMove(canvas, bottomRight);
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, bottomRight);
-        QTest::mouseClick(canvas, Qt::RightButton, {}, canvas->rect().center());
-      },
-      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  SelectTheWholeViewWhenAsked(5, [&] {
+    asked = cadViewer->isAsking();
+    EXPECT_TRUE(form.isMinimized());  // Kelvo steps aside while the person picks in the CAD
+  });
   QTest::mouseClick(form.Button4, Qt::LeftButton);
   EXPECT_TRUE(asked);
   EXPECT_FALSE(form.isMinimized());
@@ -214,17 +224,7 @@ TEST_F(StandinWorkflowTest, TheSampleDrawingBecomesASimaFile) {
   ASSERT_TRUE(form.CheckBox14->isChecked());  // 1/1000
   ASSERT_TRUE(form.CheckBox15->isChecked());  // X-Y 反転
   cadViewer->ZoomExtents();
-  QObject::connect(
-      cadViewer.get(), &CadViewer::promptStarted, cadViewer.get(),
-      [&] {
-        standin::CadCanvas* canvas = cadViewer->canvas();
-        const QPoint topLeft(5, 5), bottomRight(canvas->width() - 5, canvas->height() - 5);
-        QTest::mousePress(canvas, Qt::LeftButton, {}, topLeft);
-        QTest::mouseMove(canvas, bottomRight);
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, bottomRight);
-        QTest::mouseClick(canvas, Qt::RightButton, {}, canvas->rect().center());
-      },
-      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  SelectTheWholeViewWhenAsked(5);
   QTest::mouseClick(form.Button4, Qt::LeftButton);  // CADから
   // Each surveyed point twice: its POINT and the centre of its circle (at elevation 0).
   const GridTable& list = form.StringGrid1->table();
@@ -260,17 +260,7 @@ TEST_F(StandinWorkflowTest, DrawingToSimaOnTheShippedSampleListsEachStationOnce)
   TForm1& form = Start();
   form.show();
   cadViewer->ZoomExtents();
-  QObject::connect(
-      cadViewer.get(), &CadViewer::promptStarted, cadViewer.get(),
-      [&] {
-        standin::CadCanvas* canvas = cadViewer->canvas();
-        const QPoint topLeft(2, 2), bottomRight(canvas->width() - 2, canvas->height() - 2);
-        QTest::mousePress(canvas, Qt::LeftButton, {}, topLeft);
-        QTest::mouseMove(canvas, bottomRight);
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, bottomRight);
-        QTest::mouseClick(canvas, Qt::RightButton, {}, canvas->rect().center());
-      },
-      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  SelectTheWholeViewWhenAsked(2);
   form.Button4->click();  // CADから
   ASSERT_TRUE(form.GroupBox2->isEnabled());
   EXPECT_TRUE(form.CheckBox2->isChecked());  // POINT
