@@ -8,6 +8,9 @@
 #
 #   scripts/fuzz.sh [SECONDS] [NAME...]      e.g. nice -n 19 scripts/fuzz.sh 1800 sima_read
 #
+# An input running longer than KELVO_FUZZ_TIMEOUT seconds (default 10) counts as a time-out. The
+# clock is the wall's: a session at low priority on a busy machine needs a longer one.
+#
 # Builds with scripts/test-sanitizers.sh's settings into build-sanitize (KELVO_SANITIZE_BUILD).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,7 +42,7 @@ for name in "${names[@]}"; do
   corpus=$root/$build/fuzz-corpus/$name
   findings=$root/$build/fuzz-findings/$name
   mkdir -p "$seeds" "$corpus" "$findings"
-  options=(-rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "-artifact_prefix=$findings/")
+  options=(-rss_limit_mb=2048 "-timeout=${KELVO_FUZZ_TIMEOUT:-10}" -print_final_stats=1 "-artifact_prefix=$findings/")
   if [ -f "tests/fuzz/$name.dict" ]; then options+=("-dict=tests/fuzz/$name.dict"); fi
   log=$root/$build/fuzz-$name.log
 
