@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   const bool grouping = input.ConsumeBool();
   const bool zeroZ = input.ConsumeBool();
-  const int rows = input.ConsumeIntegralInRange(0, 200);
+  // Long enough for the k-d tree's way, which short groups do not take.
+  const int rows = input.ConsumeIntegralInRange(0, 1000);
   GridTable points(rows + 1, 5);
   for (int r = 1; r <= rows && input.remaining_bytes() > 0; ++r) {
     points.SetCell(r, 0, FromUtf8(input.ConsumeRandomLengthString(4)));
