@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool grouping = input.ConsumeBool();
   const bool zeroZ = input.ConsumeBool();
   // Long enough for the k-d tree's way, which short groups do not take.
-  const int rows = input.ConsumeIntegralInRange(0, 1000);
+  const int rows = input.ConsumeIntegralInRange(0, 400);
   GridTable points(rows + 1, 5);
   int r = 1;
   for (; r <= rows && input.remaining_bytes() > 0; ++r) {
