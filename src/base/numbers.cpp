@@ -1,9 +1,11 @@
 #include "base/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -113,6 +115,86 @@ Significand SignificandOf(long double magnitude) {
   return SignificandOfAnyMagnitude(magnitude);
 }
 
+// significand * 10^exponent10 rounded once to the extended type, to nearest with ties to even:
+// exactly what strtold makes of the text. Both factors are exact integers of at most 128 bits, so
+// integer arithmetic finds the 64 bits and the rounding; nothing when the value is out of that
+// reach or the type is not the 80-bit extended one.
+std::optional<long double> ExactDecimal(uint64_t significand, int64_t exponent10, bool negative) {
+#if defined(__SIZEOF_INT128__)
+  if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                std::numeric_limits<long double>::max_exponent == 16384 &&
+                std::endian::native == std::endian::little) {
+    __extension__ typedef unsigned __int128 Wide;
+    if (significand == 0 || exponent10 < -19 || exponent10 > 19) return std::nullopt;
+    const auto bitLength = [](Wide v) {
+      const auto high = static_cast<uint64_t>(v >> 64);
+      return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<uint64_t>(v));
+    };
+    // value = quotient * 2^-shift, with the bits below the quotient's last one telling the rounding:
+    // `above` the exact rest compared with half a unit of the last bit (-1 below, 0 equal, 1 above).
+    uint64_t top = 0;
+    int64_t binaryExponent = 0;
+    int above = 0;
+    if (exponent10 >= 0) {
+      const Wide exact = static_cast<Wide>(significand) * kPowersOfTen[exponent10];
+      const int drop = std::max(0, bitLength(exact) - 64);
+      top = static_cast<uint64_t>(exact >> drop);
+      if (drop > 0) {
+        const Wide rest = exact & ((static_cast<Wide>(1) << drop) - 1);
+        const Wide half = static_cast<Wide>(1) << (drop - 1);
+        above = rest > half ? 1 : rest == half ? 0 : -1;
+      } else {
+        above = -1;
+      }
+      binaryExponent = drop;
+    } else {
+      const uint64_t divisor = kPowersOfTen[-exponent10];
+      // The quotient gets 64 or 65 bits: significand * 2^shift / divisor lies in (2^63, 2^65).
+      const int shift = 64 + (64 - std::countl_zero(divisor)) - (64 - std::countl_zero(significand));
+      const Wide numerator = static_cast<Wide>(significand) << shift;
+      Wide quotient = numerator / divisor;
+      const uint64_t remainder = static_cast<uint64_t>(numerator % divisor);
+      binaryExponent = -shift;
+      if (quotient >> 64) {
+        // One more bit goes: it is the half, and the remainder says whether more lies beyond it.
+        const bool halfBit = (quotient & 1) != 0;
+        quotient >>= 1;
+        ++binaryExponent;
+        above = !halfBit ? -1 : remainder != 0 ? 1 : 0;
+      } else {
+        const Wide twice = static_cast<Wide>(remainder) * 2;
+        above = twice > divisor ? 1 : twice == divisor ? 0 : -1;
+      }
+      top = static_cast<uint64_t>(quotient);
+    }
+    if (above > 0 || (above == 0 && (top & 1) != 0)) {
+      if (++top == 0) {
+        top = 1ull << 63;
+        ++binaryExponent;
+      }
+    }
+    // Normalised: the leading bit at the top, as the extended type stores it explicitly.
+    const int lead = std::countl_zero(top);
+    top <<= lead;
+    binaryExponent -= lead;
+    // value = top * 2^binaryExponent = 1.f * 2^(binaryExponent + 63)
+    const int64_t biased = binaryExponent + 63 + 16383;
+    if (biased <= 0 || biased >= 0x7FFF) return std::nullopt;
+    const auto signAndExponent = static_cast<uint16_t>((negative ? 0x8000 : 0) | biased);
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &top, sizeof top);
+    std::memcpy(bytes + sizeof top, &signAndExponent, sizeof signAndExponent);
+    long double value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+  }
+#endif
+  (void)significand;
+  (void)exponent10;
+  (void)negative;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::u16string_view TrimBlanks(std::u16string_view text) {
@@ -122,10 +204,16 @@ std::u16string_view TrimBlanks(std::u16string_view text) {
   return text.substr(b, e - b);
 }
 
-std::u16string FormatFixed(long double value, int decimals) {
+void AppendFixed(std::string& out, long double value, int decimals) {
   if (decimals < 0) decimals = 0;
-  if (std::isnan(value)) return u"NAN";
-  if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
+  if (std::isnan(value)) {
+    out += "NAN";
+    return;
+  }
+  if (std::isinf(value)) {
+    out += value < 0 ? "-INF" : "INF";
+    return;
+  }
   // The value is first taken to 18 significant digits, the precision of the extended type, and
   // those decimal digits are rounded: a coordinate typed as 2.675 is written 2.68 with two
   // decimals, although its nearest binary value lies a hair below the half.
@@ -150,15 +238,21 @@ std::u16string FormatFixed(long double value, int decimals) {
   const size_t total = std::max(keptLength, fraction + 1);  // at least "0" before the point
   const size_t whole = total - fraction;
   const bool negative = std::signbit(value) && kept != 0;  // no "-0.00"
-  std::u16string text(static_cast<size_t>(negative) + total + (fraction > 0 ? 1 : 0), u'0');
-  char16_t* out = text.data();
-  if (negative) *out++ = u'-';
+  const size_t start = out.size();
+  out.resize(start + static_cast<size_t>(negative) + total + (fraction > 0 ? 1 : 0), '0');
+  char* text = out.data() + start;
+  if (negative) *text++ = '-';
   // The text is zeros, then the kept digits, then zeros; the point goes after `whole` of them.
   size_t position = total - keptLength;
   for (const char* d = digits; d != digitsEnd; ++d, ++position)
-    out[position + (position >= whole ? 1 : 0)] = static_cast<char16_t>(*d);
-  if (fraction > 0) out[whole] = u'.';
-  return text;
+    text[position + (position >= whole ? 1 : 0)] = *d;
+  if (fraction > 0) text[whole] = '.';
+}
+
+std::u16string FormatFixed(long double value, int decimals) {
+  std::string text;
+  AppendFixed(text, value, decimals);
+  return Widen(text.data(), text.data() + text.size());
 }
 
 std::u16string FormatG(double value) {
@@ -192,36 +286,54 @@ std::u16string FormatInt(int64_t value) {
 std::optional<long double> ParseReal(std::u16string_view text) {
   text = TrimBlanks(text);
   size_t i = 0;
-  std::string ascii;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  // The digits from the first one that is not zero on, and how many of them follow the point.
+  uint64_t significand = 0;
+  int significantDigits = 0;
+  int fractionDigits = 0;
   size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) {
-    ascii += static_cast<char>(text[i++]);
+  for (bool point = false; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'.' && !point) {
+      point = true;
+      continue;
+    }
+    if (!IsDigit(c)) break;
     ++digits;
-  }
-  if (i < text.size() && text[i] == u'.') {
-    ascii += '.';
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) {
-      ascii += static_cast<char>(text[i++]);
-      ++digits;
+    if (point) ++fractionDigits;
+    if (significantDigits > 0 || c != u'0') {
+      ++significantDigits;
+      if (significantDigits <= 19) significand = significand * 10 + static_cast<uint64_t>(c - u'0');
     }
   }
   if (digits == 0) return std::nullopt;
+  int64_t exponent = 0;
+  bool exponentInReach = true;
   if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-    ascii += 'e';
     ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negativeExponent = text[i++] == u'-';
     size_t exponentDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-      ascii += static_cast<char>(text[i++]);
-      ++exponentDigits;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) {
+      exponent = exponent * 10 + (text[i] - u'0');
+      if (exponent > 1000000) {
+        exponentInReach = false;
+        exponent = 0;
+      }
     }
     if (exponentDigits == 0) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
   }
   if (i != text.size()) return std::nullopt;
-  // strtold follows the C locale, which this program never changes. A text beyond the range of
-  // the type is no number either: an infinity would poison every sum it enters.
+  if (significantDigits == 0) return negative ? -0.0L : 0.0L;
+  if (significantDigits <= 19 && exponentInReach) {
+    if (const auto value = ExactDecimal(significand, exponent - fractionDigits, negative)) return value;
+  }
+  // The rest goes through strtold, which follows the C locale, which this program never changes. A
+  // text beyond the range of the type is no number either: an infinity would poison every sum it
+  // enters.
+  const std::string ascii(text.begin(), text.end());
   const long double value = std::strtold(ascii.c_str(), nullptr);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
