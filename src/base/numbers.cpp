@@ -49,6 +49,29 @@ struct Significand {
   int exponent;
 };
 
+// What frexp gives (magnitude = bits / 2^64 * 2^binaryExponent, the top bit of bits set), read off
+// the bits of the 80-bit extended type, where the library call would cost as much as the rest of
+// a conversion. False for other types and for values that are not normal numbers.
+bool SplitExtended(long double magnitude, uint64_t& bits, int& binaryExponent) {
+  if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                std::numeric_limits<long double>::max_exponent == 16384 &&
+                std::endian::native == std::endian::little) {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &magnitude, sizeof bytes);
+    uint16_t signAndExponent = 0;
+    std::memcpy(&bits, bytes, sizeof bits);
+    std::memcpy(&signAndExponent, bytes + sizeof bits, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
+    if (biased == 0 || biased == 0x7FFF || (bits >> 63) == 0) return false;
+    binaryExponent = biased - 16382;
+    return true;
+  }
+  (void)magnitude;
+  (void)bits;
+  (void)binaryExponent;
+  return false;
+}
+
 // The 18 digits by exact integer arithmetic, rounded to nearest with ties to even as the C
 // library rounds them, for the magnitudes coordinates have (0.01 up to 10^18). Several times
 // faster than std::to_chars, which converts a long double to a given precision through printf.
@@ -57,10 +80,14 @@ std::optional<Significand> SignificandOfCommonMagnitude(long double magnitude) {
   if constexpr (std::numeric_limits<long double>::digits <= 64) {
     __extension__ typedef unsigned __int128 Wide;
     int binaryExponent = 0;
-    const long double fraction = std::frexp(magnitude, &binaryExponent);
+    uint64_t bits = 0;
+    if (!SplitExtended(magnitude, bits, binaryExponent)) {
+      const long double fraction = std::frexp(magnitude, &binaryExponent);
+      // The fraction has at most 64 significant bits.
+      bits = static_cast<uint64_t>(fraction * 0x1p64L);
+    }
     if (binaryExponent < -6 || binaryExponent > 60) return std::nullopt;
-    // magnitude = bits / 2^shift exactly: the fraction has at most 64 significant bits.
-    const uint64_t bits = static_cast<uint64_t>(fraction * 0x1p64L);
+    // magnitude = bits / 2^shift exactly.
     const int shift = 64 - binaryExponent;
     // floor(log10(2^(binaryExponent - 1))): the decimal exponent or one less.
     int exponent = ((binaryExponent - 1) * 78913) >> 18;
@@ -238,15 +265,20 @@ void AppendFixed(std::string& out, long double value, int decimals) {
   const size_t total = std::max(keptLength, fraction + 1);  // at least "0" before the point
   const size_t whole = total - fraction;
   const bool negative = std::signbit(value) && kept != 0;  // no "-0.00"
-  const size_t start = out.size();
-  out.resize(start + static_cast<size_t>(negative) + total + (fraction > 0 ? 1 : 0), '0');
-  char* text = out.data() + start;
+  const size_t length = static_cast<size_t>(negative) + total + (fraction > 0 ? 1 : 0);
+  // Coordinates fit a small buffer, which spares the string the zeros it would write first.
+  char small[64];
+  std::string large;
+  char* const start = length <= sizeof small ? small : (large.resize(length), large.data());
+  std::fill(start, start + length, '0');
+  char* text = start;
   if (negative) *text++ = '-';
   // The text is zeros, then the kept digits, then zeros; the point goes after `whole` of them.
   size_t position = total - keptLength;
   for (const char* d = digits; d != digitsEnd; ++d, ++position)
     text[position + (position >= whole ? 1 : 0)] = *d;
   if (fraction > 0) text[whole] = '.';
+  out.append(start, length);
 }
 
 std::u16string FormatFixed(long double value, int decimals) {
