@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/numbers.h"
+#include "drawing/coordinate_table.h"
 #include "drawing/dxf_entities.h"
 #include "drawing/ordered_blocks.h"
 #include "drawing/plot_dxf.h"
+#include "drawing/table_dxf_blocks.h"
 #include "drawing_test_support.h"
 
 namespace kelvo {
@@ -114,6 +117,25 @@ TEST(PlotDxfBlocks, ListsOfNoneOneAndTwoPoints) {
     DxfTagCollector collector;
     const PlotList list = BuildPlotList(grid, true, u"-", false);
     EXPECT_EQ(count, AddPlotEntities(collector, list, grid, EveryKind(), 1.0));
+  }
+}
+
+TEST(TableDxfBlocks, WriteTheBytesOfTheAppendersWhereverTheBlocksEnd) {
+  TableOptions withZ;
+  withZ.zColumn = true;
+  withZ.thousandths = true;
+  withZ.textLayer = u"表:文字";
+  const GridTable grid = AwkwardList(30);
+  for (const auto& [options, yx, decimals] :
+       {std::tuple{TableOptions{}, false, 3}, std::tuple{withZ, true, 0}, std::tuple{withZ, false, 20}}) {
+    DxfByteStream groupByGroup;
+    AddTableEntities(groupByGroup, grid, options, yx, 1.5, decimals);
+    for (const size_t blockRows : {1, 2, 5, 29, 30, 31, 4096}) {
+      SCOPED_TRACE("decimals " + std::to_string(decimals) + ", blocks of " + std::to_string(blockRows));
+      DxfByteStream stream;
+      WriteTableEntities(stream, grid, options, yx, 1.5, decimals, blockRows);
+      EXPECT_TRUE(SameBytes(stream.bytes(), groupByGroup.bytes()));
+    }
   }
 }
 
