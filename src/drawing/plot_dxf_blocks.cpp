@@ -149,7 +149,7 @@ class PlotBlocks {
   void Prepare(size_t b) {
     PreparedBlock& block = blocks_[b];
     const size_t first = b * blockPoints_, last = std::min(count_, first + blockPoints_);
-    block.bytes.reserve((last - first) * 64);
+    block.bytes.reserve((last - first) * 128);  // three coordinates, a name and a label, more than enough
     block.ends.reserve((last - first) * kFields);
     block.selected.reserve(last - first);
     const auto end = [&block] { block.ends.push_back(static_cast<uint32_t>(block.bytes.size())); };
