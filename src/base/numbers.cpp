@@ -231,16 +231,12 @@ std::u16string_view TrimBlanks(std::u16string_view text) {
   return text.substr(b, e - b);
 }
 
-void AppendFixed(std::string& out, long double value, int decimals) {
+// Hands the text of FormatFixed to `take` as ASCII characters (first, length).
+template <typename Take>
+void FixedText(long double value, int decimals, const Take& take) {
   if (decimals < 0) decimals = 0;
-  if (std::isnan(value)) {
-    out += "NAN";
-    return;
-  }
-  if (std::isinf(value)) {
-    out += value < 0 ? "-INF" : "INF";
-    return;
-  }
+  if (std::isnan(value)) return take("NAN", 3);
+  if (std::isinf(value)) return value < 0 ? take("-INF", 4) : take("INF", 3);
   // The value is first taken to 18 significant digits, the precision of the extended type, and
   // those decimal digits are rounded: a coordinate typed as 2.675 is written 2.68 with two
   // decimals, although its nearest binary value lies a hair below the half.
@@ -278,13 +274,18 @@ void AppendFixed(std::string& out, long double value, int decimals) {
   for (const char* d = digits; d != digitsEnd; ++d, ++position)
     text[position + (position >= whole ? 1 : 0)] = *d;
   if (fraction > 0) text[whole] = '.';
-  out.append(start, length);
+  take(start, length);
+}
+
+void AppendFixed(std::string& out, long double value, int decimals) {
+  FixedText(value, decimals, [&out](const char* text, size_t length) { out.append(text, length); });
 }
 
 std::u16string FormatFixed(long double value, int decimals) {
-  std::string text;
-  AppendFixed(text, value, decimals);
-  return Widen(text.data(), text.data() + text.size());
+  std::u16string text;
+  FixedText(value, decimals,
+            [&text](const char* ascii, size_t length) { text.assign(ascii, ascii + length); });
+  return text;
 }
 
 std::u16string FormatG(double value) {

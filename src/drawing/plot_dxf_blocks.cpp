@@ -1,7 +1,6 @@
 #include "drawing/plot_dxf_blocks.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,14 +23,14 @@ enum Field : uint32_t { kFieldX, kFieldY, kFieldZ, kFieldName, kFieldLabel, kFie
 // many entities write it.
 struct PreparedBlock {
   std::string bytes;
-  std::vector<uint32_t> ends;  // kFields per point: where each field's bytes end
+  std::vector<size_t> ends;  // kFields per point: where each field's bytes end
   std::vector<char> selected;  // the range selects the point
   int selectedCount = 0;
   int namedCount = 0;  // selected points with a name that is not blank
 
   std::string_view FieldOf(size_t point, Field field) const {
     const size_t at = point * kFields + field;
-    const uint32_t begin = at == 0 ? 0 : ends[at - 1];
+    const size_t begin = at == 0 ? 0 : ends[at - 1];
     return std::string_view(bytes).substr(begin, ends[at] - begin);
   }
 };
@@ -152,7 +151,7 @@ class PlotBlocks {
     block.bytes.reserve((last - first) * 128);  // three coordinates, a name and a label, more than enough
     block.ends.reserve((last - first) * kFields);
     block.selected.reserve(last - first);
-    const auto end = [&block] { block.ends.push_back(static_cast<uint32_t>(block.bytes.size())); };
+    const auto end = [&block] { block.ends.push_back(block.bytes.size()); };
     for (size_t k = first; k < last; ++k) {
       const TAcadPoint p = PointAt(k);
       // The range reads the "PLOT No." of the grid row at the entry's position in the list.
