@@ -232,11 +232,16 @@ std::u16string_view TrimBlanks(std::u16string_view text) {
 }
 
 // Hands the text of FormatFixed to `take` as ASCII characters (first, length).
-template <typename Take>
-void FixedText(long double value, int decimals, const Take& take) {
+// The text of FormatFixed: hands its length to `emit` with a writer, which writes it into room of
+// that many characters (char or char16_t) that hold "0" each already.
+template <typename Emit>
+void FixedText(long double value, int decimals, const Emit& emit) {
+  const auto word = [&emit](std::string_view text) {
+    emit(text.size(), [text](auto* out) { std::copy(text.begin(), text.end(), out); });
+  };
   if (decimals < 0) decimals = 0;
-  if (std::isnan(value)) return take("NAN", 3);
-  if (std::isinf(value)) return value < 0 ? take("-INF", 4) : take("INF", 3);
+  if (std::isnan(value)) return word("NAN");
+  if (std::isinf(value)) return word(value < 0 ? "-INF" : "INF");
   // The value is first taken to 18 significant digits, the precision of the extended type, and
   // those decimal digits are rounded: a coordinate typed as 2.675 is written 2.68 with two
   // decimals, although its nearest binary value lies a hair below the half.
@@ -261,30 +266,38 @@ void FixedText(long double value, int decimals, const Take& take) {
   const size_t total = std::max(keptLength, fraction + 1);  // at least "0" before the point
   const size_t whole = total - fraction;
   const bool negative = std::signbit(value) && kept != 0;  // no "-0.00"
-  const size_t length = static_cast<size_t>(negative) + total + (fraction > 0 ? 1 : 0);
-  // Coordinates fit a small buffer, which spares the string the zeros it would write first.
-  char small[64];
-  std::string large;
-  char* const start = length <= sizeof small ? small : (large.resize(length), large.data());
-  std::fill(start, start + length, '0');
-  char* text = start;
-  if (negative) *text++ = '-';
-  // The text is zeros, then the kept digits, then zeros; the point goes after `whole` of them.
-  size_t position = total - keptLength;
-  for (const char* d = digits; d != digitsEnd; ++d, ++position)
-    text[position + (position >= whole ? 1 : 0)] = *d;
-  if (fraction > 0) text[whole] = '.';
-  take(start, length);
+  emit(static_cast<size_t>(negative) + total + (fraction > 0 ? 1 : 0), [&](auto* text) {
+    if (negative) *text++ = '-';
+    // The text is zeros, then the kept digits, then zeros; the point goes after `whole` of them.
+    size_t position = total - keptLength;
+    for (const char* d = digits; d != digitsEnd; ++d, ++position)
+      text[position + (position >= whole ? 1 : 0)] = *d;
+    if (fraction > 0) text[whole] = '.';
+  });
 }
 
 void AppendFixed(std::string& out, long double value, int decimals) {
-  FixedText(value, decimals, [&out](const char* text, size_t length) { out.append(text, length); });
+  FixedText(value, decimals, [&out](size_t length, const auto& write) {
+    // Coordinates fit a small buffer, which spares the string the zeros it would write first.
+    char small[64];
+    if (length <= sizeof small) {
+      std::fill(small, small + length, '0');
+      write(small);
+      out.append(small, length);
+    } else {
+      const size_t at = out.size();
+      out.resize(at + length, '0');
+      write(out.data() + at);
+    }
+  });
 }
 
 std::u16string FormatFixed(long double value, int decimals) {
   std::u16string text;
-  FixedText(value, decimals,
-            [&text](const char* ascii, size_t length) { text.assign(ascii, ascii + length); });
+  FixedText(value, decimals, [&text](size_t length, const auto& write) {
+    text.assign(length, u'0');
+    write(text.data());
+  });
   return text;
 }
 
