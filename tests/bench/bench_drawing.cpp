@@ -65,11 +65,13 @@ void BM_ComposeAndSavePlot(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+// The file is formatted on two threads: the CPU time is the whole process's, both threads counted.
 BENCHMARK(BM_ComposeAndSavePlot)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 16)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Complexity(benchmark::oN);
 
 // The same text kept in memory, as the tests compare it: this adds the cost of fresh memory for
@@ -80,7 +82,7 @@ void BM_ComposePlotOnly(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComposePlotDxf(grid, options, false, 1.0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ComposePlotOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposePlotOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_ComposeAndSaveTable(benchmark::State& state) {
   const GridTable grid = SurveyList(static_cast<int>(state.range(0)));
@@ -95,7 +97,7 @@ void BM_ComposeAndSaveTable(benchmark::State& state) {
   DeleteScratchDxf(path);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ComposeAndSaveTable)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeAndSaveTable)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Reordering one group of n points. In measured order the entry after each point is usually
 // near; in shuffled order it is anywhere. On a regular grid many points are equally near, so the
