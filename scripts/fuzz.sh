@@ -2,6 +2,7 @@
 # Runs every fuzz target (tests/fuzz/fuzz_<name>.cpp): first over its seed corpus
 # (tests/fuzz/corpus/<name>/, every input once), then fresh for SECONDS (default 30) with its
 # dictionary (tests/fuzz/<name>.dict) when it has one. Prints how many inputs each target ran.
+# Targets run side by side, one per processor (KELVO_FUZZ_JOBS to choose another count).
 # A crash, a broken property, a leak or a time-out fails the run; the input that caused it is kept
 # in <build>/fuzz-findings/<name>/ (add it to the target's corpus as a regression case once mended).
 # Inputs that reached new code are kept in <build>/fuzz-corpus/<name>/ for the next run. An input
@@ -36,34 +37,61 @@ fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-failed=()
-summary=()
-for name in "${names[@]}"; do
-  program=$build/tests/fuzz/fuzz_$name
-  seeds=$root/tests/fuzz/corpus/$name
-  corpus=$root/$build/fuzz-corpus/$name
-  findings=$root/$build/fuzz-findings/$name
+# One target: its summary line goes to $build/fuzz-NAME.summary, and its status is the result.
+fuzz_one() {
+  local name=$1
+  local program=$build/tests/fuzz/fuzz_$name
+  local seeds=$root/tests/fuzz/corpus/$name
+  local corpus=$root/$build/fuzz-corpus/$name
+  local findings=$root/$build/fuzz-findings/$name
+  local log=$root/$build/fuzz-$name.log
+  local result=$root/$build/fuzz-$name.summary
+  rm -f "$result"
   mkdir -p "$seeds" "$corpus" "$findings"
-  options=(-rss_limit_mb=2048 "-timeout=${KELVO_FUZZ_TIMEOUT:-10}" -print_final_stats=1 "-artifact_prefix=$findings/")
+  local options=(-rss_limit_mb=2048 "-timeout=${KELVO_FUZZ_TIMEOUT:-10}" -print_final_stats=1
+    "-artifact_prefix=$findings/")
   if [ -f "tests/fuzz/$name.dict" ]; then options+=("-dict=tests/fuzz/$name.dict"); fi
-  log=$root/$build/fuzz-$name.log
 
   echo "--- fuzz_$name: seed corpus, then $seconds s fresh"
+  local seedCount
   seedCount=$(find "$seeds" -type f | wc -l)
   if ! "$program" "${options[@]}" -runs=0 "$seeds" >"$log" 2>&1; then
     tail -n 40 "$log"
-    failed+=("$name (seed corpus)")
-    summary+=("fuzz_$name: FAILED on its seed corpus ($seedCount inputs); see $findings")
-    continue
+    echo "fuzz_$name: FAILED on its seed corpus ($seedCount inputs); see $findings" >"$result"
+    return 1
   fi
-  start=$SECONDS
+  local start=$SECONDS status=0
   if ! "$program" "${options[@]}" -max_total_time="$seconds" "$corpus" "$seeds" >>"$log" 2>&1; then
     tail -n 40 "$log"
-    failed+=("$name")
+    status=1
   fi
+  local runs coverage
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$' || echo 0)
   coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$' || echo 0)
-  summary+=("fuzz_$name: $seedCount seed inputs passed; $runs inputs in $((SECONDS - start)) s, coverage $coverage, corpus $(find "$corpus" -type f | wc -l), findings $(find "$findings" -type f ! -name 'slow-unit-*' | wc -l), slow inputs $(find "$findings" -type f -name 'slow-unit-*' | wc -l)")
+  echo "fuzz_$name: $seedCount seed inputs passed; $runs inputs in $((SECONDS - start)) s, coverage $coverage," \
+    "corpus $(find "$corpus" -type f | wc -l), findings $(find "$findings" -type f ! -name 'slow-unit-*' | wc -l)," \
+    "slow inputs $(find "$findings" -type f -name 'slow-unit-*' | wc -l)$([ $status -eq 0 ] || echo ': FAILED')" >"$result"
+  return $status
+}
+
+# As many targets at once as the machine has processors (KELVO_FUZZ_JOBS to choose).
+jobs=${KELVO_FUZZ_JOBS:-$(nproc)}
+failed=()
+running=0
+for name in "${names[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  fuzz_one "$name" &
+  running=$((running + 1))
+done
+wait || true
+summary=()
+for name in "${names[@]}"; do
+  line=$(cat "$build/fuzz-$name.summary" 2>/dev/null || echo "fuzz_$name: FAILED to run")
+  summary+=("$line")
+  case $line in *FAILED*) failed+=("$name") ;; esac
 done
 
 echo "--- fuzzing summary"
