@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/packed_row.h"
+#include "base/row_store.h"
 
 namespace kelvo {
 
@@ -27,8 +27,8 @@ struct GridSelection {
 };
 
 // A grid holds up to a million rows (a large survey file lands in two grids at once), so each row
-// keeps all its cells in one packed text rather than one string per cell: that is a fraction of
-// the memory and of the allocations.
+// keeps all its cells in one packed text rather than one string per cell, and the rows share large
+// blocks: that is a fraction of the memory and of the allocations.
 class GridTable {
  public:
   // The texts of one row, as copies (see RowTexts and SetRow).
@@ -77,7 +77,7 @@ class GridTable {
 
   // Each cell of a packed row is its length (one unit below 0x8000, else two) followed by its
   // units; cells past the end of the packed text are empty.
-  std::vector<PackedRow> rows_;
+  RowStore rows_;
   int colCount_;
 };
 

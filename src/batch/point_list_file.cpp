@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 #include "base/line_views.h"
 #include "base/numbers.h"
@@ -59,19 +60,33 @@ GridTable FromSimaBytes(std::string_view bytes, const SimaReadOptions& sima,
   return list;
 }
 
-// The text comes in pieces and is gone through twice: once to count the lines, so that the list is
-// sized once, and once to put every field straight into its cell.
+// What a list's text shows of itself on the way: whether it holds a TAB, and its beginning.
+struct ListLook {
+  bool tab = false;
+  std::u16string head;
+  void See(std::u16string_view piece) {
+    tab = tab || piece.find(u'\t') != std::u16string_view::npos;
+    if (head.size() < kSimaLookUnits) head.append(piece.substr(0, kSimaLookUnits - head.size()));
+  }
+};
+
+// The text comes in pieces and is gone through once, every field put straight into its cell. Until
+// a line with a PLOT No. turns up, each row gets its number with its other cells, so renumbering
+// never has to widen a million rows afterwards.
 template <typename ForEachPiece>
-GridTable ParseListPieces(const ForEachPiece& forEachPiece, size_t lineCount,
-                          std::vector<std::u16string>& warnings) {
-  GridTable list = NewPointList(static_cast<int>(lineCount));
-  bool plotNumbers = false;
+GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<std::u16string>& warnings,
+                          ListLook* look = nullptr) {
+  GridTable list = NewPointList(0);
+  int firstPlotNumber = 0;  // the first row whose line has a fifth field
   bool surplusWarned = false;
   int row = 0;
   std::u16string_view fields[kPointListColumns];
+  char16_t digits[16];
   forEachPiece([&](std::u16string_view piece) {
+    if (look) look->See(piece);
     ForEachLine(piece, [&](std::u16string_view rest) {
       ++row;
+      if (row >= list.RowCount()) list.SetRowCount(std::max(2 * list.RowCount(), 1024));
       int count = 0;
       for (;; ++count) {
         const size_t tab = rest.find(u'\t');
@@ -89,19 +104,20 @@ GridTable ParseListPieces(const ForEachPiece& forEachPiece, size_t lineCount,
         }
         rest.remove_prefix(tab + 1);
       }
-      if (count == kPointListColumns) plotNumbers = true;
+      if (count == kPointListColumns && firstPlotNumber == 0) firstPlotNumber = row;
       for (int col = count; col < kPointListColumns; ++col) fields[col] = {};
+      if (firstPlotNumber == 0) {
+        char16_t* start = std::end(digits);
+        for (int value = row; value > 0; value /= 10) *--start = static_cast<char16_t>(u'0' + value % 10);
+        fields[kPlotNoColumn] = std::u16string_view(start, static_cast<size_t>(std::end(digits) - start));
+      }
       list.SetRow(row, {fields[0], fields[1], fields[2], fields[3], fields[4]});
     });
   });
-  if (!plotNumbers) list.Renumber(kPlotNoColumn);
+  list.SetRowCount(row + 1);
+  // With PLOT numbers in the list, the rows before the first one have none.
+  for (int r = 1; r < firstPlotNumber; ++r) list.SetCell(r, kPlotNoColumn, {});
   return list;
-}
-
-size_t CountLines(std::u16string_view text) {
-  size_t lines = 0;
-  ForEachLine(text, [&](std::u16string_view) { ++lines; });
-  return lines;
 }
 
 GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima,
@@ -110,16 +126,23 @@ GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima,
   // SIMA files are decoded as the SIMA tab decodes them.
   if (EndsWithSim(path)) return FromSimaBytes(bytes, sima, warnings);
   const auto listPieces = [&bytes](const auto& visit) { ForEachListPiece(bytes, visit); };
-  bool tab = false;
-  std::u16string head;
-  size_t lines = 0;
-  listPieces([&](std::u16string_view piece) {
-    tab = tab || piece.find(u'\t') != std::u16string_view::npos;
-    if (head.size() < kSimaLookUnits) head.append(piece.substr(0, kSimaLookUnits - head.size()));
-    lines += CountLines(piece);
-  });
-  if (!tab && LooksLikeSimaText(head)) return FromSimaBytes(bytes, sima, warnings);
-  return ParseListPieces(listPieces, lines, warnings);
+  // Every TAB in the text comes from a byte 09 in the file, in each encoding. A file with such a
+  // byte is read as the list it almost surely is, looking at its text on the way; a file without
+  // is looked at first, so that a SIMA file is never taken apart as a list.
+  ListLook look;
+  if (bytes.find('\t') == std::string::npos) {
+    listPieces([&look](std::u16string_view piece) { look.See(piece); });
+    if (LooksLikeSimaText(look.head)) return FromSimaBytes(bytes, sima, warnings);
+    return ParseListPieces(listPieces, warnings);
+  }
+  std::vector<std::u16string> listWarnings;
+  GridTable list = ParseListPieces(listPieces, listWarnings, &look);
+  if (!look.tab && LooksLikeSimaText(look.head)) {
+    list = GridTable();
+    return FromSimaBytes(bytes, sima, warnings);
+  }
+  warnings.insert(warnings.end(), listWarnings.begin(), listWarnings.end());
+  return list;
 }
 
 }  // namespace
@@ -131,7 +154,7 @@ GridTable NewPointList(int dataRows) {
 }
 
 GridTable ParsePointListText(std::u16string_view text, std::vector<std::u16string>& warnings) {
-  return ParseListPieces([text](const auto& visit) { visit(text); }, CountLines(text), warnings);
+  return ParseListPieces([text](const auto& visit) { visit(text); }, warnings);
 }
 
 bool LooksLikeSimaText(std::u16string_view text) {
@@ -177,30 +200,35 @@ std::u16string DataRowsText(const GridTable& grid) {
 
 namespace kelvo {
 
-std::string DataRowsUtf8(const GridTable& grid) {
-  // Converted a block of rows at a time, so that a million rows never have their whole text in
-  // memory beside their bytes. Blocks end at a line end, so no character is cut.
+void ForEachDataRowsUtf8Block(const GridTable& grid, const std::function<void(std::string_view)>& block) {
+  // Converted a block of rows at a time and handed on, so that a million rows never have their
+  // whole text in memory, nor their bytes. Blocks end at a line end, so no character is cut.
   constexpr size_t kBlockUnits = 64 * 1024;
-  std::string bytes;
-  if (grid.DataRowCount() == 0 || grid.ColCount() == 0) return bytes;
-  std::u16string block;
+  if (grid.DataRowCount() == 0 || grid.ColCount() == 0) return;
+  std::u16string units;
+  units.reserve(kBlockUnits + 1024);
   const int last = grid.ColCount() - 1;
   for (int r = 1; r < grid.RowCount(); ++r) {
     for (int c = 0; c <= last; ++c) {
       const std::u16string_view cell = grid.Cell(r, c);
       if (cell.find_first_of(u"\t\r\n") == std::u16string_view::npos) {
-        block += cell;
+        units += cell;
       } else {
-        for (const char16_t ch : cell) block += ch == u'\t' || ch == u'\r' || ch == u'\n' ? u' ' : ch;
+        for (const char16_t ch : cell) units += ch == u'\t' || ch == u'\r' || ch == u'\n' ? u' ' : ch;
       }
-      block += c == last ? u"\r\n" : u"\t";
+      units += c == last ? u"\r\n" : u"\t";
     }
-    if (block.size() >= kBlockUnits) {
-      bytes += ToUtf8(block);
-      block.clear();
+    if (units.size() >= kBlockUnits) {
+      block(ToUtf8(units));
+      units.clear();
     }
   }
-  bytes += ToUtf8(block);
+  if (!units.empty()) block(ToUtf8(units));
+}
+
+std::string DataRowsUtf8(const GridTable& grid) {
+  std::string bytes;
+  ForEachDataRowsUtf8Block(grid, [&bytes](std::string_view block) { bytes += block; });
   return bytes;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 #include <vector>
 
 #include "base/numbers.h"
@@ -11,19 +10,38 @@
 namespace kelvo {
 namespace {
 
+// A row's sort key: the name's head as a view into the grid (the grid is not written while the
+// keys live) and its trailing number. The first four units of the head, packed so that integer
+// order is their ordinal order, settle most comparisons without reaching into the grid.
 struct NameKey {
-  std::u16string head;
+  uint64_t prefix = 0;
+  const char16_t* head = nullptr;
+  uint32_t headLength = 0;
   int32_t number = 0;
+  int32_t row = 0;
 };
 
-NameKey KeyOf(std::u16string_view name) {
-  TrailingNumber split = SplitTrailingNumber(name);
-  const int32_t number = split.found() ? ParseInt(split.digits).value_or(0) : 0;
-  return {std::move(split.head), number};
+NameKey KeyOf(std::u16string_view name, int row) {
+  size_t start = name.size();
+  while (start > 0 && name[start - 1] >= u'0' && name[start - 1] <= u'9') --start;
+  const std::u16string_view digits = name.substr(start);
+  NameKey key;
+  key.head = name.data();
+  key.headLength = static_cast<uint32_t>(start);
+  key.number = digits.empty() ? 0 : ParseInt(digits).value_or(0);
+  key.row = row;
+  for (size_t k = 0; k < 4; ++k) key.prefix = key.prefix << 16 | (k < start ? name[k] : 0);
+  return key;
+}
+
+int CompareHeads(const NameKey& a, const NameKey& b) {
+  // Equal prefixes still differ when one head is shorter and the other has NUL units there.
+  if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+  return std::u16string_view(a.head, a.headLength).compare(std::u16string_view(b.head, b.headLength));
 }
 
 bool NameLess(const NameKey& a, const NameKey& b) {
-  if (const int c = a.head.compare(b.head); c != 0) return c < 0;
+  if (const int c = CompareHeads(a, b); c != 0) return c < 0;
   return a.number < b.number;
 }
 
@@ -38,21 +56,20 @@ void SortRows(GridTable& grid, int column, bool (*less)(const NameKey&, const Na
   if (n < 2) return;
   std::vector<NameKey> keys;
   keys.reserve(static_cast<size_t>(n));
-  for (int r = 1; r <= n; ++r) keys.emplace_back(KeyOf(grid.Cell(r, column)));
+  for (int r = 1; r <= n; ++r) keys.push_back(KeyOf(grid.Cell(r, column), r - 1));
 
-  std::vector<int> byKey(static_cast<size_t>(n));
-  std::iota(byKey.begin(), byKey.end(), 0);
-  std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return less(keys[a], keys[b]); });
+  std::sort(keys.begin(), keys.end(), less);
   std::vector<int> ranks(static_cast<size_t>(n));
   int rank = 0;
   for (int k = 0; k < n; ++k) {
-    if (k > 0 && less(keys[byKey[k - 1]], keys[byKey[k]])) ++rank;
-    ranks[byKey[k]] = rank;
+    if (k > 0 && less(keys[k - 1], keys[k])) ++rank;
+    ranks[keys[k].row] = rank;
   }
+  keys = {};
 
-  const std::vector<int> order = ExchangeSortOrder(ranks);
-  std::vector<int> sourceRows(static_cast<size_t>(n));
-  for (int k = 0; k < n; ++k) sourceRows[k] = order[k] + 1;
+  std::vector<int> sourceRows = ExchangeSortOrder(ranks);
+  ranks = {};
+  for (int& source : sourceRows) ++source;
   grid.RearrangeDataRows(sourceRows);
 }
 

@@ -58,8 +58,15 @@ std::string ReadFileBytes(const std::u16string& path) {
 }
 
 void WriteFileReplacing(const std::u16string& path, std::string_view bytes) {
+  WriteFileReplacing(path, [bytes](const ByteSink& sink) { sink(bytes); });
+}
+
+void WriteFileReplacing(const std::u16string& path, const std::function<void(const ByteSink&)>& produce) {
   ReplacingFile file(fs::path(path), u".kelvo-tmp");
-  if (file.Write(bytes) && file.Commit()) return;
+  // After a failed write the file ignores the rest; the failure is told once, at the end.
+  bool written = true;
+  produce([&](std::string_view block) { written = written && file.Write(block); });
+  if (written && file.Commit()) return;
   const ReplacingFile::Failure& failure = *file.failure();
   Fail(failure.step == ReplacingFile::Step::Write ? u" に書き込めません." : u" を作成できません.", path,
        failure.error);
