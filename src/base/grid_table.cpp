@@ -127,6 +127,18 @@ GridTable::Row GridTable::RowTexts(int row) const {
   return texts;
 }
 
+void GridTable::RowCells(int row, std::u16string_view* cells) const {
+  std::fill_n(cells, colCount_, std::u16string_view());
+  if (row < 0 || row >= RowCount()) return;
+  const std::u16string_view packed = rows_.Units(static_cast<size_t>(row));
+  size_t pos = 0;
+  for (int c = 0; c < colCount_ && pos < packed.size(); ++c) {
+    const size_t length = ReadLength(packed, pos);
+    cells[c] = packed.substr(pos, length);
+    pos += length;
+  }
+}
+
 void GridTable::SetRow(int row, const Row& texts) {
   if (row < 0 || row >= RowCount()) return;
   Pack(texts, colCount_, rows_, static_cast<size_t>(row));

@@ -51,6 +51,9 @@ class GridTable {
 
   // The row's ColCount() texts (empty outside the grid).
   Row RowTexts(int row) const;
+  // The same as views into `cells` (ColCount() of them), valid as long as those of Cell: one walk
+  // through the row where Cell walks it once per cell.
+  void RowCells(int row, std::u16string_view* cells) const;
   // Writes the row's cells from the texts in column order; texts beyond ColCount() are dropped,
   // cells beyond the texts become empty.
   void SetRow(int row, const Row& texts);

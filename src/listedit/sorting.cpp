@@ -13,6 +13,8 @@ namespace {
 // A row's sort key: the name's head as a view into the grid (the grid is not written while the
 // keys live) and its trailing number. The first four units of the head, packed so that integer
 // order is their ordinal order, settle most comparisons without reaching into the grid.
+constexpr size_t kPrefixUnits = 4;
+
 struct NameKey {
   uint64_t prefix = 0;
   const char16_t* head = nullptr;
@@ -30,13 +32,16 @@ NameKey KeyOf(std::u16string_view name, int row) {
   key.headLength = static_cast<uint32_t>(start);
   key.number = digits.empty() ? 0 : ParseInt(digits).value_or(0);
   key.row = row;
-  for (size_t k = 0; k < 4; ++k) key.prefix = key.prefix << 16 | (k < start ? name[k] : 0);
+  for (size_t k = 0; k < kPrefixUnits; ++k) key.prefix = key.prefix << 16 | (k < start ? name[k] : 0);
   return key;
 }
 
 int CompareHeads(const NameKey& a, const NameKey& b) {
-  // Equal prefixes still differ when one head is shorter and the other has NUL units there.
   if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+  // Equal prefixes of heads that end within them differ only where one head has NUL units past
+  // the other's end: the shorter one comes first.
+  if (a.headLength <= kPrefixUnits && b.headLength <= kPrefixUnits)
+    return a.headLength == b.headLength ? 0 : (a.headLength < b.headLength ? -1 : 1);
   return std::u16string_view(a.head, a.headLength).compare(std::u16string_view(b.head, b.headLength));
 }
 
@@ -75,13 +80,6 @@ void SortRows(GridTable& grid, int column, bool (*less)(const NameKey&, const Na
 
 constexpr int kTidyColumns = 4;  // name, X, Y, Z
 
-size_t HashOfCells(const GridTable& grid, int row) {
-  size_t h = 0;
-  for (int c = 0; c < kTidyColumns; ++c)
-    h = h * 1000003u ^ std::hash<std::u16string_view>{}(grid.Cell(row, c));
-  return h;
-}
-
 bool SameCells(const GridTable& grid, int a, int b) {
   for (int c = 0; c < kTidyColumns; ++c)
     if (grid.Cell(a, c) != grid.Cell(b, c)) return false;
@@ -95,10 +93,16 @@ std::vector<bool> RowsToKeep(const GridTable& grid) {
   const int n = grid.DataRowCount();
   std::vector<std::pair<size_t, int>> byHash;
   byHash.reserve(static_cast<size_t>(n));
+  std::vector<std::u16string_view> cells(static_cast<size_t>(std::max(grid.ColCount(), kTidyColumns)));
   for (int r = 1; r <= n; ++r) {
+    grid.RowCells(r, cells.data());
     bool empty = true;
-    for (int c = 0; c < kTidyColumns && empty; ++c) empty = grid.Cell(r, c).empty();
-    if (!empty) byHash.emplace_back(HashOfCells(grid, r), r);
+    size_t hash = 0;
+    for (int c = 0; c < kTidyColumns; ++c) {
+      empty = empty && cells[c].empty();
+      hash = hash * 1000003u ^ std::hash<std::u16string_view>{}(cells[c]);
+    }
+    if (!empty) byHash.emplace_back(hash, r);
   }
   std::sort(byHash.begin(), byHash.end());
   std::vector<bool> keep(static_cast<size_t>(n) + 1, false);

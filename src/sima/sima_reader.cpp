@@ -138,6 +138,16 @@ int LoadSimaPointListBytes(std::string_view bytes, GridTable& pointList, const S
                         nullptr, pointList, options);
 }
 
+int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaReadOptions& options) {
+  if (!file.HasSize()) return LoadSimaPointListBytes(AllBytes(file), pointList, options);
+  bool whole = false;
+  const int count =
+      LoadSimaPieces([&](const auto& visit) { whole = whole || !DecodeFileChunks(file, false, visit); },
+                     nullptr, pointList, options);
+  // A UTF-16 file is read whole.
+  return whole ? LoadSimaPointListBytes(AllBytes(file), pointList, options) : count;
+}
+
 void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const SimaReadOptions& options) {
   if (!records.Cell(1, 3).empty() && !records.Cell(1, 4).empty()) {
     pointList.SetRowCount(records.RowCount());

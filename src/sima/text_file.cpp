@@ -1,5 +1,6 @@
 #include "sima/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,17 @@ std::error_code LastError() {
   return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
+std::ifstream OpenForReading(const std::u16string& path) {
+  const fs::path file(path);
+  std::error_code error;
+  if (fs::is_directory(file, error))
+    Fail(u" を開けません.", path, std::make_error_code(std::errc::is_a_directory));
+  errno = 0;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) Fail(u" を開けません.", path, LastError());
+  return in;
+}
+
 }  // namespace
 
 bool FileExists(const std::u16string& path) {
@@ -33,13 +45,7 @@ bool FileExists(const std::u16string& path) {
 }
 
 std::string ReadFileBytes(const std::u16string& path) {
-  const fs::path file(path);
-  std::error_code error;
-  if (fs::is_directory(file, error))
-    Fail(u" を開けません.", path, std::make_error_code(std::errc::is_a_directory));
-  errno = 0;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) Fail(u" を開けません.", path, LastError());
+  std::ifstream in = OpenForReading(path);
   std::string bytes;
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
@@ -54,6 +60,86 @@ std::string ReadFileBytes(const std::u16string& path) {
     bytes.resize(static_cast<size_t>(in.gcount()));
   }
   if (in.bad()) Fail(u" を読み込めません.", path, LastError());
+  return bytes;
+}
+
+struct FileChunks::Stream {
+  std::ifstream in;
+};
+
+FileChunks::FileChunks(const std::u16string& path, size_t chunkBytes)
+    : stream_(std::make_unique<Stream>(Stream{OpenForReading(path)})), path_(path), chunkBytes_(chunkBytes) {
+  std::ifstream& in = stream_->in;
+  in.seekg(0, std::ios::end);
+  size_ = static_cast<long long>(in.tellg());
+  in.clear();
+  if (size_ >= 0) in.seekg(0, std::ios::beg);
+}
+
+FileChunks::~FileChunks() = default;
+
+void FileChunks::Rewind() {
+  stream_->in.clear();
+  stream_->in.seekg(0, std::ios::beg);
+  buffer_.clear();
+  handedOut_ = 0;
+}
+
+std::string_view FileChunks::Next() {
+  std::ifstream& in = stream_->in;
+  buffer_.erase(0, handedOut_);
+  handedOut_ = 0;
+  for (;;) {
+    const size_t held = buffer_.size();
+    const size_t want = std::max(chunkBytes_, held / 2);
+    buffer_.resize(held + want);
+    in.read(buffer_.data() + held, static_cast<std::streamsize>(want));
+    buffer_.resize(held + static_cast<size_t>(in.gcount()));
+    if (in.bad()) Fail(u" を読み込めません.", path_, LastError());
+    const bool end = in.eof() || in.gcount() == 0;
+    if (end) {
+      handedOut_ = buffer_.size();
+      return buffer_;
+    }
+    // After the last LF; with none, after the last CR that is not the last byte read.
+    size_t cut = buffer_.rfind('\n');
+    if (cut == std::string::npos && buffer_.size() > 1) cut = buffer_.rfind('\r', buffer_.size() - 2);
+    if (cut != std::string::npos) {
+      handedOut_ = cut + 1;
+      return std::string_view(buffer_).substr(0, handedOut_);
+    }
+  }
+}
+
+bool DecodeFileChunks(FileChunks& file, bool utf8, const std::function<void(std::u16string_view)>& piece) {
+  // Pieces no larger than the chunks, so that the text beside the bytes stays small.
+  constexpr size_t kPieceBytes = 256 * 1024;
+  if (!file.HasSize()) return false;
+  file.Rewind();
+  bool first = true;
+  bool utf8Mark = false;
+  for (std::string_view chunk = file.Next(); !chunk.empty(); chunk = file.Next()) {
+    // The mark is looked for at the file's start only.
+    if (first && (chunk.starts_with("\xFF\xFE") || chunk.starts_with("\xFE\xFF"))) return false;
+    if (first) utf8Mark = chunk.starts_with("\xEF\xBB\xBF");
+    if (utf8 && !utf8Mark) {
+      DecodeUtf8InPieces(chunk, kPieceBytes, piece);
+    } else if (first) {
+      DecodeTextFileInPieces(chunk, kPieceBytes, piece);
+    } else if (utf8Mark) {
+      DecodeUtf8InPieces(chunk, kPieceBytes, piece);
+    } else {
+      piece(DecodeAnsi(chunk));
+    }
+    first = false;
+  }
+  return true;
+}
+
+std::string AllBytes(FileChunks& file) {
+  if (file.HasSize()) file.Rewind();
+  std::string bytes;
+  for (std::string_view chunk = file.Next(); !chunk.empty(); chunk = file.Next()) bytes += chunk;
   return bytes;
 }
 
