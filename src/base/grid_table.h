@@ -45,7 +45,8 @@ class GridTable {
   void SetColCount(int count);
 
   // Reading outside the grid gives the empty text; writing outside it does nothing. The view
-  // stays valid until the row is written to, moved, or the row count changes.
+  // stays valid until the grid is written to (a write may move every row's units; the text it
+  // writes may come from the grid itself).
   std::u16string_view Cell(int row, int col) const;
   void SetCell(int row, int col, std::u16string_view text);
 

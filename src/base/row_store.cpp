@@ -49,7 +49,6 @@ void RowStore::Resize(size_t count) {
   if (count == rows_.size()) return;
   for (size_t r = count; r < rows_.size(); ++r) Drop(rows_[r]);
   rows_.resize(count, nullptr);
-  retired_.clear();
 }
 
 char16_t* RowStore::Allocate(size_t units) {
@@ -77,7 +76,7 @@ void RowStore::Drop(char16_t* run) {
 
 void RowStore::CompactIfWasteful() {
   const size_t waste = usedUnits_ - liveUnits_;
-  if (!retired_.empty() || waste < kLeastWasteToCompact || waste < liveUnits_) return;
+  if (waste < kLeastWasteToCompact || waste < liveUnits_) return;
   RowStore compact;
   compact.CopyRowsFrom(*this);
   rows_ = std::move(compact.rows_);
@@ -89,6 +88,7 @@ void RowStore::CompactIfWasteful() {
 }
 
 char16_t* RowStore::Splice(size_t row, size_t pos, size_t removed, size_t inserted) {
+  retired_.clear();
   char16_t* run = rows_[row];
   const size_t oldSize = run ? SizeOf(run) : 0;
   const size_t newSize = oldSize - removed + inserted;
@@ -122,6 +122,7 @@ char16_t* RowStore::Splice(size_t row, size_t pos, size_t removed, size_t insert
 }
 
 char16_t* RowStore::Replace(size_t row, size_t size) {
+  retired_.clear();
   Clear(row);
   if (size == 0) return nullptr;
   CompactIfWasteful();

@@ -73,8 +73,8 @@ class RowStore {
   size_t blockUsed_ = 0;       // units of the last block handed out
   size_t liveUnits_ = 0;       // units of every row's run, headers included
   size_t usedUnits_ = 0;       // units handed out, those of rows written anew since included
-  // Blocks a compaction left. A view of a row that has not been written to stays valid while the
-  // row count stays, so they live until it changes.
+  // Blocks a compaction left: the text being written may lie in them, so they live until the next
+  // write.
   std::vector<Block> retired_;
 };
 
