@@ -10,17 +10,16 @@
 namespace kelvo {
 namespace {
 
-// A row's sort key: the name's head as a view into the grid (the grid is not written while the
-// keys live) and its trailing number. The first four units of the head, packed so that integer
-// order is their ordinal order, settle most comparisons without reaching into the grid.
-constexpr size_t kPrefixUnits = 4;
+// A row's sort key: the length of the name's head, the first eight units of the head (packed so
+// that integer order is their ordinal order) and the trailing number. The prefix settles most
+// comparisons without reaching into the grid, which is not written while the keys live.
+constexpr size_t kPrefixUnits = 8;
 
 struct NameKey {
-  uint64_t prefix = 0;
-  const char16_t* head = nullptr;
+  uint64_t prefix[2] = {0, 0};
   uint32_t headLength = 0;
   int32_t number = 0;
-  int32_t row = 0;
+  int32_t row = 0;  // from 0
 };
 
 NameKey KeyOf(std::u16string_view name, int row) {
@@ -28,41 +27,53 @@ NameKey KeyOf(std::u16string_view name, int row) {
   while (start > 0 && name[start - 1] >= u'0' && name[start - 1] <= u'9') --start;
   const std::u16string_view digits = name.substr(start);
   NameKey key;
-  key.head = name.data();
   key.headLength = static_cast<uint32_t>(start);
   key.number = digits.empty() ? 0 : ParseInt(digits).value_or(0);
   key.row = row;
-  for (size_t k = 0; k < kPrefixUnits; ++k) key.prefix = key.prefix << 16 | (k < start ? name[k] : 0);
+  for (size_t k = 0; k < kPrefixUnits; ++k)
+    key.prefix[k / 4] = key.prefix[k / 4] << 16 | (k < start ? name[k] : 0);
   return key;
 }
 
-int CompareHeads(const NameKey& a, const NameKey& b) {
-  if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
-  // Equal prefixes of heads that end within them differ only where one head has NUL units past
-  // the other's end: the shorter one comes first.
-  if (a.headLength <= kPrefixUnits && b.headLength <= kPrefixUnits)
-    return a.headLength == b.headLength ? 0 : (a.headLength < b.headLength ? -1 : 1);
-  return std::u16string_view(a.head, a.headLength).compare(std::u16string_view(b.head, b.headLength));
-}
+class KeyOrder {
+ public:
+  KeyOrder(const GridTable& grid, int column, bool byName) : grid_(grid), column_(column), byName_(byName) {}
 
-bool NameLess(const NameKey& a, const NameKey& b) {
-  if (const int c = CompareHeads(a, b); c != 0) return c < 0;
-  return a.number < b.number;
-}
+  bool operator()(const NameKey& a, const NameKey& b) const {
+    if (byName_)
+      if (const int c = CompareHeads(a, b); c != 0) return c < 0;
+    return a.number < b.number;
+  }
 
-bool NumberLess(const NameKey& a, const NameKey& b) {
-  return a.number < b.number;
-}
+ private:
+  int CompareHeads(const NameKey& a, const NameKey& b) const {
+    for (int k = 0; k < 2; ++k)
+      if (a.prefix[k] != b.prefix[k]) return a.prefix[k] < b.prefix[k] ? -1 : 1;
+    // Equal prefixes of heads that end within them differ only where one head has NUL units past
+    // the other's end: the shorter one comes first.
+    if (a.headLength <= kPrefixUnits && b.headLength <= kPrefixUnits)
+      return a.headLength == b.headLength ? 0 : (a.headLength < b.headLength ? -1 : 1);
+    return Head(a).compare(Head(b));
+  }
+  std::u16string_view Head(const NameKey& key) const {
+    return grid_.Cell(key.row + 1, column_).substr(0, key.headLength);
+  }
+
+  const GridTable& grid_;
+  int column_;
+  bool byName_;
+};
 
 // Sorts the data rows into the order the exchange sort gives: keys become ranks (equal keys,
 // equal ranks), and the ranks tell where each row goes.
-void SortRows(GridTable& grid, int column, bool (*less)(const NameKey&, const NameKey&)) {
+void SortRows(GridTable& grid, int column, bool byName) {
   const int n = grid.DataRowCount();
   if (n < 2) return;
   std::vector<NameKey> keys;
   keys.reserve(static_cast<size_t>(n));
   for (int r = 1; r <= n; ++r) keys.push_back(KeyOf(grid.Cell(r, column), r - 1));
 
+  const KeyOrder less(grid, column, byName);
   std::sort(keys.begin(), keys.end(), less);
   std::vector<int> ranks(static_cast<size_t>(n));
   int rank = 0;
@@ -130,11 +141,11 @@ TrailingNumber SplitTrailingNumber(std::u16string_view text) {
 }
 
 void SortRowsByName(GridTable& grid, int column) {
-  SortRows(grid, column, NameLess);
+  SortRows(grid, column, true);
 }
 
 void SortRowsByNumber(GridTable& grid, int column) {
-  SortRows(grid, column, NumberLess);
+  SortRows(grid, column, false);
 }
 
 void TidyRows(GridTable& grid) {

@@ -81,32 +81,36 @@ FileChunks::~FileChunks() = default;
 void FileChunks::Rewind() {
   stream_->in.clear();
   stream_->in.seekg(0, std::ios::beg);
-  buffer_.clear();
-  handedOut_ = 0;
+  held_ = handedOut_ = 0;
 }
 
 std::string_view FileChunks::Next() {
   std::ifstream& in = stream_->in;
-  buffer_.erase(0, handedOut_);
+  std::copy(buffer_.get() + handedOut_, buffer_.get() + held_, buffer_.get());
+  held_ -= handedOut_;
   handedOut_ = 0;
   for (;;) {
-    const size_t held = buffer_.size();
-    const size_t want = std::max(chunkBytes_, held / 2);
-    buffer_.resize(held + want);
-    in.read(buffer_.data() + held, static_cast<std::streamsize>(want));
-    buffer_.resize(held + static_cast<size_t>(in.gcount()));
+    const size_t want = std::max(chunkBytes_, held_ / 2);
+    if (held_ + want > capacity_) {
+      auto grown = std::make_unique_for_overwrite<char[]>(held_ + want);
+      std::copy_n(buffer_.get(), held_, grown.get());
+      buffer_ = std::move(grown);
+      capacity_ = held_ + want;
+    }
+    in.read(buffer_.get() + held_, static_cast<std::streamsize>(want));
     if (in.bad()) Fail(u" を読み込めません.", path_, LastError());
-    const bool end = in.eof() || in.gcount() == 0;
-    if (end) {
-      handedOut_ = buffer_.size();
-      return buffer_;
+    held_ += static_cast<size_t>(in.gcount());
+    const std::string_view bytes(buffer_.get(), held_);
+    if (in.eof() || in.gcount() == 0) {
+      handedOut_ = held_;
+      return bytes;
     }
     // After the last LF; with none, after the last CR that is not the last byte read.
-    size_t cut = buffer_.rfind('\n');
-    if (cut == std::string::npos && buffer_.size() > 1) cut = buffer_.rfind('\r', buffer_.size() - 2);
-    if (cut != std::string::npos) {
+    size_t cut = bytes.rfind('\n');
+    if (cut == std::string_view::npos && bytes.size() > 1) cut = bytes.rfind('\r', bytes.size() - 2);
+    if (cut != std::string_view::npos) {
       handedOut_ = cut + 1;
-      return std::string_view(buffer_).substr(0, handedOut_);
+      return bytes.substr(0, handedOut_);
     }
   }
 }

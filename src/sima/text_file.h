@@ -38,8 +38,12 @@ class FileChunks {
   std::u16string path_;
   size_t chunkBytes_;
   long long size_ = -1;
-  std::string buffer_;
-  size_t handedOut_ = 0;  // bytes at the front of buffer_ that the last chunk showed
+  // Bytes read and not yet handed out follow the last chunk; the buffer is kept from chunk to chunk
+  // and never cleared, only written over.
+  std::unique_ptr<char[]> buffer_;
+  size_t capacity_ = 0;
+  size_t held_ = 0;       // bytes in the buffer
+  size_t handedOut_ = 0;  // of them, those at its front that the last chunk showed
 };
 
 // The file's text in pieces of whole lines, decoded as DecodeTextFile decodes the whole file (its
