@@ -188,7 +188,10 @@ void GridTable::MoveColumn(int from, int to) {
 }
 
 void GridTable::ClearDataCells() {
-  for (size_t r = 1; r < rows_.size(); ++r) rows_.Clear(r);
+  // Cut to the header and grown again: the cut gives the rows' memory back at once.
+  const size_t count = rows_.size();
+  rows_.Resize(1);
+  rows_.Resize(count);
 }
 
 void GridTable::ClearRow(int row) {

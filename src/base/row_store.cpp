@@ -47,8 +47,14 @@ void RowStore::CopyRowsFrom(const RowStore& other) {
 
 void RowStore::Resize(size_t count) {
   if (count == rows_.size()) return;
+  const bool cut = count < rows_.size();
   for (size_t r = count; r < rows_.size(); ++r) Drop(rows_[r]);
   rows_.resize(count, nullptr);
+  // A grid emptied of a million rows gives their memory back now, not at its next write.
+  if (cut) {
+    CompactIfWasteful();
+    retired_.clear();
+  }
 }
 
 char16_t* RowStore::Allocate(size_t units) {
@@ -163,6 +169,9 @@ void RowStore::Rearrange(size_t first, const std::vector<int>& sources) {
   for (size_t r = first; r < rows_.size(); ++r) Drop(rows_[r]);
   rows_.resize(first);
   rows_.insert(rows_.end(), arranged.begin(), arranged.end());
+  // Rows left out give their memory back now.
+  CompactIfWasteful();
+  retired_.clear();
 }
 
 }  // namespace kelvo
