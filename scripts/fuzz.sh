@@ -4,9 +4,14 @@
 # dictionary (tests/fuzz/<name>.dict) when it has one. Prints how many inputs each target ran.
 # A crash, a broken property, a leak or a time-out fails the run; the input that caused it is kept
 # in <build>/fuzz-findings/<name>/ (add it to the target's corpus as a regression case once mended).
-# Inputs that reached new code are kept in <build>/fuzz-corpus/<name>/ for the next run.
+# Inputs that reached new code are kept in <build>/fuzz-corpus/<name>/ for the next run. An input
+# that ran longer than 10 s is kept there too (slow-unit-*) but fails nothing: on a busy machine
+# it may only have waited for the processor.
 #
 #   scripts/fuzz.sh [SECONDS] [NAME...]      e.g. nice -n 19 scripts/fuzz.sh 1800 sima_read
+#
+# An input running longer than KELVO_FUZZ_TIMEOUT seconds (default 10) counts as a time-out. The
+# clock is the wall's: a session at low priority on a busy machine needs a longer one.
 #
 # Builds with scripts/test-sanitizers.sh's settings into build-sanitize (KELVO_SANITIZE_BUILD).
 set -euo pipefail
@@ -39,7 +44,7 @@ for name in "${names[@]}"; do
   corpus=$root/$build/fuzz-corpus/$name
   findings=$root/$build/fuzz-findings/$name
   mkdir -p "$seeds" "$corpus" "$findings"
-  options=(-rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "-artifact_prefix=$findings/")
+  options=(-rss_limit_mb=2048 "-timeout=${KELVO_FUZZ_TIMEOUT:-10}" -print_final_stats=1 "-artifact_prefix=$findings/")
   if [ -f "tests/fuzz/$name.dict" ]; then options+=("-dict=tests/fuzz/$name.dict"); fi
   log=$root/$build/fuzz-$name.log
 
@@ -58,7 +63,7 @@ for name in "${names[@]}"; do
   fi
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$' || echo 0)
   coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$' || echo 0)
-  summary+=("fuzz_$name: $seedCount seed inputs passed; $runs inputs in $((SECONDS - start)) s, coverage $coverage, corpus $(find "$corpus" -type f | wc -l), findings $(find "$findings" -type f | wc -l)")
+  summary+=("fuzz_$name: $seedCount seed inputs passed; $runs inputs in $((SECONDS - start)) s, coverage $coverage, corpus $(find "$corpus" -type f | wc -l), findings $(find "$findings" -type f ! -name 'slow-unit-*' | wc -l), slow inputs $(find "$findings" -type f -name 'slow-unit-*' | wc -l)")
 done
 
 echo "--- fuzzing summary"

@@ -18,53 +18,7 @@
 #include "standin/standin_window_system.h"
 #endif
 #ifdef KELVO_WITH_CALC
-#include <QMessageBox>
-#include <QTimer>
-#include <memory>
-
-#include "platform/uno/calc_automation.h"
-#include "platform/uno/calc_office.h"
-#include "standin/gui/sheet_viewer.h"
-
-namespace {
-
-// LibreOffice Calc in the place of the spreadsheet, when Kelvo is started with "--calc-pipe NAME"
-// (./run.sh --calc starts Calc listening on that pipe): the spreadsheet's calls go to the office,
-// the CAD's to the stand-in.
-struct CalcBackend {
-  CalcBackend(const std::string& pipe, kelvo::WindowSystem& windows, kelvo::Automation& automation)
-      : office(std::make_shared<kelvo::uno::CalcOffice>(pipe)),
-        automation(office, automation),
-        windows(office, windows) {}
-  std::shared_ptr<kelvo::uno::CalcOffice> office;
-  kelvo::uno::CalcAutomation automation;
-  kelvo::uno::CalcWindowSystem windows;
-};
-
-QString CalcPipe(const QStringList& arguments) {
-  const qsizetype at = arguments.indexOf(QStringLiteral("--calc-pipe"));
-  return at > 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
-}
-
-// The office may still be starting; the user hears about it only when it never answers.
-void TellWhenCalcNeverAnswers(QWidget* window, std::shared_ptr<kelvo::uno::CalcOffice> office) {
-  auto* timer = new QTimer(window);
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, window, [=] {
-    if (office->Desktop().is()) {
-      timer->deleteLater();
-    } else if (++*tries == 120) {
-      timer->deleteLater();
-      QMessageBox::warning(window, QString(),
-                           QStringLiteral("LibreOffice Calc に接続できません（パイプ %1）。\n"
-                                          "./run.sh --calc ファイル で Calc と一緒に起動してください。")
-                               .arg(QString::fromStdString(office->pipeName())));
-    }
-  });
-  timer->start(500);
-}
-
-}  // namespace
+#include "app/calc/calc_startup.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -86,14 +40,10 @@ int main(int argc, char** argv) {
   kelvo::WindowSystem* windowsInUse = &windows;
   kelvo::Automation* automationInUse = &automation;
 #ifdef KELVO_WITH_CALC
-  std::unique_ptr<CalcBackend> calc;
-  if (const QString pipe = CalcPipe(QCoreApplication::arguments()); !pipe.isEmpty()) {
-    calc = std::make_unique<CalcBackend>(pipe.toStdString(), windows, automation);
-    windowsInUse = &calc->windows;
-    automationInUse = &calc->automation;
-    // The stand-in spreadsheet's window would only stand in the way of the real one.
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<kelvo::standin::SheetViewer*>(w)) w->hide();
+  const auto calc = kelvo::ConnectCalcWhenAsked(QCoreApplication::arguments(), windows, automation);
+  if (calc) {
+    windowsInUse = &calc->windows();
+    automationInUse = &calc->automation();
   }
 #endif
 
@@ -109,7 +59,7 @@ int main(int argc, char** argv) {
 #endif
   form.show();
 #ifdef KELVO_WITH_CALC
-  if (calc) TellWhenCalcNeverAnswers(&form, calc->office);
+  if (calc) calc->TellWhenCalcNeverAnswers(&form);
 #endif
   return app.exec();
 }

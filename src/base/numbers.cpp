@@ -1,9 +1,11 @@
 #include "base/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -47,6 +49,29 @@ struct Significand {
   int exponent;
 };
 
+// What frexp gives (magnitude = bits / 2^64 * 2^binaryExponent, the top bit of bits set), read off
+// the bits of the 80-bit extended type, where the library call would cost as much as the rest of
+// a conversion. False for other types and for values that are not normal numbers.
+bool SplitExtended(long double magnitude, uint64_t& bits, int& binaryExponent) {
+  if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                std::numeric_limits<long double>::max_exponent == 16384 &&
+                std::endian::native == std::endian::little) {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &magnitude, sizeof bytes);
+    uint16_t signAndExponent = 0;
+    std::memcpy(&bits, bytes, sizeof bits);
+    std::memcpy(&signAndExponent, bytes + sizeof bits, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
+    if (biased == 0 || biased == 0x7FFF || (bits >> 63) == 0) return false;
+    binaryExponent = biased - 16382;
+    return true;
+  }
+  (void)magnitude;
+  (void)bits;
+  (void)binaryExponent;
+  return false;
+}
+
 // The 18 digits by exact integer arithmetic, rounded to nearest with ties to even as the C
 // library rounds them, for the magnitudes coordinates have (0.01 up to 10^18). Several times
 // faster than std::to_chars, which converts a long double to a given precision through printf.
@@ -55,10 +80,14 @@ std::optional<Significand> SignificandOfCommonMagnitude(long double magnitude) {
   if constexpr (std::numeric_limits<long double>::digits <= 64) {
     __extension__ typedef unsigned __int128 Wide;
     int binaryExponent = 0;
-    const long double fraction = std::frexp(magnitude, &binaryExponent);
+    uint64_t bits = 0;
+    if (!SplitExtended(magnitude, bits, binaryExponent)) {
+      const long double fraction = std::frexp(magnitude, &binaryExponent);
+      // The fraction has at most 64 significant bits.
+      bits = static_cast<uint64_t>(fraction * 0x1p64L);
+    }
     if (binaryExponent < -6 || binaryExponent > 60) return std::nullopt;
-    // magnitude = bits / 2^shift exactly: the fraction has at most 64 significant bits.
-    const uint64_t bits = static_cast<uint64_t>(fraction * 0x1p64L);
+    // magnitude = bits / 2^shift exactly.
     const int shift = 64 - binaryExponent;
     // floor(log10(2^(binaryExponent - 1))): the decimal exponent or one less.
     int exponent = ((binaryExponent - 1) * 78913) >> 18;
@@ -113,6 +142,86 @@ Significand SignificandOf(long double magnitude) {
   return SignificandOfAnyMagnitude(magnitude);
 }
 
+// significand * 10^exponent10 rounded once to the extended type, to nearest with ties to even:
+// exactly what strtold makes of the text. Both factors are exact integers of at most 128 bits, so
+// integer arithmetic finds the 64 bits and the rounding; nothing when the value is out of that
+// reach or the type is not the 80-bit extended one.
+std::optional<long double> ExactDecimal(uint64_t significand, int64_t exponent10, bool negative) {
+#if defined(__SIZEOF_INT128__)
+  if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                std::numeric_limits<long double>::max_exponent == 16384 &&
+                std::endian::native == std::endian::little) {
+    __extension__ typedef unsigned __int128 Wide;
+    if (significand == 0 || exponent10 < -19 || exponent10 > 19) return std::nullopt;
+    const auto bitLength = [](Wide v) {
+      const auto high = static_cast<uint64_t>(v >> 64);
+      return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<uint64_t>(v));
+    };
+    // value = quotient * 2^-shift, with the bits below the quotient's last one telling the rounding:
+    // `above` the exact rest compared with half a unit of the last bit (-1 below, 0 equal, 1 above).
+    uint64_t top = 0;
+    int64_t binaryExponent = 0;
+    int above = 0;
+    if (exponent10 >= 0) {
+      const Wide exact = static_cast<Wide>(significand) * kPowersOfTen[exponent10];
+      const int drop = std::max(0, bitLength(exact) - 64);
+      top = static_cast<uint64_t>(exact >> drop);
+      if (drop > 0) {
+        const Wide rest = exact & ((static_cast<Wide>(1) << drop) - 1);
+        const Wide half = static_cast<Wide>(1) << (drop - 1);
+        above = rest > half ? 1 : rest == half ? 0 : -1;
+      } else {
+        above = -1;
+      }
+      binaryExponent = drop;
+    } else {
+      const uint64_t divisor = kPowersOfTen[-exponent10];
+      // The quotient gets 64 or 65 bits: significand * 2^shift / divisor lies in (2^63, 2^65).
+      const int shift = 64 + (64 - std::countl_zero(divisor)) - (64 - std::countl_zero(significand));
+      const Wide numerator = static_cast<Wide>(significand) << shift;
+      Wide quotient = numerator / divisor;
+      const uint64_t remainder = static_cast<uint64_t>(numerator % divisor);
+      binaryExponent = -shift;
+      if (quotient >> 64) {
+        // One more bit goes: it is the half, and the remainder says whether more lies beyond it.
+        const bool halfBit = (quotient & 1) != 0;
+        quotient >>= 1;
+        ++binaryExponent;
+        above = !halfBit ? -1 : remainder != 0 ? 1 : 0;
+      } else {
+        const Wide twice = static_cast<Wide>(remainder) * 2;
+        above = twice > divisor ? 1 : twice == divisor ? 0 : -1;
+      }
+      top = static_cast<uint64_t>(quotient);
+    }
+    if (above > 0 || (above == 0 && (top & 1) != 0)) {
+      if (++top == 0) {
+        top = 1ull << 63;
+        ++binaryExponent;
+      }
+    }
+    // Normalised: the leading bit at the top, as the extended type stores it explicitly.
+    const int lead = std::countl_zero(top);
+    top <<= lead;
+    binaryExponent -= lead;
+    // value = top * 2^binaryExponent = 1.f * 2^(binaryExponent + 63)
+    const int64_t biased = binaryExponent + 63 + 16383;
+    if (biased <= 0 || biased >= 0x7FFF) return std::nullopt;
+    const auto signAndExponent = static_cast<uint16_t>((negative ? 0x8000 : 0) | biased);
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &top, sizeof top);
+    std::memcpy(bytes + sizeof top, &signAndExponent, sizeof signAndExponent);
+    long double value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+  }
+#endif
+  (void)significand;
+  (void)exponent10;
+  (void)negative;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::u16string_view TrimBlanks(std::u16string_view text) {
@@ -122,10 +231,17 @@ std::u16string_view TrimBlanks(std::u16string_view text) {
   return text.substr(b, e - b);
 }
 
-std::u16string FormatFixed(long double value, int decimals) {
+// Hands the text of FormatFixed to `take` as ASCII characters (first, length).
+// The text of FormatFixed: hands its length to `emit` with a writer, which writes it into room of
+// that many characters (char or char16_t) that hold "0" each already.
+template <typename Emit>
+void FixedText(long double value, int decimals, const Emit& emit) {
+  const auto word = [&emit](std::string_view text) {
+    emit(text.size(), [text](auto* out) { std::copy(text.begin(), text.end(), out); });
+  };
   if (decimals < 0) decimals = 0;
-  if (std::isnan(value)) return u"NAN";
-  if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
+  if (std::isnan(value)) return word("NAN");
+  if (std::isinf(value)) return word(value < 0 ? "-INF" : "INF");
   // The value is first taken to 18 significant digits, the precision of the extended type, and
   // those decimal digits are rounded: a coordinate typed as 2.675 is written 2.68 with two
   // decimals, although its nearest binary value lies a hair below the half.
@@ -150,14 +266,38 @@ std::u16string FormatFixed(long double value, int decimals) {
   const size_t total = std::max(keptLength, fraction + 1);  // at least "0" before the point
   const size_t whole = total - fraction;
   const bool negative = std::signbit(value) && kept != 0;  // no "-0.00"
-  std::u16string text(static_cast<size_t>(negative) + total + (fraction > 0 ? 1 : 0), u'0');
-  char16_t* out = text.data();
-  if (negative) *out++ = u'-';
-  // The text is zeros, then the kept digits, then zeros; the point goes after `whole` of them.
-  size_t position = total - keptLength;
-  for (const char* d = digits; d != digitsEnd; ++d, ++position)
-    out[position + (position >= whole ? 1 : 0)] = static_cast<char16_t>(*d);
-  if (fraction > 0) out[whole] = u'.';
+  emit(static_cast<size_t>(negative) + total + (fraction > 0 ? 1 : 0), [&](auto* text) {
+    if (negative) *text++ = '-';
+    // The text is zeros, then the kept digits, then zeros; the point goes after `whole` of them.
+    size_t position = total - keptLength;
+    for (const char* d = digits; d != digitsEnd; ++d, ++position)
+      text[position + (position >= whole ? 1 : 0)] = *d;
+    if (fraction > 0) text[whole] = '.';
+  });
+}
+
+void AppendFixed(std::string& out, long double value, int decimals) {
+  FixedText(value, decimals, [&out](size_t length, const auto& write) {
+    // Coordinates fit a small buffer, which spares the string the zeros it would write first.
+    char small[64];
+    if (length <= sizeof small) {
+      std::fill(small, small + length, '0');
+      write(small);
+      out.append(small, length);
+    } else {
+      const size_t at = out.size();
+      out.resize(at + length, '0');
+      write(out.data() + at);
+    }
+  });
+}
+
+std::u16string FormatFixed(long double value, int decimals) {
+  std::u16string text;
+  FixedText(value, decimals, [&text](size_t length, const auto& write) {
+    text.assign(length, u'0');
+    write(text.data());
+  });
   return text;
 }
 
@@ -192,36 +332,54 @@ std::u16string FormatInt(int64_t value) {
 std::optional<long double> ParseReal(std::u16string_view text) {
   text = TrimBlanks(text);
   size_t i = 0;
-  std::string ascii;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  // The digits from the first one that is not zero on, and how many of them follow the point.
+  uint64_t significand = 0;
+  int significantDigits = 0;
+  int fractionDigits = 0;
   size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) {
-    ascii += static_cast<char>(text[i++]);
+  for (bool point = false; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'.' && !point) {
+      point = true;
+      continue;
+    }
+    if (!IsDigit(c)) break;
     ++digits;
-  }
-  if (i < text.size() && text[i] == u'.') {
-    ascii += '.';
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) {
-      ascii += static_cast<char>(text[i++]);
-      ++digits;
+    if (point) ++fractionDigits;
+    if (significantDigits > 0 || c != u'0') {
+      ++significantDigits;
+      if (significantDigits <= 19) significand = significand * 10 + static_cast<uint64_t>(c - u'0');
     }
   }
   if (digits == 0) return std::nullopt;
+  int64_t exponent = 0;
+  bool exponentInReach = true;
   if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-    ascii += 'e';
     ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negativeExponent = text[i++] == u'-';
     size_t exponentDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-      ascii += static_cast<char>(text[i++]);
-      ++exponentDigits;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) {
+      exponent = exponent * 10 + (text[i] - u'0');
+      if (exponent > 1000000) {
+        exponentInReach = false;
+        exponent = 0;
+      }
     }
     if (exponentDigits == 0) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
   }
   if (i != text.size()) return std::nullopt;
-  // strtold follows the C locale, which this program never changes. A text beyond the range of
-  // the type is no number either: an infinity would poison every sum it enters.
+  if (significantDigits == 0) return negative ? -0.0L : 0.0L;
+  if (significantDigits <= 19 && exponentInReach) {
+    if (const auto value = ExactDecimal(significand, exponent - fractionDigits, negative)) return value;
+  }
+  // The rest goes through strtold, which follows the C locale, which this program never changes. A
+  // text beyond the range of the type is no number either: an infinity would poison every sum it
+  // enters.
+  const std::string ascii(text.begin(), text.end());
   const long double value = std::strtold(ascii.c_str(), nullptr);
   if (!std::isfinite(value)) return std::nullopt;
   return value;

@@ -12,7 +12,11 @@ namespace kelvo {
 // Fixed point with exactly `decimals` decimals, halves away from zero: (2.5, 0) gives "3",
 // (-0.125, 2) gives "-0.13". A value that rounds to zero has no minus sign.
 std::u16string FormatFixed(long double value, int decimals);
-inline std::u16string FormatF8(long double value) { return FormatFixed(value, 8); }
+// The same text appended to `out` as ASCII bytes, for files that are written from it directly.
+void AppendFixed(std::string& out, long double value, int decimals);
+inline std::u16string FormatF8(long double value) {
+  return FormatFixed(value, 8);
+}
 
 // The general form: shortest text of at most 15 significant digits, no trailing zeros, no
 // decimal point for integral values (5, 2.5, 250, 1.8); exponent form as 1E20 and 1E-5.
@@ -24,11 +28,15 @@ std::u16string FormatInt(int64_t value);
 // optional sign, digits with an optional decimal point, an optional exponent. Anything else, the
 // empty text included, is not a number.
 std::optional<long double> ParseReal(std::u16string_view text);
-inline long double ReadReal(std::u16string_view text) { return ParseReal(text).value_or(0.0L); }
+inline long double ReadReal(std::u16string_view text) {
+  return ParseReal(text).value_or(0.0L);
+}
 
 // Integer reading on the same terms (optional sign, decimal digits, fits 32 bits).
 std::optional<int32_t> ParseInt(std::u16string_view text);
-inline int32_t ReadInt(std::u16string_view text) { return ParseInt(text).value_or(0); }
+inline int32_t ReadInt(std::u16string_view text) {
+  return ParseInt(text).value_or(0);
+}
 
 // The settings file's integers: decimal, or hexadecimal after "$" or "0x"; else the default.
 int32_t ParseProfileInt(std::u16string_view text, int32_t defaultValue);

@@ -1,11 +1,12 @@
 #include "drawing/coordinate_table.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "base/numbers.h"
 #include "drawing/dxf_entities.h"
 #include "drawing/rounding.h"
+#include "drawing/table_dxf_blocks.h"
+#include "drawing/table_layout.h"
 #include "platform/errors.h"
 
 namespace kelvo {
@@ -25,49 +26,24 @@ int ReadTableDecimals(std::u16string_view text) {
 
 void AddTableEntities(DxfTagSink& dxf, const GridTable& points, const TableOptions& options, bool yx,
                       double sizeFactor, int decimals) {
-  const double rowHeight = sizeFactor * options.rowHeight;
-  const double nameWidth = sizeFactor * options.nameWidth;
-  const double valueWidth = sizeFactor * options.valueWidth;
-  const DxfSize textHeight(sizeFactor * options.textHeight);
-  const int columns = options.zColumn ? 4 : 3;
-  const int rows = points.RowCount();
-  const DxfLayer lineLayer(options.lineLayer);
-  const DxfLayer textLayer(options.textLayer);
-
-  const DxfReal right(nameWidth + (columns - 1) * valueWidth);
-  for (int k = 0; k <= rows; ++k) AddTableHorizontalLine(dxf, lineLayer, DxfReal(-k * rowHeight), right);
-  const DxfReal bottom(-rows * rowHeight);
-  AddTableVerticalLine(dxf, lineLayer, DxfReal(0), bottom);
-  for (int c = 0; c < columns; ++c)
-    AddTableVerticalLine(dxf, lineLayer, DxfReal(nameWidth + c * valueWidth), bottom);
-
-  const DxfReal headingY(-rowHeight / 2);
-  const std::u16string_view headings[4] = {u"測点", u"X座標", u"Y座標", u"Z座標"};
-  const double headingX[4] = {nameWidth / 2, nameWidth + valueWidth / 2, nameWidth + 3 * valueWidth / 2,
-                              nameWidth + 5 * valueWidth / 2};
-  for (int c = 0; c < columns; ++c)
-    AddTableText(dxf, textLayer, TableTextKind::Heading, DxfReal(headingX[c]), headingY, textHeight,
-                 headings[c]);
-
-  // Names one row height in from the left border, values one row height in from their column's right.
-  const int sourceColumn[4] = {0, yx ? 2 : 1, yx ? 1 : 2, 3};
-  std::vector<DxfReal> cellX;
-  cellX.emplace_back(rowHeight);
-  for (int c = 1; c < columns; ++c) cellX.emplace_back(nameWidth + c * valueWidth - rowHeight);
-  for (int u = 1; u < rows; ++u) {
-    const DxfReal y(-u * rowHeight - rowHeight / 2);
-    for (int c = 0; c < columns; ++c) {
-      const std::u16string_view cell = points.Cell(u, sourceColumn[c]);
+  const TableLayout layout(points, options, yx, sizeFactor);
+  for (int k = 0; k <= layout.rows; ++k)
+    AddTableHorizontalLine(dxf, layout.lineLayer, DxfReal(layout.RuleY(k)), layout.right);
+  AddTableColumns(dxf, layout);
+  const DecimalRounding round(decimals);
+  for (int u = 1; u < layout.rows; ++u) {
+    const DxfReal y(layout.TextY(u));
+    for (int c = 0; c < layout.columns; ++c) {
+      const std::u16string_view cell = points.Cell(u, layout.sourceColumn[c]);
       if (cell.empty()) continue;
       if (c == 0) {
-        AddTableText(dxf, textLayer, TableTextKind::Name, cellX[0], y, textHeight, cell);
+        AddTableText(dxf, layout.textLayer, TableTextKind::Name, layout.cellX[0], y, layout.textHeight, cell);
         continue;
       }
       long double value = ReadReal(cell);
       if (options.thousandths) value /= 1000;
-      value = RoundToDecimals(value, decimals);
-      AddTableText(dxf, textLayer, TableTextKind::Value, cellX[c], y, textHeight,
-                   FormatFixed(value, decimals));
+      AddTableText(dxf, layout.textLayer, TableTextKind::Value, layout.cellX[c], y, layout.textHeight,
+                   FormatFixed(round(value), decimals));
     }
   }
 }
@@ -76,7 +52,11 @@ void ComposeTableDxf(DxfTagSink& dxf, const GridTable& points, const TableOption
                      double sizeFactor, int decimals) {
   AddDxfPrologue(dxf);
   AddEntitiesOpener(dxf);
-  AddTableEntities(dxf, points, options, yx, sizeFactor, decimals);
+  // A byte stream takes the entities as blocks of bytes, any other sink group by group.
+  if (auto* const stream = dynamic_cast<DxfByteStream*>(&dxf))
+    WriteTableEntities(*stream, points, options, yx, sizeFactor, decimals);
+  else
+    AddTableEntities(dxf, points, options, yx, sizeFactor, decimals);
   AddDxfEpilogue(dxf);
 }
 

@@ -72,6 +72,16 @@ std::u16string DxfText(std::u16string_view text) {
   return line;
 }
 
+void AppendDxfText(std::string& out, std::u16string_view text) {
+  for (char16_t c : text) {
+    if (IsControl(c)) {
+      AppendDxfValue(out, DxfText(text));
+      return;
+    }
+  }
+  AppendDxfValue(out, text);
+}
+
 DxfCoords::DxfCoords(const TAcadPoint& p) : x(FormatF8(p.x)), y(FormatF8(p.y)), z(FormatF8(p.z)) {}
 
 DxfReal::DxfReal(double value) : text(FormatF8(value)) {}

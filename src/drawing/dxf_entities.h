@@ -26,6 +26,8 @@ class DxfLayer {
 // A text value on one line: control characters (line breaks above all) become blanks. The
 // appenders apply it to every text they write.
 std::u16string DxfText(std::u16string_view text);
+// The bytes of such a text as the appenders write it into the file (see AppendDxfValue).
+void AppendDxfText(std::string& out, std::u16string_view text);
 
 // A point's coordinates as value lines (F8). Plots write several entities at every point, so the
 // coordinates are formatted once.

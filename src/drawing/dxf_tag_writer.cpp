@@ -18,6 +18,26 @@ DxfByteStream::DxfByteStream(Drain drain) : drain_(std::move(drain)) {
   bytes_.reserve(kDrainSize + 4096);
 }
 
+void AppendDxfValue(std::string& out, std::u16string_view value) {
+  char piece[128];
+  size_t used = 0;
+  for (size_t k = 0; k < value.size(); ++k) {
+    const char16_t c = value[k];
+    if (c >= 0x80) {
+      out.append(piece, used);
+      // Code page 932 never uses CR or LF inside a two-byte character, so this touches only real ones.
+      for (char b : EncodeAnsi(value.substr(k))) out += OneLine(b);
+      return;
+    }
+    if (used == sizeof piece) {
+      out.append(piece, used);
+      used = 0;
+    }
+    piece[used++] = OneLine(static_cast<char>(c));
+  }
+  out.append(piece, used);
+}
+
 void DxfByteStream::Group(int code, std::u16string_view value) {
   // Code line, value and line ends are written in one go when the value is short ASCII, which
   // numbers and most names are.
@@ -50,8 +70,22 @@ void DxfByteStream::Group(int code, std::u16string_view value) {
   if (codeText.size() < 3) bytes_.append(3 - codeText.size(), ' ');
   bytes_ += codeText;
   bytes_ += "\r\n";
-  AppendValue(code, value);
+  if (code == 8)
+    AppendLayer(value);
+  else
+    AppendDxfValue(bytes_, value);
   bytes_.append("\r\n", 2);
+  if (drain_ && bytes_.size() >= kDrainSize) Flush();
+}
+
+void DxfByteStream::AppendBytes(std::string_view groups) {
+  if (drain_ && groups.size() >= kDrainSize) {
+    // A large block goes on as it is, after what came before it, without a copy.
+    Flush();
+    drain_(groups);
+    return;
+  }
+  bytes_.append(groups);
   if (drain_ && bytes_.size() >= kDrainSize) Flush();
 }
 
@@ -61,38 +95,16 @@ void DxfByteStream::Flush() {
   bytes_.clear();
 }
 
-void DxfByteStream::AppendValue(int code, std::u16string_view value) {
-  char piece[128];
-  size_t used = 0;
-  for (size_t k = 0; k < value.size(); ++k) {
-    const char16_t c = value[k];
-    if (c >= 0x80) {
-      bytes_.append(piece, used);
-      AppendEncoded(code, value.substr(k));
-      return;
-    }
-    if (used == sizeof piece) {
-      bytes_.append(piece, used);
-      used = 0;
-    }
-    piece[used++] = OneLine(static_cast<char>(c));
+void DxfByteStream::AppendLayer(std::u16string_view value) {
+  // Layer names repeat on every entity; each is converted once.
+  std::u16string key(value);
+  auto it = encodedLayers_.find(key);
+  if (it == encodedLayers_.end()) {
+    std::string encoded;
+    AppendDxfValue(encoded, value);
+    it = encodedLayers_.emplace(std::move(key), std::move(encoded)).first;
   }
-  bytes_.append(piece, used);
-}
-
-void DxfByteStream::AppendEncoded(int code, std::u16string_view value) {
-  std::string encoded;
-  const std::string* bytes = &encoded;
-  if (code == 8) {
-    std::u16string key(value);
-    auto it = encodedLayers_.find(key);
-    if (it == encodedLayers_.end()) it = encodedLayers_.emplace(std::move(key), EncodeAnsi(value)).first;
-    bytes = &it->second;
-  } else {
-    encoded = EncodeAnsi(value);
-  }
-  // Code page 932 never uses CR or LF inside a two-byte character, so this touches only real ones.
-  for (char c : *bytes) bytes_ += OneLine(c);
+  bytes_ += it->second;
 }
 
 }  // namespace kelvo

@@ -30,6 +30,8 @@ class DxfByteStream : public DxfTagSink {
   explicit DxfByteStream(Drain drain);
 
   void Group(int code, std::u16string_view value) override;
+  // Whole groups already in the file's form (see AppendDxfValue), handed on in order with the rest.
+  void AppendBytes(std::string_view groups);
   // Hands on what is still held (with a drain).
   void Flush();
 
@@ -38,13 +40,16 @@ class DxfByteStream : public DxfTagSink {
   void Reserve(size_t byteCount) { bytes_.reserve(byteCount); }
 
  private:
-  void AppendValue(int code, std::u16string_view value);
-  void AppendEncoded(int code, std::u16string_view value);
+  void AppendLayer(std::u16string_view value);
   std::string bytes_;
   Drain drain_;
   // Layer names repeat on every entity; each is converted to the code page once.
   std::unordered_map<std::u16string, std::string> encodedLayers_;
 };
+
+// The bytes of a value line as DxfByteStream writes it, without its line end: CR and LF become
+// blanks, text goes into the ANSI code page.
+void AppendDxfValue(std::string& out, std::u16string_view value);
 
 struct DxfTag {
   int code = 0;

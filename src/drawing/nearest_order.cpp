@@ -1,17 +1,24 @@
 // The nearest-neighbour chain of a plot list. Its definition is a scan: at every position every
 // later entry of the group is measured, and each one strictly nearer than the best so far is
-// swapped into the next position. The swaps decide which entry stands first when two are equally
-// near later on, so the scan is kept exactly, swap for swap; what is made cheap is the measuring.
+// swapped into the next position. So the entry chosen at each position is the nearest one, and
+// the swaps matter only when several are equally near: then the one standing first wins, and
+// where it stands depends on every swap before.
 //
-// Each group is scanned over its own run of positions (groups are contiguous), with the
-// coordinates also held as doubles. An entry is measured exactly (the square PointDistance2D takes
-// the root of; the root itself only where two squares are a hair apart) only when a cheap double
-// estimate cannot rule it out, and blocks of positions whose bounding box lies beyond the best
-// distance are passed over whole. The estimate's threshold carries margins for every rounding
-// between the doubles and the exact distance, so nothing that the scan would swap is passed over.
-// Differences too small for double (read from texts such as "1e-1773") round to distances of 0
-// or to the few digits of the smallest doubles: there the squares say nothing, and only the
-// rounded distances, compared as the scan compares them, decide.
+// Each group is chained over its own run of positions (groups are contiguous), with the
+// coordinates also held as doubles, in one of two ways:
+// - By a k-d tree of the entries not yet chained: each step takes the nearest one, measured
+//   exactly as the scan measures it. As long as no step finds two entries equally near, that is
+//   the scan's order, whatever the swaps did; the first step that does gives the group to the
+//   second way.
+// - By the scan itself, swap for swap, made cheap in its measuring: an entry is measured exactly
+//   (the square PointDistance2D takes the root of; the root itself only where two squares are a
+//   hair apart) only when a cheap double estimate cannot rule it out, and blocks of positions
+//   whose bounding box lies beyond the best distance are passed over whole.
+// Both estimates' thresholds carry margins for every rounding between the doubles and the exact
+// distance, so nothing that the scan would choose is passed over. Differences too small for
+// double (read from texts such as "1e-1773") round to distances of 0 or to the few digits of the
+// smallest doubles: there the squares say nothing, and only the rounded distances, compared as
+// the scan compares them, decide.
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +27,7 @@
 #include <vector>
 
 #include "drawing/plot_list.h"
+#include "drawing/remaining_points_index.h"
 
 namespace kelvo {
 namespace {
@@ -47,6 +55,36 @@ struct Box {
   }
 };
 
+// As PointDistance2D computes it, before the square root.
+long double Square(const TAcadPoint& a, const TAcadPoint& b) {
+  const long double dy = a.y - b.y;
+  const long double dx = a.x - b.x;
+  return dy * dy + dx * dx;
+}
+double RoundedRoot(long double square) {
+  return static_cast<double>(std::sqrt(square));
+}
+
+// Rounding a coordinate to double and subtracting two of them errs by less than this; the
+// smallest doubles err by a fixed amount instead of a share of the value.
+double EstimateMargin(double largestCoordinate) {
+  return largestCoordinate * 0x1p-50 + 0x1p-1000;
+}
+
+// Squared double estimates above this belong to entries not nearer than the best: it is at
+// least (best + 1.5 margin)² with room for rounding, using best ≤ (bestSquare + 1) / 2.
+double NotNearerLimit(long double bestSquare, double margin) {
+  const double square = static_cast<double>(bestSquare) * (1 + 0x1p-50);
+  const double m = 1.5 * margin;
+  return (square + m * (square + 1) + m * m) * (1 + 0x1p-40);
+}
+
+// Above this, entries are also not as near as the best: a square that much larger has a root
+// that rounds to a larger double.
+double NotAsNearLimit(long double bestSquare, double margin) {
+  return NotNearerLimit(bestSquare, margin) * (1 + 0x1p-30);
+}
+
 class RunChain {
  public:
   RunChain(PlotList& list, size_t begin, size_t end)
@@ -67,9 +105,7 @@ class RunChain {
       largest = std::max({largest, std::fabs(xs_[k]), std::fabs(ys_[k])});
       boxes_[k / kBlock].Add(xs_[k], ys_[k]);
     }
-    // Rounding a coordinate to double and subtracting two of them errs by less than this; the
-    // smallest doubles err by a fixed amount instead of a share of the value.
-    margin_ = largest * 0x1p-50 + 0x1p-1000;
+    margin_ = EstimateMargin(largest);
   }
 
   void Run(size_t firstStep) {
@@ -80,7 +116,7 @@ class RunChain {
       long double bestSquare = Square(anchor, points_[i + 1]);
       double best = 0;
       bool bestKnown = false;
-      double limit = Limit(bestSquare);
+      double limit = NotNearerLimit(bestSquare, margin_);
       for (size_t j = i + 2; j < count_;) {
         const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
         if (boxes_[j / kBlock].SquaredGap(ax, ay) > limit) {
@@ -102,7 +138,7 @@ class RunChain {
           Swap(i + 1, j);
           bestSquare = square;
           bestKnown = false;
-          limit = Limit(bestSquare);
+          limit = NotNearerLimit(bestSquare, margin_);
         }
       }
     }
@@ -114,22 +150,6 @@ class RunChain {
   }
 
  private:
-  // As PointDistance2D computes it, before the square root.
-  static long double Square(const TAcadPoint& a, const TAcadPoint& b) {
-    const long double dy = a.y - b.y;
-    const long double dx = a.x - b.x;
-    return dy * dy + dx * dx;
-  }
-  static double RoundedRoot(long double square) { return static_cast<double>(std::sqrt(square)); }
-
-  // Squared double estimates above this belong to entries not nearer than the best: it is at
-  // least (best + 1.5 margin)² with room for rounding, using best ≤ (bestSquare + 1) / 2.
-  double Limit(long double bestSquare) const {
-    const double square = static_cast<double>(bestSquare) * (1 + 0x1p-50);
-    const double m = 1.5 * margin_;
-    return (square + m * (square + 1) + m * m) * (1 + 0x1p-40);
-  }
-
   void Swap(size_t a, size_t b) {
     std::swap(at_[a], at_[b]);
     std::swap(points_[a], points_[b]);
@@ -147,6 +167,58 @@ class RunChain {
   std::vector<Box> boxes_;
   double margin_ = 0;
 };
+
+// The chain of positions firstStep + 1 to end - 1 taken nearest first from a k-d tree; false,
+// with the list unchanged, when some step finds two entries equally near.
+bool ChainByIndex(PlotList& list, size_t firstStep, size_t end) {
+  const size_t first = firstStep + 1;
+  const size_t count = end - first;
+  std::vector<TAcadPoint> points(count);
+  std::vector<double> xs(count), ys(count);
+  TAcadPoint anchor{list[firstStep].pt.x, list[firstStep].pt.y, 0};
+  double largest =
+      std::max(std::fabs(static_cast<double>(anchor.x)), std::fabs(static_cast<double>(anchor.y)));
+  for (size_t k = 0; k < count; ++k) {
+    points[k] = {list[first + k].pt.x, list[first + k].pt.y, 0};
+    xs[k] = static_cast<double>(points[k].x);
+    ys[k] = static_cast<double>(points[k].y);
+    largest = std::max({largest, std::fabs(xs[k]), std::fabs(ys[k])});
+  }
+  const double margin = EstimateMargin(largest);
+  RemainingPointsIndex remaining(xs, ys);
+  std::vector<uint32_t> chain;
+  chain.reserve(count);
+  while (remaining.RemainingCount() > 0) {
+    double limit = kInfinity;
+    bool found = false;
+    uint32_t best = 0;
+    double bestDistance = 0;
+    int equallyNear = 0;
+    remaining.VisitWithin(static_cast<double>(anchor.x), static_cast<double>(anchor.y), limit,
+                          [&](uint32_t k, double) {
+                            const long double square = Square(anchor, points[k]);
+                            const double distance = RoundedRoot(square);
+                            if (!found || distance < bestDistance) {
+                              found = true;
+                              best = k;
+                              bestDistance = distance;
+                              equallyNear = 1;
+                              limit = NotAsNearLimit(square, margin);
+                            } else if (distance == bestDistance) {
+                              ++equallyNear;
+                            }
+                          });
+    if (equallyNear > 1) return false;
+    chain.push_back(best);
+    remaining.Remove(best);
+    anchor = points[best];
+  }
+  PlotList ordered;
+  ordered.reserve(count);
+  for (const uint32_t k : chain) ordered.push_back(std::move(list[first + k]));
+  std::move(ordered.begin(), ordered.end(), list.begin() + static_cast<std::ptrdiff_t>(first));
+  return true;
+}
 
 // The estimates need coordinates that doubles hold with room to square them.
 bool FitsTheEstimate(const PlotList& list) {
@@ -174,7 +246,10 @@ void OrderPlotListNearest(PlotList& list) {
     size_t end = begin + 1;
     while (end < n && list[end].grp == list[begin].grp) ++end;
     const size_t firstStep = std::max<size_t>(begin, 2);
-    if (firstStep + 1 < end) RunChain(list, begin, end).Run(firstStep);
+    // Short runs cost the scan little; the tree pays off beyond a few blocks.
+    const bool byIndex = end - firstStep > 4 * kBlock && end - firstStep < (size_t{1} << 31);
+    if (firstStep + 1 < end && !(byIndex && ChainByIndex(list, firstStep, end)))
+      RunChain(list, begin, end).Run(firstStep);
     begin = end;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "drawing/dxf_entities.h"
+#include "drawing/plot_dxf_blocks.h"
 #include "drawing/plot_range.h"
 
 namespace kelvo {
@@ -96,11 +97,19 @@ int AddPlotEntities(DxfTagSink& dxf, const PlotList& list, const GridTable& poin
 
 int ComposePlotDxf(DxfTagSink& dxf, const GridTable& points, const PlotOptions& options, bool zeroZ,
                    double sizeFactor) {
-  PlotList list = BuildPlotList(points, options.polylines, options.delimiter, zeroZ);
-  if (options.nearestOrder) OrderPlotListNearest(list);
+  // A byte stream takes the entities as blocks of bytes, any other sink group by group. The blocks
+  // read the grid itself unless the order of the list changes.
+  auto* const stream = dynamic_cast<DxfByteStream*>(&dxf);
+  std::optional<PlotList> list;
+  if (!stream || options.nearestOrder) {
+    list = BuildPlotList(points, options.polylines, options.delimiter, zeroZ);
+    if (options.nearestOrder) OrderPlotListNearest(*list);
+  }
   AddDxfPrologue(dxf);
   AddEntitiesOpener(dxf);
-  const int count = AddPlotEntities(dxf, list, points, options, sizeFactor);
+  const int count =
+      stream ? WritePlotEntities(*stream, list ? &*list : nullptr, points, zeroZ, options, sizeFactor)
+             : AddPlotEntities(dxf, *list, points, options, sizeFactor);
   AddDxfEpilogue(dxf);
   return count;
 }

@@ -1,6 +1,8 @@
 #include "sima/sima_reader.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/line_views.h"
@@ -79,11 +81,13 @@ bool IsPointRecordLine(std::u16string_view line) {
 // The records grid is optional: a caller without one gets the point list alone.
 template <typename ForEachPiece>
 int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTable& pointList,
-                   const SimaReadOptions& options) {
-  int count = 0;
-  forEachPiece([&](std::u16string_view piece) {
-    ForEachLine(piece, [&](std::u16string_view line) { count += IsPointRecordLine(line) ? 1 : 0; });
-  });
+                   const SimaReadOptions& options, std::optional<int> knownCount = std::nullopt) {
+  int count = knownCount.value_or(0);
+  if (!knownCount) {
+    forEachPiece([&](std::u16string_view piece) {
+      ForEachLine(piece, [&](std::u16string_view line) { count += IsPointRecordLine(line) ? 1 : 0; });
+    });
+  }
   if (records) records->SetRowCount(count + 1);
   pointList.SetRowCount(count + 1);
   int row = 0;
@@ -112,6 +116,38 @@ int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTab
   return count;
 }
 
+bool IsPointRecordLine(std::string_view line) {
+  if (line.empty() || line[0] != 'A') return false;
+  const std::string_view code = line.substr(0, line.find(','));
+  // The two characters after the letter are the bytes after it when those are single-byte ones; a
+  // byte of a two-byte character there makes no number either way.
+  std::u16string head;
+  for (const char c : code.substr(0, 3)) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    head += static_cast<char16_t>(c);
+  }
+  return IsPointRecord(head, static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);
+}
+
+// The point records of a file without a byte-order mark, counted on its bytes rather than on its
+// decoded text, which spares a decoding: CR, LF and "," never stand inside a two-byte character of
+// the code page (nor of UTF-8), so lines and fields fall where they fall in the text. Nothing for
+// a file with a byte-order mark.
+std::optional<int> CountPointRecordBytes(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+    return std::nullopt;
+  int count = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    count += IsPointRecordLine(bytes.substr(start, i - start)) ? 1 : 0;
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size()) count += IsPointRecordLine(bytes.substr(start)) ? 1 : 0;
+  return count;
+}
+
 // Large enough that each piece costs little, small enough that its text stays in the cache.
 constexpr size_t kPieceBytes = 256 * 1024;
 
@@ -130,12 +166,12 @@ int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& poin
                  const SimaReadOptions& options) {
   const std::string bytes = ReadFileBytes(path);
   return LoadSimaPieces([&bytes](const auto& visit) { DecodeTextFileInPieces(bytes, kPieceBytes, visit); },
-                        &records, pointList, options);
+                        &records, pointList, options, CountPointRecordBytes(bytes));
 }
 
 int LoadSimaPointListBytes(std::string_view bytes, GridTable& pointList, const SimaReadOptions& options) {
   return LoadSimaPieces([bytes](const auto& visit) { DecodeTextFileInPieces(bytes, kPieceBytes, visit); },
-                        nullptr, pointList, options);
+                        nullptr, pointList, options, CountPointRecordBytes(bytes));
 }
 
 int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaReadOptions& options) {

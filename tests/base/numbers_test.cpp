@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace kelvo {
 namespace {
@@ -99,14 +104,27 @@ TEST(ParseReal, LenientReading) {
     std::optional<long double> value;
   };
   const Case cases[] = {
-      {u"12.5", 12.5L},        {u"  -3.25\t", -3.25L},     {u"\r\n+7\r\n", 7.0L},   {u"1.", 1.0L},
-      {u".5", 0.5L},           {u"1e3", 1000.0L},          {u"-2.5E-1", -0.25L},    {u"", std::nullopt},
-      {u"   ", std::nullopt},  {u".", std::nullopt},       {u"-", std::nullopt},    {u"1e", std::nullopt},
+      {u"12.5", 12.5L},
+      {u"  -3.25\t", -3.25L},
+      {u"\r\n+7\r\n", 7.0L},
+      {u"1.", 1.0L},
+      {u".5", 0.5L},
+      {u"1e3", 1000.0L},
+      {u"-2.5E-1", -0.25L},
+      {u"", std::nullopt},
+      {u"   ", std::nullopt},
+      {u".", std::nullopt},
+      {u"-", std::nullopt},
+      {u"1e", std::nullopt},
       {u"1,5", std::nullopt},  // the decimal separator is always "."
-      {u"12a", std::nullopt},  {u"1 2", std::nullopt},     {u"１２", std::nullopt},  // full-width digits are
-                                                                                     // not digits here
-      {u"0x10", std::nullopt}, {u"1e99999", std::nullopt},                           // beyond the range
-      {u"nan", std::nullopt},  {u"inf", std::nullopt},
+      {u"12a", std::nullopt},
+      {u"1 2", std::nullopt},
+      {u"１２", std::nullopt},  // full-width digits are
+                                // not digits here
+      {u"0x10", std::nullopt},
+      {u"1e99999", std::nullopt},  // beyond the range
+      {u"nan", std::nullopt},
+      {u"inf", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
@@ -114,6 +132,52 @@ TEST(ParseReal, LenientReading) {
   }
   EXPECT_EQ(ReadReal(u"abc"), 0.0L);
   EXPECT_EQ(ReadReal(u" 4.5 "), 4.5L);
+}
+
+// Texts of up to 19 significant digits are rounded by integer arithmetic rather than by strtold;
+// the value must be the same bits, ties and the ends of that reach included.
+TEST(ParseReal, GivesWhatStrtoldGivesForEveryShapeOfText) {
+  std::mt19937_64 random(17);
+  std::vector<std::string> texts = {"0.1",
+                                    "-0",
+                                    "-0.000",
+                                    "9999999999999999999",
+                                    "10000000000000000000",
+                                    "18446744073709551615",
+                                    "18446744073709551617",
+                                    "1e-19",
+                                    "1e19",
+                                    "9.999999999999999999e19",
+                                    "0.5000000000000000001",
+                                    "4611686018427387905",
+                                    "2.675",
+                                    "-29999.123",
+                                    "1e-20",
+                                    "123456789.0123456789",
+                                    "0000.0001e0"};
+  // Halfway cases between two neighbours of the extended type, which round to the even one.
+  for (const char* tie :
+       {"9223372036854775809", "9223372036854775811", "36893488147419103233", "1.8446744073709551617e19"})
+    texts.emplace_back(tie);
+  for (int n = 0; n < 200000; ++n) {
+    std::string text = random() % 2 ? "-" : "";
+    const int digits = 1 + static_cast<int>(random() % 20);
+    const int point = static_cast<int>(random() % (digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 4 == 0) text += "e" + std::to_string(static_cast<int>(random() % 50) - 25);
+    texts.push_back(text);
+  }
+  // The bytes that hold the value (the extended type pads 10 bytes to 16).
+  constexpr size_t kValueBytes = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+  for (const std::string& text : texts) {
+    const long double expected = std::strtold(text.c_str(), nullptr);
+    const std::optional<long double> read = ParseReal(std::u16string(text.begin(), text.end()));
+    ASSERT_TRUE(read.has_value()) << text;
+    ASSERT_EQ(std::memcmp(&*read, &expected, kValueBytes), 0) << text;  // the sign of zero included
+  }
 }
 
 TEST(ParseInt, DecimalWithin32Bits) {

@@ -1,6 +1,6 @@
 // kelvo-batch on a survey of 100,000 points, the whole command as a script runs it: the SIMA file
 // read and decoded, the list built, the DXF composed and written (every kind of entity on), or
-// the SIMA file read into a list, or a list saved as a SIMA file.
+// the SIMA file read into a list, or a list saved as a SIMA file; or its coordinate table.
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +83,18 @@ void BM_BatchPlotOfASimaFileEveryKindOn(benchmark::State& state) {
                      u"--set", u"Draw.CheckBox26=1",      u"--set",      u"Draw.CheckBox23=1",
                      u"--set", u"AutoCAD.StrP=1",         u"--dimscale", u"2"});
 }
-BENCHMARK(BM_BatchPlotOfASimaFileEveryKindOn)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The plot and the table are formatted on two threads: their CPU time is the whole process's.
+BENCHMARK(BM_BatchPlotOfASimaFileEveryKindOn)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+void BM_BatchTableOfASimaFile(benchmark::State& state) {
+  const Survey& survey = TheSurvey();
+  RunCommand(state, {u"table", survey.File("survey.sim"), u"-o", survey.File("table.dxf"), u"--set",
+                     u"Excel.FlagZ=1"});
+}
+BENCHMARK(BM_BatchTableOfASimaFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_BatchSimaReadToAList(benchmark::State& state) {
   const Survey& survey = TheSurvey();

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -64,11 +65,13 @@ void BM_ComposeAndSavePlot(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+// The file is formatted on two threads: the CPU time is the whole process's, both threads counted.
 BENCHMARK(BM_ComposeAndSavePlot)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 16)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Complexity(benchmark::oN);
 
 // The same text kept in memory, as the tests compare it: this adds the cost of fresh memory for
@@ -79,7 +82,7 @@ void BM_ComposePlotOnly(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComposePlotDxf(grid, options, false, 1.0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ComposePlotOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposePlotOnly)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_ComposeAndSaveTable(benchmark::State& state) {
   const GridTable grid = SurveyList(static_cast<int>(state.range(0)));
@@ -94,14 +97,24 @@ void BM_ComposeAndSaveTable(benchmark::State& state) {
   DeleteScratchDxf(path);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ComposeAndSaveTable)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeAndSaveTable)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Reordering one group of n points. In measured order the entry after each point is usually
-// near; in shuffled order it is anywhere, which is the hard case.
-void OrderBenchmark(benchmark::State& state, bool shuffled, bool byScan) {
+// near; in shuffled order it is anywhere. On a regular grid many points are equally near, so the
+// order goes by the scan's swaps, which grow with the square of the points.
+enum class Layout { kMeasured, kShuffled, kGrid };
+
+void OrderBenchmark(benchmark::State& state, Layout layout, bool byScan) {
   const int n = static_cast<int>(state.range(0));
   PlotList list = BuildPlotList(SurveyList(n), false, u"-", false);
-  if (shuffled) std::shuffle(list.begin() + 3, list.end(), std::mt19937(11));
+  if (layout == Layout::kShuffled) std::shuffle(list.begin() + 3, list.end(), std::mt19937(11));
+  if (layout == Layout::kGrid) {
+    const int side = static_cast<int>(std::sqrt(n)) + 1;
+    for (int k = 0; k < n; ++k) {
+      list[static_cast<size_t>(k)].pt.x = k % side * 2.5L;
+      list[static_cast<size_t>(k)].pt.y = k / side * 2.5L;
+    }
+  }
   for (auto _ : state) {
     PlotList work = list;
     if (byScan)
@@ -113,26 +126,33 @@ void OrderBenchmark(benchmark::State& state, bool shuffled, bool byScan) {
   state.SetComplexityN(n);
 }
 void BM_OrderNearest_MeasuredOrder(benchmark::State& state) {
-  OrderBenchmark(state, false, false);
+  OrderBenchmark(state, Layout::kMeasured, false);
 }
 void BM_OrderNearest_Shuffled(benchmark::State& state) {
-  OrderBenchmark(state, true, false);
+  OrderBenchmark(state, Layout::kShuffled, false);
+}
+void BM_OrderNearest_RegularGrid(benchmark::State& state) {
+  OrderBenchmark(state, Layout::kGrid, false);
 }
 void BM_OrderNearestByScan_MeasuredOrder(benchmark::State& state) {
-  OrderBenchmark(state, false, true);
+  OrderBenchmark(state, Layout::kMeasured, true);
 }
 void BM_OrderNearestByScan_Shuffled(benchmark::State& state) {
-  OrderBenchmark(state, true, true);
+  OrderBenchmark(state, Layout::kShuffled, true);
 }
 BENCHMARK(BM_OrderNearest_MeasuredOrder)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 16)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNSquared);
-// Shuffled, half of all candidates are swapped in on the way (each scan leaves the rest ordered
-// by falling distance): a minute at 100,000, so the sizes stop earlier.
+    ->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_OrderNearest_Shuffled)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_OrderNearest_RegularGrid)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 14)
     ->Unit(benchmark::kMillisecond)
@@ -150,8 +170,7 @@ BENCHMARK(BM_OrderNearestByScan_Shuffled)
     ->Complexity(benchmark::oNSquared);
 
 // The whole plot of 100,000 points in measured order, reordered by nearness as one chain: the
-// list built, ordered, composed with polylines and coordinate labels, and saved. The scan's
-// swaps, which the order must keep, grow with the square of the points even here.
+// list built, ordered, composed with polylines and coordinate labels, and saved.
 void BM_PlotNearestOrdered(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const GridTable grid = SurveyList(n);

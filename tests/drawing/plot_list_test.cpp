@@ -124,11 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
 // coordinates make many equal distances and repeated points; large coordinates with tiny
 // differences test the rounding; differences below the range of double make every distance 0 or
 // one of few digits, and coordinates beyond it every distance infinite, so that the order decides.
+// Scattered points with a few repeated ones find their first tie somewhere along the chain.
 TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
   std::mt19937 random(20230210);
-  for (int round = 0; round < 140; ++round) {
-    const size_t n = round < 35 ? 4 + random() % 60 : 50 + random() % 1500;
-    const int kind = round % 7;
+  for (int round = 0; round < 160; ++round) {
+    const size_t n = round < 40 ? 4 + random() % 60 : 50 + random() % 1500;
+    const int kind = round % 8;
     const int groupCount = round % 5 == 0 ? 1 : 1 + static_cast<int>(random() % 6);
     auto coordinate = [&]() -> long double {
       switch (kind) {
@@ -137,6 +138,7 @@ TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
         case 1:
           return random() % 40;
         case 2:
+        case 7:
           return static_cast<long double>(random() % 100000) +
                  static_cast<long double>(random() % 1000) / 1000;
         case 3:
@@ -158,6 +160,7 @@ TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
       entry.grp = group;
       entry.pt.x = coordinate();
       entry.pt.y = coordinate();
+      if (kind == 7 && k > 0 && random() % 100 == 0) entry.pt = list[random() % k].pt;
       list.push_back(entry);
     }
     PlotList fast = list, scanned = list;

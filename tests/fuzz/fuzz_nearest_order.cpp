@@ -3,6 +3,9 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <random>
+#include <string>
+
 #include "drawing/plot_list.h"
 #include "fuzz_support.h"
 
@@ -21,12 +24,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   const bool grouping = input.ConsumeBool();
   const bool zeroZ = input.ConsumeBool();
-  const int rows = input.ConsumeIntegralInRange(0, 200);
+  // Long enough for the k-d tree's way, which short groups do not take.
+  const int rows = input.ConsumeIntegralInRange(0, 400);
   GridTable points(rows + 1, 5);
-  for (int r = 1; r <= rows && input.remaining_bytes() > 0; ++r) {
+  int r = 1;
+  for (; r <= rows && input.remaining_bytes() > 0; ++r) {
     points.SetCell(r, 0, FromUtf8(input.ConsumeRandomLengthString(4)));
     for (int c = 1; c <= 3; ++c) points.SetCell(r, c, CoordinateText(input));
   }
+  // The rows the input leaves unwritten hold scattered points in millimetres, as a survey has,
+  // which the fuzzed rows before them disturb.
+  std::minstd_rand scatter(static_cast<unsigned>(rows) + 1);
+  for (; r <= rows; ++r)
+    for (int c = 1; c <= 2; ++c)
+      points.SetCell(r, c, FromUtf8(std::to_string(scatter() % 100000000 / 1000.0)));
   const PlotList built = BuildPlotList(points, grouping, u"-", zeroZ);
   PlotList fast = built;
   PlotList scanned = built;

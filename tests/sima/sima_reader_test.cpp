@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "base/numbers.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
@@ -115,6 +118,34 @@ TEST(ReadSimaFile, DecodesInvalidBytesAsReplacementCharacters) {
   GridTable records = SimaGrid(), points = PointListGrid();
   LoadSimaText(DecodeTextFile("A01,1,P\xFF,1,2,3,\r\n"), records, points, {});
   EXPECT_EQ(records.Cell(1, 2), u"P\uFFFD");
+}
+
+// The records are counted on the file's bytes before they are read from its text: lines made of
+// record codes, commas, two-byte characters (whose second byte may be a letter or a digit),
+// invalid bytes and every kind of line end must count as the text counts them.
+TEST(LoadSimaPointListBytes, CountsTheRecordsOfItsTextWhateverTheBytes) {
+  const std::string codes[] = {"A01", "A98",    "A99",       "A00", "A1", "A",
+                               "A 5", "A0\x81", "A\x82\x60", "B01", ""};
+  const std::string texts[] = {"\x82\x60", "\x81\x41", "\x81", "\xFF", "x", "12.5", " ", "A"};
+  const std::string ends[] = {"\r\n", "\n", "\r", ""};
+  std::mt19937 random(5);
+  for (int file = 0; file < 300; ++file) {
+    std::string bytes;
+    for (int line = static_cast<int>(random() % 40); line > 0; --line) {
+      bytes += codes[random() % std::size(codes)];
+      for (int field = static_cast<int>(random() % 8); field > 0; --field) {
+        bytes += ',';
+        for (int k = static_cast<int>(random() % 3); k > 0; --k) bytes += texts[random() % std::size(texts)];
+      }
+      bytes += ends[random() % std::size(ends)];
+    }
+    if (file % 10 == 0) bytes = "\xEF\xBB\xBF" + bytes;  // with a byte-order mark the text counts
+    GridTable fromBytes = PointListGrid(), fromText = PointListGrid();
+    const int count = LoadSimaPointListBytes(bytes, fromBytes, {});
+    ASSERT_EQ(count, LoadSimaPointList(DecodeTextFile(bytes), fromText, {})) << file;
+    ASSERT_EQ(fromBytes.RowCount(), fromText.RowCount()) << file;
+    for (int r = 1; r < fromBytes.RowCount(); ++r) ASSERT_EQ(fromBytes.RowTexts(r), fromText.RowTexts(r));
+  }
 }
 
 class SimaFiles : public ScratchFolder {};

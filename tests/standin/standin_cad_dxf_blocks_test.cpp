@@ -9,6 +9,7 @@
 
 #include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "standin/cad/drawing_geometry.h"
 #include "standin/cad/dxf_reader.h"
 #include "standin/cad/mtext_plain.h"
 
@@ -165,6 +166,14 @@ TEST(MTextPlain, RemovesFormattingCodes) {
       {u"trailing \\", u"trailing \\"},
   };
   for (const auto& [formatted, plain] : cases) EXPECT_EQ(MTextPlain(formatted), plain) << ToUtf8(formatted);
+}
+
+// A multi-line text is as tall as its lines stacked down from its top left, and as wide as its
+// widest line: a window selection must take both lines to take the text.
+TEST(MTextPlain, MultiLineTextStacksItsLinesDownwards) {
+  const Entity text = Entity::MText(u"AB\nCD", {0, 10, 0}, 1);
+  EXPECT_TRUE(InsideWindow(text, {-0.1, 7, 0}, {1.5, 10.1, 0}));
+  EXPECT_FALSE(InsideWindow(text, {-0.1, 8.5, 0}, {1.5, 10.1, 0})) << "the second line is outside";
 }
 
 }  // namespace

@@ -70,17 +70,30 @@ void AppendArc(std::vector<Point3>& out, Point3 c, double r, double start, doubl
   }
 }
 
-// The text's box in plan: the corners of a rough outline of its characters.
+// The text's box in plan: the corners of a rough outline of its characters. A multi-line text
+// stacks its lines downwards from its top left, each the text height times kMTextLineSpacing
+// below the one before.
 std::vector<Point3> TextBox(const Entity& e) {
   const double h = e.height > 0 ? e.height : 1;
-  double chars = 0;
-  for (char16_t c : e.text) chars += c < 0x100 ? 0.6 : 1.0;
-  const double w = std::max(h * e.widthFactor * chars, h * 0.2);
+  const bool multiLine = e.kind == EntityKind::MText;
+  double chars = 0, widest = 0;
+  int lines = 1;
+  for (char16_t c : e.text) {
+    if (multiLine && c == u'\n') {
+      ++lines;
+      chars = 0;
+      continue;
+    }
+    chars += c < 0x100 ? 0.6 : 1.0;
+    widest = std::max(widest, chars);
+  }
+  const double w = std::max(h * e.widthFactor * widest, h * 0.2);
+  const double tall = h + (lines - 1) * h * kMTextLineSpacing;
   const bool leftBaseline = e.horizontal == 0 && e.vertical == 0;
-  const Point3 anchor = leftBaseline || e.kind == EntityKind::MText ? e.start : e.end;
+  const Point3 anchor = leftBaseline || multiLine ? e.start : e.end;
   double dx = 0, dy = 0;
-  if (e.kind == EntityKind::MText) {
-    dy = -h;  // attached at its top left
+  if (multiLine) {
+    dy = -tall;  // attached at its top left
   } else {
     if (e.horizontal == 1 || e.horizontal == 4) dx = -w / 2;
     if (e.horizontal == 2) dx = -w;
@@ -89,7 +102,7 @@ std::vector<Point3> TextBox(const Entity& e) {
   }
   const double c = std::cos(e.rotation), s = std::sin(e.rotation);
   std::vector<Point3> box;
-  for (auto [x, y] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}, {0.0, 0.0}}) {
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, tall}, {0.0, tall}, {0.0, 0.0}}) {
     const double u = x + dx, v = y + dy;
     box.push_back({anchor.x + u * c - v * s, anchor.y + u * s + v * c, anchor.z});
   }

@@ -16,6 +16,10 @@ struct Extents {
   void Add(Point3 p);
 };
 
+// The distance from one line of a multi-line text to the next, in text heights (the drawing
+// format's default spacing).
+inline constexpr double kMTextLineSpacing = 5.0 / 3.0;
+
 // In plan (x and y); curves are followed closely enough for selection and display.
 Extents ExtentsOf(const Entity& e);
 // The entity as a chain of points in plan, curves followed by short pieces; a text is the outline

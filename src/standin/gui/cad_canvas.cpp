@@ -293,7 +293,13 @@ void CadCanvas::PaintText(QPainter& painter, const CanvasShape& s) const {
   painter.rotate(-rotation * 180 / std::numbers::pi);
   painter.translate(dx, baseline);
   painter.scale(stretch, 1);
-  painter.drawText(QPointF(0, 0), s.text);
+  if (s.kind == EntityKind::MText) {
+    const QStringList lines = s.text.split(u'\n');
+    for (qsizetype k = 0; k < lines.size(); ++k)
+      painter.drawText(QPointF(0, static_cast<double>(k) * pixels * kMTextLineSpacing), lines[k]);
+  } else {
+    painter.drawText(QPointF(0, 0), s.text);
+  }
   painter.restore();
 }
 

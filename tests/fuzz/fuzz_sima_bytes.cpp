@@ -1,0 +1,22 @@
+// A SIMA file read from its bytes, where the records are counted on the bytes before the text is
+// decoded: the point list is the one its decoded text gives.
+
+#include "fuzz_support.h"
+#include "sima/sima_reader.h"
+
+using namespace kelvo;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const SimaReadOptions options{(data[0] & 1) != 0, (data[0] & 2) != 0};
+  const std::string_view bytes = fuzz::Bytes(data + 1, size - 1);
+
+  GridTable fromBytes(2, 5), fromText(2, 5);
+  const int count = LoadSimaPointListBytes(bytes, fromBytes, options);
+  fuzz::Expect(LoadSimaPointList(DecodeTextFile(bytes), fromText, options) == count,
+               "the bytes count the records of their text");
+  fuzz::Expect(fromBytes.RowCount() == fromText.RowCount(), "the bytes give the rows of their text");
+  for (int r = 0; r < fromBytes.RowCount(); ++r)
+    fuzz::Expect(fromBytes.RowTexts(r) == fromText.RowTexts(r), "the bytes give the rows of their text");
+  return 0;
+}
