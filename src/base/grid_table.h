@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/packed_row.h"
+#include "base/row_store.h"
 
 namespace kelvo {
 
@@ -27,8 +27,8 @@ struct GridSelection {
 };
 
 // A grid holds up to a million rows (a large survey file lands in two grids at once), so each row
-// keeps all its cells in one packed text rather than one string per cell: that is a fraction of
-// the memory and of the allocations.
+// keeps all its cells in one packed text rather than one string per cell, and the rows share large
+// blocks: that is a fraction of the memory and of the allocations.
 class GridTable {
  public:
   // The texts of one row, as copies (see RowTexts and SetRow).
@@ -45,12 +45,16 @@ class GridTable {
   void SetColCount(int count);
 
   // Reading outside the grid gives the empty text; writing outside it does nothing. The view
-  // stays valid until the row is written to, moved, or the row count changes.
+  // stays valid until the grid is written to (a write may move every row's units; the text it
+  // writes may come from the grid itself).
   std::u16string_view Cell(int row, int col) const;
   void SetCell(int row, int col, std::u16string_view text);
 
   // The row's ColCount() texts (empty outside the grid).
   Row RowTexts(int row) const;
+  // The same as views into `cells` (ColCount() of them), valid as long as those of Cell: one walk
+  // through the row where Cell walks it once per cell.
+  void RowCells(int row, std::u16string_view* cells) const;
   // Writes the row's cells from the texts in column order; texts beyond ColCount() are dropped,
   // cells beyond the texts become empty.
   void SetRow(int row, const Row& texts);
@@ -77,7 +81,7 @@ class GridTable {
 
   // Each cell of a packed row is its length (one unit below 0x8000, else two) followed by its
   // units; cells past the end of the packed text are empty.
-  std::vector<PackedRow> rows_;
+  RowStore rows_;
   int colCount_;
 };
 

@@ -47,11 +47,12 @@ GridTable ReadListArgument(const std::u16string& path, const Settings& settings,
 }
 
 void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io) {
-  const std::string bytes = DataRowsUtf8(grid);
   if (std::optional<std::u16string> output = args.Value(u"--output"))
-    WriteFileReplacing(*output, bytes);
+    WriteFileReplacing(*output, [&grid](const ByteSink& sink) { ForEachDataRowsUtf8Block(grid, sink); });
   else
-    io.out << bytes;
+    ForEachDataRowsUtf8Block(grid, [&io](std::string_view block) {
+      io.out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    });
 }
 
 double CommandSizeFactor(const ParsedArguments& args, bool useDimscale) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 #include "base/line_views.h"
 #include "base/numbers.h"
@@ -59,19 +60,44 @@ GridTable FromSimaBytes(std::string_view bytes, const SimaReadOptions& sima,
   return list;
 }
 
-// The text comes in pieces and is gone through twice: once to count the lines, so that the list is
-// sized once, and once to put every field straight into its cell.
+GridTable FromSimaFile(FileChunks& file, const SimaReadOptions& sima, std::vector<std::u16string>& warnings) {
+  GridTable list = NewPointList(1);
+  if (LoadSimaPointListFile(file, list, sima) == 0) warnings.push_back(u"no point records (A01 to A98)");
+  return list;
+}
+
+constexpr size_t kMaxHintedRows = 1 << 26;
+
+// What a list's text shows of itself on the way: whether it holds a TAB, and its beginning.
+struct ListLook {
+  bool tab = false;
+  std::u16string head;
+  void See(std::u16string_view piece) {
+    tab = tab || piece.find(u'\t') != std::u16string_view::npos;
+    if (head.size() < kSimaLookUnits) head.append(piece.substr(0, kSimaLookUnits - head.size()));
+  }
+};
+
+// The text comes in pieces and is gone through once, every field put straight into its cell. Until
+// a line with a PLOT No. turns up, each row gets its number with its other cells, so renumbering
+// never has to widen a million rows afterwards.
 template <typename ForEachPiece>
-GridTable ParseListPieces(const ForEachPiece& forEachPiece, size_t lineCount,
-                          std::vector<std::u16string>& warnings) {
-  GridTable list = NewPointList(static_cast<int>(lineCount));
-  bool plotNumbers = false;
+GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<std::u16string>& warnings,
+                          ListLook* look = nullptr, size_t rowsHint = 0) {
+  GridTable list = NewPointList(0);
+  // The hint (the count of LF bytes, say) saves growing the list step by step; the list is cut to
+  // the lines read.
+  list.SetRowCount(static_cast<int>(std::min<size_t>(rowsHint, kMaxHintedRows)) + 1);
+  int firstPlotNumber = 0;  // the first row whose line has a fifth field
   bool surplusWarned = false;
   int row = 0;
   std::u16string_view fields[kPointListColumns];
+  char16_t digits[16];
   forEachPiece([&](std::u16string_view piece) {
+    if (look) look->See(piece);
     ForEachLine(piece, [&](std::u16string_view rest) {
       ++row;
+      if (row >= list.RowCount()) list.SetRowCount(std::max(2 * list.RowCount(), 1024));
       int count = 0;
       for (;; ++count) {
         const size_t tab = rest.find(u'\t');
@@ -89,37 +115,85 @@ GridTable ParseListPieces(const ForEachPiece& forEachPiece, size_t lineCount,
         }
         rest.remove_prefix(tab + 1);
       }
-      if (count == kPointListColumns) plotNumbers = true;
+      if (count == kPointListColumns && firstPlotNumber == 0) firstPlotNumber = row;
       for (int col = count; col < kPointListColumns; ++col) fields[col] = {};
+      if (firstPlotNumber == 0) {
+        char16_t* start = std::end(digits);
+        for (int value = row; value > 0; value /= 10) *--start = static_cast<char16_t>(u'0' + value % 10);
+        fields[kPlotNoColumn] = std::u16string_view(start, static_cast<size_t>(std::end(digits) - start));
+      }
       list.SetRow(row, {fields[0], fields[1], fields[2], fields[3], fields[4]});
     });
   });
-  if (!plotNumbers) list.Renumber(kPlotNoColumn);
+  list.SetRowCount(row + 1);
+  // With PLOT numbers in the list, the rows before the first one have none.
+  for (int r = 1; r < firstPlotNumber; ++r) list.SetCell(r, kPlotNoColumn, {});
   return list;
 }
 
-size_t CountLines(std::u16string_view text) {
-  size_t lines = 0;
-  ForEachLine(text, [&](std::u16string_view) { ++lines; });
-  return lines;
+// A list whose bytes are all in memory: a UTF-16 file, or a pipe.
+GridTable ReadListBytes(const std::string& bytes, const SimaReadOptions& sima,
+                        std::vector<std::u16string>& warnings) {
+  const auto listPieces = [&bytes](const auto& visit) { ForEachListPiece(bytes, visit); };
+  ListLook look;
+  std::vector<std::u16string> listWarnings;
+  GridTable list = ParseListPieces(listPieces, listWarnings, &look);
+  if (!look.tab && LooksLikeSimaText(look.head)) {
+    list = GridTable();
+    return FromSimaBytes(bytes, sima, warnings);
+  }
+  warnings.insert(warnings.end(), listWarnings.begin(), listWarnings.end());
+  return list;
 }
+
+// What the file's bytes tell before its text is decoded.
+struct ByteLook {
+  bool utf16 = false;
+  bool validUtf8 = true;
+  bool tab = false;
+  size_t lineFeeds = 0;
+};
 
 GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima,
                      std::vector<std::u16string>& warnings) {
-  const std::string bytes = ReadFileBytes(path);
+  FileChunks file(path, kFileChunkBytes);
   // SIMA files are decoded as the SIMA tab decodes them.
-  if (EndsWithSim(path)) return FromSimaBytes(bytes, sima, warnings);
-  const auto listPieces = [&bytes](const auto& visit) { ForEachListPiece(bytes, visit); };
-  bool tab = false;
-  std::u16string head;
-  size_t lines = 0;
-  listPieces([&](std::u16string_view piece) {
-    tab = tab || piece.find(u'\t') != std::u16string_view::npos;
-    if (head.size() < kSimaLookUnits) head.append(piece.substr(0, kSimaLookUnits - head.size()));
-    lines += CountLines(piece);
-  });
-  if (!tab && LooksLikeSimaText(head)) return FromSimaBytes(bytes, sima, warnings);
-  return ParseListPieces(listPieces, lines, warnings);
+  if (EndsWithSim(path)) return FromSimaFile(file, sima, warnings);
+  // The list is read in chunks, so that a large one never has all its bytes in memory beside its
+  // cells: once to see which encoding it has, once to read it. Chunks end at a line end, where a
+  // UTF-8 sequence never continues, so the file is valid UTF-8 when every chunk is.
+  ByteLook bytes;
+  if (file.HasSize()) {
+    bool first = true;
+    for (std::string_view chunk = file.Next(); !chunk.empty(); chunk = file.Next()) {
+      if (first && (chunk.starts_with("\xEF\xBB\xBF") || HasUtf16Mark(chunk))) bytes.validUtf8 = false;
+      if (first) bytes.utf16 = HasUtf16Mark(chunk);
+      first = false;
+      bytes.validUtf8 = bytes.validUtf8 && IsValidUtf8(chunk);
+      bytes.tab = bytes.tab || chunk.find('\t') != std::string_view::npos;
+      bytes.lineFeeds += static_cast<size_t>(std::count(chunk.begin(), chunk.end(), '\n'));
+    }
+  }
+  // A UTF-16 file or a pipe is read whole.
+  if (!file.HasSize() || bytes.utf16) return ReadListBytes(AllBytes(file), sima, warnings);
+  const auto listPieces = [&](const auto& visit) { DecodeFileChunks(file, bytes.validUtf8, visit); };
+  // Every TAB in the text comes from a byte 09 in the file. A file with such a byte is read as the
+  // list it almost surely is, looking at its text on the way; a file without is looked at first,
+  // so that a SIMA file is never taken apart as a list.
+  ListLook look;
+  if (!bytes.tab) {
+    listPieces([&look](std::u16string_view piece) { look.See(piece); });
+    if (LooksLikeSimaText(look.head)) return FromSimaFile(file, sima, warnings);
+    return ParseListPieces(listPieces, warnings, nullptr, bytes.lineFeeds);
+  }
+  std::vector<std::u16string> listWarnings;
+  GridTable list = ParseListPieces(listPieces, listWarnings, &look, bytes.lineFeeds);
+  if (!look.tab && LooksLikeSimaText(look.head)) {
+    list = GridTable();
+    return FromSimaFile(file, sima, warnings);
+  }
+  warnings.insert(warnings.end(), listWarnings.begin(), listWarnings.end());
+  return list;
 }
 
 }  // namespace
@@ -131,7 +205,7 @@ GridTable NewPointList(int dataRows) {
 }
 
 GridTable ParsePointListText(std::u16string_view text, std::vector<std::u16string>& warnings) {
-  return ParseListPieces([text](const auto& visit) { visit(text); }, CountLines(text), warnings);
+  return ParseListPieces([text](const auto& visit) { visit(text); }, warnings);
 }
 
 bool LooksLikeSimaText(std::u16string_view text) {
@@ -177,30 +251,55 @@ std::u16string DataRowsText(const GridTable& grid) {
 
 namespace kelvo {
 
-std::string DataRowsUtf8(const GridTable& grid) {
-  // Converted a block of rows at a time, so that a million rows never have their whole text in
-  // memory beside their bytes. Blocks end at a line end, so no character is cut.
-  constexpr size_t kBlockUnits = 64 * 1024;
-  std::string bytes;
-  if (grid.DataRowCount() == 0 || grid.ColCount() == 0) return bytes;
-  std::u16string block;
-  const int last = grid.ColCount() - 1;
-  for (int r = 1; r < grid.RowCount(); ++r) {
-    for (int c = 0; c <= last; ++c) {
-      const std::u16string_view cell = grid.Cell(r, c);
-      if (cell.find_first_of(u"\t\r\n") == std::u16string_view::npos) {
-        block += cell;
-      } else {
-        for (const char16_t ch : cell) block += ch == u'\t' || ch == u'\r' || ch == u'\n' ? u' ' : ch;
-      }
-      block += c == last ? u"\r\n" : u"\t";
+namespace {
+
+// A cell in UTF-8 with TAB and line breaks as blanks. Most cells are plain ASCII and are narrowed
+// unit by unit; the others go through the converter. Converting cell by cell gives the bytes of
+// converting whole rows: a surrogate pair never spans the TAB or line end between two cells.
+void AppendCellUtf8(std::u16string_view cell, std::string& out) {
+  const size_t start = out.size();
+  for (const char16_t ch : cell) {
+    if (ch >= 0x80 || ch == u'\t' || ch == u'\r' || ch == u'\n') {
+      out.resize(start);
+      std::u16string blanked(cell);
+      std::replace_if(
+          blanked.begin(), blanked.end(), [](char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; },
+          u' ');
+      out += ToUtf8(blanked);
+      return;
     }
-    if (block.size() >= kBlockUnits) {
-      bytes += ToUtf8(block);
-      block.clear();
+    out += static_cast<char>(ch);
+  }
+}
+
+}  // namespace
+
+void ForEachDataRowsUtf8Block(const GridTable& grid, const std::function<void(std::string_view)>& block) {
+  // Converted a block of rows at a time and handed on, so that a million rows never have their
+  // whole text in memory, nor their bytes.
+  constexpr size_t kBlockBytes = 128 * 1024;
+  if (grid.DataRowCount() == 0 || grid.ColCount() == 0) return;
+  std::string bytes;
+  bytes.reserve(kBlockBytes + 4096);
+  const int last = grid.ColCount() - 1;
+  std::vector<std::u16string_view> cells(static_cast<size_t>(grid.ColCount()));
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    grid.RowCells(r, cells.data());
+    for (int c = 0; c <= last; ++c) {
+      AppendCellUtf8(cells[c], bytes);
+      bytes += c == last ? "\r\n" : "\t";
+    }
+    if (bytes.size() >= kBlockBytes) {
+      block(bytes);
+      bytes.clear();
     }
   }
-  bytes += ToUtf8(block);
+  if (!bytes.empty()) block(bytes);
+}
+
+std::string DataRowsUtf8(const GridTable& grid) {
+  std::string bytes;
+  ForEachDataRowsUtf8Block(grid, [&bytes](std::string_view block) { bytes += block; });
   return bytes;
 }
 

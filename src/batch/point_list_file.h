@@ -3,6 +3,7 @@
 // per line, name, X, Y, Z and PLOT No. separated by TAB, CR LF after every row. A SIMA file
 // serves as a point list too, read as the SIMA tab reads it.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,5 +39,7 @@ bool LooksLikeSimaText(std::u16string_view text);
 std::u16string DataRowsText(const GridTable& grid);
 // The same text in UTF-8, as kelvo-batch prints it.
 std::string DataRowsUtf8(const GridTable& grid);
+// Those bytes handed over in blocks of whole rows, in order.
+void ForEachDataRowsUtf8Block(const GridTable& grid, const std::function<void(std::string_view)>& block);
 
 }  // namespace kelvo

@@ -22,9 +22,13 @@ int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
   GridTable list = NewPointList(1);
   // Without --records the records grid is not needed: only the point list is read.
   const bool withRecords = args.Has(u"--records");
-  const int count = withRecords
-                        ? ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings))
-                        : LoadSimaPointListBytes(ReadFileBytes(path), list, SimaReadOptionsFrom(settings));
+  int count = 0;
+  if (withRecords) {
+    count = ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings));
+  } else {
+    FileChunks file(path, kFileChunkBytes);
+    count = LoadSimaPointListFile(file, list, SimaReadOptionsFrom(settings));
+  }
   if (count == 0) Warn(io, path + u": no point records (A01 to A98)");
   PutRows(withRecords ? records : list, args, io);
   return kBatchOk;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 #include <vector>
 
 #include "base/numbers.h"
@@ -11,59 +10,86 @@
 namespace kelvo {
 namespace {
 
+// A row's sort key: the length of the name's head, the first eight units of the head (packed so
+// that integer order is their ordinal order) and the trailing number. The prefix settles most
+// comparisons without reaching into the grid, which is not written while the keys live.
+constexpr size_t kPrefixUnits = 8;
+
 struct NameKey {
-  std::u16string head;
+  uint64_t prefix[2] = {0, 0};
+  uint32_t headLength = 0;
   int32_t number = 0;
+  int32_t row = 0;  // from 0
 };
 
-NameKey KeyOf(std::u16string_view name) {
-  TrailingNumber split = SplitTrailingNumber(name);
-  const int32_t number = split.found() ? ParseInt(split.digits).value_or(0) : 0;
-  return {std::move(split.head), number};
+NameKey KeyOf(std::u16string_view name, int row) {
+  size_t start = name.size();
+  while (start > 0 && name[start - 1] >= u'0' && name[start - 1] <= u'9') --start;
+  const std::u16string_view digits = name.substr(start);
+  NameKey key;
+  key.headLength = static_cast<uint32_t>(start);
+  key.number = digits.empty() ? 0 : ParseInt(digits).value_or(0);
+  key.row = row;
+  for (size_t k = 0; k < kPrefixUnits; ++k)
+    key.prefix[k / 4] = key.prefix[k / 4] << 16 | (k < start ? name[k] : 0);
+  return key;
 }
 
-bool NameLess(const NameKey& a, const NameKey& b) {
-  if (const int c = a.head.compare(b.head); c != 0) return c < 0;
-  return a.number < b.number;
-}
+class KeyOrder {
+ public:
+  KeyOrder(const GridTable& grid, int column, bool byName) : grid_(grid), column_(column), byName_(byName) {}
 
-bool NumberLess(const NameKey& a, const NameKey& b) {
-  return a.number < b.number;
-}
+  bool operator()(const NameKey& a, const NameKey& b) const {
+    if (byName_)
+      if (const int c = CompareHeads(a, b); c != 0) return c < 0;
+    return a.number < b.number;
+  }
+
+ private:
+  int CompareHeads(const NameKey& a, const NameKey& b) const {
+    for (int k = 0; k < 2; ++k)
+      if (a.prefix[k] != b.prefix[k]) return a.prefix[k] < b.prefix[k] ? -1 : 1;
+    // Equal prefixes of heads that end within them differ only where one head has NUL units past
+    // the other's end: the shorter one comes first.
+    if (a.headLength <= kPrefixUnits && b.headLength <= kPrefixUnits)
+      return a.headLength == b.headLength ? 0 : (a.headLength < b.headLength ? -1 : 1);
+    return Head(a).compare(Head(b));
+  }
+  std::u16string_view Head(const NameKey& key) const {
+    return grid_.Cell(key.row + 1, column_).substr(0, key.headLength);
+  }
+
+  const GridTable& grid_;
+  int column_;
+  bool byName_;
+};
 
 // Sorts the data rows into the order the exchange sort gives: keys become ranks (equal keys,
 // equal ranks), and the ranks tell where each row goes.
-void SortRows(GridTable& grid, int column, bool (*less)(const NameKey&, const NameKey&)) {
+void SortRows(GridTable& grid, int column, bool byName) {
   const int n = grid.DataRowCount();
   if (n < 2) return;
   std::vector<NameKey> keys;
   keys.reserve(static_cast<size_t>(n));
-  for (int r = 1; r <= n; ++r) keys.emplace_back(KeyOf(grid.Cell(r, column)));
+  for (int r = 1; r <= n; ++r) keys.push_back(KeyOf(grid.Cell(r, column), r - 1));
 
-  std::vector<int> byKey(static_cast<size_t>(n));
-  std::iota(byKey.begin(), byKey.end(), 0);
-  std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return less(keys[a], keys[b]); });
+  const KeyOrder less(grid, column, byName);
+  std::sort(keys.begin(), keys.end(), less);
   std::vector<int> ranks(static_cast<size_t>(n));
   int rank = 0;
   for (int k = 0; k < n; ++k) {
-    if (k > 0 && less(keys[byKey[k - 1]], keys[byKey[k]])) ++rank;
-    ranks[byKey[k]] = rank;
+    if (k > 0 && less(keys[k - 1], keys[k])) ++rank;
+    ranks[keys[k].row] = rank;
   }
+  keys = {};
 
-  const std::vector<int> order = ExchangeSortOrder(ranks);
-  std::vector<int> sourceRows(static_cast<size_t>(n));
-  for (int k = 0; k < n; ++k) sourceRows[k] = order[k] + 1;
+  std::vector<int> sourceRows = ExchangeSortOrder(ranks);
+  ranks = {};
+  for (int& source : sourceRows) ++source;
   grid.RearrangeDataRows(sourceRows);
 }
 
 constexpr int kTidyColumns = 4;  // name, X, Y, Z
-
-size_t HashOfCells(const GridTable& grid, int row) {
-  size_t h = 0;
-  for (int c = 0; c < kTidyColumns; ++c)
-    h = h * 1000003u ^ std::hash<std::u16string_view>{}(grid.Cell(row, c));
-  return h;
-}
 
 bool SameCells(const GridTable& grid, int a, int b) {
   for (int c = 0; c < kTidyColumns; ++c)
@@ -78,10 +104,16 @@ std::vector<bool> RowsToKeep(const GridTable& grid) {
   const int n = grid.DataRowCount();
   std::vector<std::pair<size_t, int>> byHash;
   byHash.reserve(static_cast<size_t>(n));
+  std::vector<std::u16string_view> cells(static_cast<size_t>(std::max(grid.ColCount(), kTidyColumns)));
   for (int r = 1; r <= n; ++r) {
+    grid.RowCells(r, cells.data());
     bool empty = true;
-    for (int c = 0; c < kTidyColumns && empty; ++c) empty = grid.Cell(r, c).empty();
-    if (!empty) byHash.emplace_back(HashOfCells(grid, r), r);
+    size_t hash = 0;
+    for (int c = 0; c < kTidyColumns; ++c) {
+      empty = empty && cells[c].empty();
+      hash = hash * 1000003u ^ std::hash<std::u16string_view>{}(cells[c]);
+    }
+    if (!empty) byHash.emplace_back(hash, r);
   }
   std::sort(byHash.begin(), byHash.end());
   std::vector<bool> keep(static_cast<size_t>(n) + 1, false);
@@ -109,11 +141,11 @@ TrailingNumber SplitTrailingNumber(std::u16string_view text) {
 }
 
 void SortRowsByName(GridTable& grid, int column) {
-  SortRows(grid, column, NameLess);
+  SortRows(grid, column, true);
 }
 
 void SortRowsByNumber(GridTable& grid, int column) {
-  SortRows(grid, column, NumberLess);
+  SortRows(grid, column, false);
 }
 
 void TidyRows(GridTable& grid) {

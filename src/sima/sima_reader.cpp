@@ -174,6 +174,24 @@ int LoadSimaPointListBytes(std::string_view bytes, GridTable& pointList, const S
                         nullptr, pointList, options, CountPointRecordBytes(bytes));
 }
 
+int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaReadOptions& options) {
+  if (!file.HasSize()) return LoadSimaPointListBytes(AllBytes(file), pointList, options);
+  // Counted on the bytes chunk by chunk, as chunks end at line ends; a chunk that opens like a
+  // byte-order mark leaves the count to the decoded text.
+  std::optional<int> known = 0;
+  file.Rewind();
+  for (std::string_view chunk = file.Next(); !chunk.empty() && known; chunk = file.Next()) {
+    const std::optional<int> records = CountPointRecordBytes(chunk);
+    known = records ? std::optional<int>(*known + *records) : std::nullopt;
+  }
+  bool whole = false;
+  const int count =
+      LoadSimaPieces([&](const auto& visit) { whole = whole || !DecodeFileChunks(file, false, visit); },
+                     nullptr, pointList, options, known);
+  // A UTF-16 file is read whole.
+  return whole ? LoadSimaPointListBytes(AllBytes(file), pointList, options) : count;
+}
+
 void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const SimaReadOptions& options) {
   if (!records.Cell(1, 3).empty() && !records.Cell(1, 4).empty()) {
     pointList.SetRowCount(records.RowCount());

@@ -9,6 +9,7 @@
 #include "base/grid_table.h"
 #include "cadlink/AcadCtrl2016.h"
 #include "platform/ui_host.h"
+#include "sima/text_file.h"
 
 namespace kelvo {
 
@@ -41,6 +42,9 @@ int LoadSimaPointList(std::u16string_view text, GridTable& pointList, const Sima
 // The point list from a SIMA file's bytes (its byte-order mark or code page 932), decoded in
 // pieces: a large file's text is never in memory all at once.
 int LoadSimaPointListBytes(std::string_view bytes, GridTable& pointList, const SimaReadOptions& options);
+
+// The same from a file read in chunks: its bytes are never in memory all at once.
+int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaReadOptions& options);
 
 // Reads the file (its byte-order mark or code page 932) into both grids. A file that cannot be
 // read raises FileError and leaves both grids as they were.

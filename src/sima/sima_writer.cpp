@@ -82,26 +82,31 @@ std::string EncodeSimaFile(const std::vector<std::u16string>& lines) {
   return EncodeAnsi(text);
 }
 
-std::string SimaFileBytes(const GridTable& records) {
-  // Encoded a block of lines at a time: a million records never have a list of lines or their whole
-  // text in memory, only the bytes. Blocks end at line ends, where the code page's state is plain.
+void ForEachSimaFileBlock(const GridTable& records, const std::function<void(std::string_view)>& block) {
+  // Encoded a block of lines at a time and handed on: a million records never have a list of
+  // lines, their whole text or all their bytes in memory. Blocks end at line ends, where the code
+  // page's state is plain.
   constexpr size_t kBlockUnits = 64 * 1024;
-  std::string bytes;
-  std::u16string block = u"G00,01,,\r\nZ00,// AutoCAD座標読み取りデータ//,\r\n";
+  std::u16string units = u"G00,01,,\r\nZ00,// AutoCAD座標読み取りデータ//,\r\n";
   const int last = records.RowCount() - 1;
   for (int r = 1; r <= last; ++r) {
     const int fields = r == 1 || r == last ? 1 : kRecordFields;
     for (int c = 0; c < fields; ++c) {
-      block += SimaFieldText(records.Cell(r, c));
-      block += u',';
+      units += SimaFieldText(records.Cell(r, c));
+      units += u',';
     }
-    block += u"\r\n";
-    if (block.size() >= kBlockUnits) {
-      bytes += EncodeAnsi(block);
-      block.clear();
+    units += u"\r\n";
+    if (units.size() >= kBlockUnits) {
+      block(EncodeAnsi(units));
+      units.clear();
     }
   }
-  bytes += EncodeAnsi(block);
+  block(EncodeAnsi(units));
+}
+
+std::string SimaFileBytes(const GridTable& records) {
+  std::string bytes;
+  ForEachSimaFileBlock(records, [&bytes](std::string_view block) { bytes += block; });
   return bytes;
 }
 
@@ -128,7 +133,7 @@ SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui) {
   if (FileExists(*path) &&
       ui.ShowMessage(u"すでにファイルが存在します．上書きしますか？", Buttons::YesNo) != Answer::Yes)
     return SimaSaveOutcome::Declined;
-  WriteFileReplacing(*path, SimaFileBytes(records));
+  WriteFileReplacing(*path, [&records](const ByteSink& sink) { ForEachSimaFileBlock(records, sink); });
   return SimaSaveOutcome::Saved;
 }
 

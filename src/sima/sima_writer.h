@@ -1,6 +1,7 @@
 #pragma once
 // Building SIMA records from the point list into the SIMA write grid, and saving that grid.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ std::string EncodeSimaFile(const std::vector<std::u16string>& lines);
 
 // The same bytes, encoded in blocks of lines without the lines themselves.
 std::string SimaFileBytes(const GridTable& records);
+// Those bytes handed over in blocks of whole lines, in order.
+void ForEachSimaFileBlock(const GridTable& records, const std::function<void(std::string_view)>& block);
 
 // The name the save writes to for a chosen name: ".sim" appended when it has no extension.
 std::u16string SimaSavePath(std::u16string chosen);

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "base/numbers.h"
+
 namespace kelvo {
 namespace {
 
@@ -139,6 +141,26 @@ TEST(GridTable, WritingACellFromItsOwnRowCopiesTheText) {
   t.SetCell(1, 1, t.Cell(1, 2));
   t.SetCell(1, 2, t.Cell(1, 0).substr(1));
   EXPECT_EQ(t.RowTexts(1), (GridTable::Row{u"de", u"f", u"e"}));
+}
+
+// Rows written anew again and again leave their old units behind until the grid copies its rows
+// together, in the midst of a write: the other rows keep their texts, and a text taken from the
+// grid itself is written whole.
+TEST(GridTable, RowsWrittenAgainAndAgainKeepTheOtherRows) {
+  GridTable t(3, 2);
+  t.SetRow(0, {u"header", u"kept"});
+  const std::u16string longText(100000, u'測');
+  for (int round = 0; round < 200; ++round) {
+    t.SetCell(1, round % 2, std::u16string_view(longText).substr(static_cast<size_t>(round)));
+    t.SetCell(1, 1 - round % 2, FormatInt(round));
+    t.SetCell(2, round % 2, t.Cell(1, round % 2));
+    t.SetCell(2, 1 - round % 2, t.Cell(0, 0));
+  }
+  EXPECT_EQ(t.RowTexts(0), (GridTable::Row{u"header", u"kept"}));
+  EXPECT_EQ(t.RowTexts(1), (GridTable::Row{u"199", longText.substr(199)}));
+  EXPECT_EQ(t.RowTexts(2), (GridTable::Row{u"header", longText.substr(199)}));
+  const GridTable copy = t;
+  for (int row = 0; row < t.RowCount(); ++row) EXPECT_EQ(copy.RowTexts(row), t.RowTexts(row));
 }
 
 // Every operation, applied at random to the table and to a plain rows-of-strings model, leaves

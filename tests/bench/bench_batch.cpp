@@ -4,10 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "base/numbers.h"
 #include "batch/batch.h"
@@ -63,14 +65,14 @@ const Survey& TheSurvey() {
   return survey;
 }
 
-void RunCommand(benchmark::State& state, const std::vector<std::u16string>& args) {
+void RunCommand(benchmark::State& state, const std::vector<std::u16string>& args, int items = kPoints) {
   for (auto _ : state) {
     std::ostringstream out, err;
     const int status = RunBatch(args, out, err);
     if (status != kBatchOk) state.SkipWithError(err.str().c_str());
     benchmark::DoNotOptimize(out);
   }
-  state.SetItemsProcessed(state.iterations() * kPoints);
+  state.SetItemsProcessed(state.iterations() * items);
 }
 
 void BM_BatchPlotOfASimaFileEveryKindOn(benchmark::State& state) {
@@ -105,6 +107,61 @@ void BM_BatchSimaWriteOfAList(benchmark::State& state) {
   RunCommand(state, {u"sima-write", survey.File("survey.txt"), u"-o", survey.File("written.sim")});
 }
 BENCHMARK(BM_BatchSimaWriteOfAList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A list of a million rows for the list commands, made once: names in runs of a hundred, every
+// fifth row a repeat of an earlier one, in shuffled order.
+class MillionRowList {
+ public:
+  static constexpr int kRows = 1000000;
+  MillionRowList() {
+    folder_ = fs::temp_directory_path() / ("kelvo-bench-list-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int64_t> millimetres(0, 2000000);
+    std::vector<std::u16string> lines;
+    lines.reserve(kRows);
+    for (int i = 1; i <= kRows; ++i) {
+      if (i % 5 == 0) {
+        lines.push_back(lines[static_cast<size_t>(i / 5)]);
+        continue;
+      }
+      lines.push_back(u"境界" + FormatInt(i / 100) + u"-" + FormatInt(i % 100) + u"\t" +
+                      FormatInt(millimetres(random) - 30000000) + u"\t" +
+                      FormatInt(millimetres(random) + 15000000) + u"\t" +
+                      FormatInt(millimetres(random) / 100) + u"\r\n");
+    }
+    std::shuffle(lines.begin(), lines.end(), random);
+    std::ofstream out(folder_ / "million.txt", std::ios::binary);
+    for (const std::u16string& line : lines) out << ToUtf8(line);
+  }
+  ~MillionRowList() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  std::u16string File(const char* name) const { return (folder_ / name).u16string(); }
+
+ private:
+  fs::path folder_;
+};
+
+const MillionRowList& TheMillionRowList() {
+  static const MillionRowList list;
+  return list;
+}
+
+void BM_BatchSortNameOfAMillionRows(benchmark::State& state) {
+  const MillionRowList& list = TheMillionRowList();
+  RunCommand(state, {u"sort-name", list.File("million.txt"), u"-o", list.File("sorted.txt")},
+             MillionRowList::kRows);
+}
+BENCHMARK(BM_BatchSortNameOfAMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BatchTidyOfAMillionRows(benchmark::State& state) {
+  const MillionRowList& list = TheMillionRowList();
+  RunCommand(state, {u"tidy", list.File("million.txt"), u"-o", list.File("tidied.txt")},
+             MillionRowList::kRows);
+}
+BENCHMARK(BM_BatchTidyOfAMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kelvo

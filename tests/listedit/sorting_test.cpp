@@ -141,8 +141,14 @@ TEST(SortRows, MovesWholeRowsAndLeavesShortListsAlone) {
 // Names drawn from a small set so that keys repeat often; whole rows compared with the
 // reference exchange sort run on the grid itself.
 TEST(SortRows, MatchesTheExchangeSortOnRandomListsWithRepeatedNames) {
-  const std::vector<std::u16string> pool = {u"",    u"P1",  u"P01", u"P2", u"P10", u"p1",          u"BM",
-                                            u"BM0", u"A-1", u"12",  u"Q",  u"P",   u"P99999999999"};
+  // Heads that agree in their first four units, or differ only by NUL units, and characters
+  // beyond the first plane.
+  using namespace std::string_literals;
+  const std::vector<std::u16string> pool = {
+      u"",           u"P1",          u"P01",    u"P2",    u"P10",  u"p1",           u"BM",
+      u"BM0",        u"A-1",         u"12",     u"Q",     u"P",    u"P99999999999", u"ABCD",
+      u"ABCD1",      u"ABCDE",       u"ABCDE2", u"ABCDF", u"A\0"s, u"\0"s,          u"A\0\0\0\0"s,
+      {u'\0', u'1'}, u"\U0002000B1", u"\uFFFF", u"測点2"};
   std::mt19937 random(7);
   for (int round = 0; round < 200; ++round) {
     const int n = std::uniform_int_distribution<int>(2, 120)(random);
