@@ -119,8 +119,11 @@ void FormatBlocksInOrder(size_t count, const std::function<size_t(size_t index, 
                          const std::function<void(std::string_view bytes)>& write) {
   if (count <= 1 || std::thread::hardware_concurrency() == 1) {
     std::string buffer;
-    for (size_t index = 0; index < count; ++index)
-      write(std::string_view(buffer.data(), format(index, buffer)));
+    for (size_t index = 0; index < count; ++index) {
+      // Formatting may move the buffer's bytes: its data is taken only afterwards.
+      const size_t length = format(index, buffer);
+      write(std::string_view(buffer.data(), length));
+    }
     return;
   }
   BlockPipeline(count, format, write).Run();
