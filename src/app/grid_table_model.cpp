@@ -12,12 +12,12 @@ int GridTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-  return QStringView(table_.Cell(index.row() + 1, index.column())).toString();
+  return QStringView(table_.Cell(index.row() + 1, index.column()).view()).toString();
 }
 
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Horizontal) return QStringView(table_.Cell(0, section)).toString();
+  if (orientation == Qt::Horizontal) return QStringView(table_.Cell(0, section).view()).toString();
   return section + 1;
 }
 

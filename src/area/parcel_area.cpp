@@ -21,7 +21,7 @@ std::u16string RowLabel(int row, std::u16string_view name) {
 }
 
 ExactDecimal ReadCoordinate(const GridTable& points, int row, int col, std::u16string_view heading) {
-  const std::u16string_view cell = points.Cell(row, col);
+  const CellText cell = points.Cell(row, col);
   if (TrimBlanks(cell).empty())
     throw ConversionError(RowLabel(row, points.Cell(row, kNameColumn)) + u" の" + std::u16string(heading) +
                           u"がありません");

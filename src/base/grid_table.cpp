@@ -6,28 +6,85 @@
 namespace kelvo {
 namespace {
 
+// A cell is its length (one unit below 0x4000, else two) followed by its text: its UTF-16 units,
+// or its UTF-8 bytes two to a unit where they take fewer units (the length then counts bytes).
 constexpr char16_t kLongLength = 0x8000;
-// Two units of 15 bits each hold the length of the longest cell; a longer text is cut there.
+constexpr char16_t kUtf8Text = 0x4000;
+constexpr size_t kShortLengthLimit = 0x4000;
+// Two units of 14 and 16 bits hold the length of the longest cell; a longer text is cut there.
 constexpr size_t kMaxCellLength = (size_t{1} << 30) - 1;
 
+struct Stored {
+  size_t length = 0;  // units, or bytes for UTF-8
+  bool utf8 = false;
+  size_t Units() const { return utf8 ? (length + 1) / 2 : length; }
+};
+
 size_t LengthUnits(size_t length) {
-  return length < kLongLength ? 1 : 2;
+  return length < kShortLengthLimit ? 1 : 2;
 }
 
-size_t ReadLength(std::u16string_view packed, size_t& pos) {
-  size_t length = packed[pos++];
-  if (length & kLongLength) length = ((length & ~size_t{kLongLength}) << 15) | packed[pos++];
-  return length;
+Stored ReadLength(const char16_t* packed, size_t& pos) {
+  const size_t first = packed[pos++];
+  Stored stored{first & 0x3FFF, (first & kUtf8Text) != 0};
+  if (first & kLongLength) stored.length = stored.length << 16 | packed[pos++];
+  return stored;
 }
 
-char16_t* WriteLength(char16_t* out, size_t length) {
-  if (length < kLongLength) {
-    *out++ = static_cast<char16_t>(length);
+char16_t* WriteLength(char16_t* out, Stored stored) {
+  const size_t flag = stored.utf8 ? kUtf8Text : 0;
+  if (stored.length < kShortLengthLimit) {
+    *out++ = static_cast<char16_t>(flag | stored.length);
   } else {
-    *out++ = static_cast<char16_t>(kLongLength | (length >> 15));
-    *out++ = static_cast<char16_t>(length & 0x7FFF);
+    *out++ = static_cast<char16_t>(kLongLength | flag | stored.length >> 16);
+    *out++ = static_cast<char16_t>(stored.length & 0xFFFF);
   }
   return out;
+}
+
+// A text's form follows from the text alone, so equal texts are stored alike. One with a
+// surrogate keeps its units, so that any sequence of units comes back as it went in.
+Stored FormOf(std::u16string_view text) {
+  size_t bytes = 0;
+  for (const char16_t ch : text) {
+    if (ch < 0x80) {
+      bytes += 1;
+    } else if (ch < 0x800) {
+      bytes += 2;
+    } else if (ch >= 0xD800 && ch < 0xE000) {
+      return {text.size(), false};
+    } else {
+      bytes += 3;
+    }
+  }
+  if ((bytes + 1) / 2 < text.size() && bytes <= kMaxCellLength) return {bytes, true};
+  return {text.size(), false};
+}
+
+char16_t* WriteText(char16_t* out, std::u16string_view text, Stored stored) {
+  if (!stored.utf8) return std::copy(text.begin(), text.end(), out);
+  auto* b = reinterpret_cast<unsigned char*>(out);
+  for (const char16_t ch : text) {
+    if (ch < 0x80) {
+      *b++ = static_cast<unsigned char>(ch);
+    } else if (ch < 0x800) {
+      *b++ = static_cast<unsigned char>(0xC0 | ch >> 6);
+      *b++ = static_cast<unsigned char>(0x80 | (ch & 0x3F));
+    } else {
+      *b++ = static_cast<unsigned char>(0xE0 | ch >> 12);
+      *b++ = static_cast<unsigned char>(0x80 | (ch >> 6 & 0x3F));
+      *b++ = static_cast<unsigned char>(0x80 | (ch & 0x3F));
+    }
+  }
+  if (stored.length % 2 != 0) *b = 0;  // the unit's other byte, so equal cells have equal units
+  return out + stored.Units();
+}
+
+CellText TextOf(std::u16string_view packed, size_t text, Stored stored) {
+  if (stored.utf8)
+    return CellText::DecodedFromStoredUtf8(
+        std::string_view(reinterpret_cast<const char*>(packed.data() + text), stored.length));
+  return CellText(packed.substr(text, stored.length));
 }
 
 // Where cell `col` of a packed row lies. A row packs only as many cells as were written; when it
@@ -36,19 +93,21 @@ struct CellPlace {
   size_t start = 0;  // its length units
   size_t text = 0;   // its text
   size_t end = 0;    // one past its text
+  Stored stored;
   size_t missing = 0;
 };
 
 CellPlace Locate(std::u16string_view packed, int col) {
   size_t pos = 0;
   for (int k = 0; k < col; ++k) {
-    if (pos >= packed.size()) return {pos, pos, pos, static_cast<size_t>(col - k)};
-    pos += ReadLength(packed, pos);
+    if (pos >= packed.size()) return {pos, pos, pos, {}, static_cast<size_t>(col - k)};
+    const Stored stored = ReadLength(packed.data(), pos);
+    pos += stored.Units();
   }
-  if (pos >= packed.size()) return {pos, pos, pos, 0};
+  if (pos >= packed.size()) return {pos, pos, pos, {}, 0};
   size_t text = pos;
-  const size_t length = ReadLength(packed, text);
-  return {pos, text, text + length, 0};
+  const Stored stored = ReadLength(packed.data(), text);
+  return {pos, text, text + stored.Units(), stored, 0};
 }
 
 template <typename Texts>
@@ -57,17 +116,16 @@ void Pack(const Texts& texts, int colCount, RowStore& rows, size_t row) {
   int count = 0;
   for (const auto& text : texts) {
     if (count++ == colCount) break;
-    const size_t length = std::min(std::u16string_view(text).size(), kMaxCellLength);
-    size += LengthUnits(length) + length;
+    const Stored stored = FormOf(std::u16string_view(text).substr(0, kMaxCellLength));
+    size += LengthUnits(stored.length) + stored.Units();
   }
   char16_t* out = rows.Replace(row, size);
   count = 0;
   for (const auto& text : texts) {
     if (count++ == colCount) break;
-    const std::u16string_view view(text);
-    const size_t length = std::min(view.size(), kMaxCellLength);
-    out = WriteLength(out, length);
-    out = std::copy_n(view.data(), length, out);
+    const std::u16string_view view = std::u16string_view(text).substr(0, kMaxCellLength);
+    const Stored stored = FormOf(view);
+    out = WriteText(WriteLength(out, stored), view, stored);
   }
 }
 
@@ -88,11 +146,11 @@ void GridTable::SetColCount(int count) {
   colCount_ = count;
 }
 
-std::u16string_view GridTable::Cell(int row, int col) const {
+CellText GridTable::Cell(int row, int col) const {
   if (!Inside(row, col)) return {};
   const std::u16string_view packed = rows_.Units(static_cast<size_t>(row));
   const CellPlace place = Locate(packed, col);
-  return packed.substr(place.text, place.end - place.text);
+  return TextOf(packed, place.text, place.stored);
 }
 
 void GridTable::SetCell(int row, int col, std::u16string_view text) {
@@ -107,10 +165,11 @@ void GridTable::SetCell(int row, int col, std::u16string_view text) {
     copy.assign(text);
     text = copy;
   }
-  const size_t newUnits = place.missing + LengthUnits(text.size()) + text.size();
+  const Stored stored = FormOf(text);
+  const size_t newUnits = place.missing + LengthUnits(stored.length) + stored.Units();
   char16_t* out = rows_.Splice(static_cast<size_t>(row), place.start, place.end - place.start, newUnits);
   std::fill_n(out, place.missing, u'\0');
-  std::copy(text.begin(), text.end(), WriteLength(out + place.missing, text.size()));
+  WriteText(WriteLength(out + place.missing, stored), text, stored);
 }
 
 GridTable::Row GridTable::RowTexts(int row) const {
@@ -120,23 +179,35 @@ GridTable::Row GridTable::RowTexts(int row) const {
   size_t pos = 0;
   for (auto& text : texts) {
     if (pos >= packed.size()) break;
-    const size_t length = ReadLength(packed, pos);
-    text.assign(packed.substr(pos, length));
-    pos += length;
+    const Stored stored = ReadLength(packed.data(), pos);
+    text.assign(TextOf(packed, pos, stored).view());
+    pos += stored.Units();
   }
   return texts;
 }
 
-void GridTable::RowCells(int row, std::u16string_view* cells) const {
-  std::fill_n(cells, colCount_, std::u16string_view());
+void GridTable::RowCells(int row, CellText* cells) const {
+  std::fill_n(cells, colCount_, CellText());
   if (row < 0 || row >= RowCount()) return;
   const std::u16string_view packed = rows_.Units(static_cast<size_t>(row));
   size_t pos = 0;
   for (int c = 0; c < colCount_ && pos < packed.size(); ++c) {
-    const size_t length = ReadLength(packed, pos);
-    cells[c] = packed.substr(pos, length);
-    pos += length;
+    const Stored stored = ReadLength(packed.data(), pos);
+    cells[c] = TextOf(packed, pos, stored);
+    pos += stored.Units();
   }
+}
+
+std::u16string_view GridTable::TextsKey(int row, int count) const {
+  if (row < 0 || row >= RowCount()) return {};
+  const std::u16string_view packed = rows_.Units(static_cast<size_t>(row));
+  size_t pos = 0, end = 0;
+  for (int c = 0; c < std::min(count, colCount_) && pos < packed.size(); ++c) {
+    const Stored stored = ReadLength(packed.data(), pos);
+    pos += stored.Units();
+    if (stored.length > 0) end = pos;
+  }
+  return packed.substr(0, end);
 }
 
 void GridTable::SetRow(int row, const Row& texts) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/cell_text.h"
 #include "base/row_store.h"
 
 namespace kelvo {
@@ -44,17 +45,21 @@ class GridTable {
   void SetRowCount(int count);
   void SetColCount(int count);
 
-  // Reading outside the grid gives the empty text; writing outside it does nothing. The view
+  // Reading outside the grid gives the empty text; writing outside it does nothing. The text
   // stays valid until the grid is written to (a write may move every row's units; the text it
   // writes may come from the grid itself).
-  std::u16string_view Cell(int row, int col) const;
+  CellText Cell(int row, int col) const;
   void SetCell(int row, int col, std::u16string_view text);
 
   // The row's ColCount() texts (empty outside the grid).
   Row RowTexts(int row) const;
-  // The same as views into `cells` (ColCount() of them), valid as long as those of Cell: one walk
-  // through the row where Cell walks it once per cell.
-  void RowCells(int row, std::u16string_view* cells) const;
+  // The same into `cells` (ColCount() of them), valid as long as those of Cell: one walk through
+  // the row where Cell walks it once per cell.
+  void RowCells(int row, CellText* cells) const;
+  // The packed form of the row's first `count` cells up to the last of them that is not empty:
+  // two rows hold the same texts there exactly when these are the same units, so it serves as a
+  // key to hash and compare rows by, valid as long as the texts of Cell.
+  std::u16string_view TextsKey(int row, int count) const;
   // Writes the row's cells from the texts in column order; texts beyond ColCount() are dropped,
   // cells beyond the texts become empty.
   void SetRow(int row, const Row& texts);
@@ -79,8 +84,8 @@ class GridTable {
  private:
   bool Inside(int row, int col) const { return row >= 0 && row < RowCount() && col >= 0 && col < colCount_; }
 
-  // Each cell of a packed row is its length (one unit below 0x8000, else two) followed by its
-  // units; cells past the end of the packed text are empty.
+  // Each packed row holds its cells one after the other, each its length and its text (see
+  // grid_table.cpp); cells past the end of the packed text are empty.
   RowStore rows_;
   int colCount_;
 };

@@ -30,7 +30,7 @@ double ReadSizeNumber(std::u16string_view text) {
 void CheckCoordinatesFitDouble(const GridTable& points) {
   for (int row = 1; row < points.RowCount(); ++row) {
     for (int col = 1; col <= 3; ++col) {
-      const std::u16string_view text = points.Cell(row, col);
+      const CellText text = points.Cell(row, col);
       if (!std::isfinite(static_cast<double>(ReadReal(text)))) RefuseNumber(text);
     }
   }

@@ -256,12 +256,19 @@ namespace {
 // A cell in UTF-8 with TAB and line breaks as blanks. Most cells are plain ASCII and are narrowed
 // unit by unit; the others go through the converter. Converting cell by cell gives the bytes of
 // converting whole rows: a surrogate pair never spans the TAB or line end between two cells.
-void AppendCellUtf8(std::u16string_view cell, std::string& out) {
+void AppendCellUtf8(const CellText& cell, std::string& out) {
+  // The grid's own UTF-8 is the file's, unless it holds a TAB or a line break.
+  if (const std::string_view stored = cell.storedUtf8(); !stored.empty()) {
+    if (stored.find_first_of("\t\r\n") == std::string_view::npos) {
+      out += stored;
+      return;
+    }
+  }
   const size_t start = out.size();
   for (const char16_t ch : cell) {
     if (ch >= 0x80 || ch == u'\t' || ch == u'\r' || ch == u'\n') {
       out.resize(start);
-      std::u16string blanked(cell);
+      std::u16string blanked(cell.view());
       std::replace_if(
           blanked.begin(), blanked.end(), [](char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; },
           u' ');
@@ -282,7 +289,7 @@ void ForEachDataRowsUtf8Block(const GridTable& grid, const std::function<void(st
   std::string bytes;
   bytes.reserve(kBlockBytes + 4096);
   const int last = grid.ColCount() - 1;
-  std::vector<std::u16string_view> cells(static_cast<size_t>(grid.ColCount()));
+  std::vector<CellText> cells(static_cast<size_t>(grid.ColCount()));
   for (int r = 1; r < grid.RowCount(); ++r) {
     grid.RowCells(r, cells.data());
     for (int c = 0; c <= last; ++c) {

@@ -34,7 +34,7 @@ void AddTableEntities(DxfTagSink& dxf, const GridTable& points, const TableOptio
   for (int u = 1; u < layout.rows; ++u) {
     const DxfReal y(layout.TextY(u));
     for (int c = 0; c < layout.columns; ++c) {
-      const std::u16string_view cell = points.Cell(u, layout.sourceColumn[c]);
+      const CellText cell = points.Cell(u, layout.sourceColumn[c]);
       if (cell.empty()) continue;
       if (c == 0) {
         AddTableText(dxf, layout.textLayer, TableTextKind::Name, layout.cellX[0], y, layout.textHeight, cell);

@@ -23,7 +23,7 @@ enum Field : uint32_t { kFieldX, kFieldY, kFieldZ, kFieldName, kFieldLabel, kFie
 // many entities write it.
 struct PreparedBlock {
   std::string bytes;
-  std::vector<size_t> ends;  // kFields per point: where each field's bytes end
+  std::vector<size_t> ends;    // kFields per point: where each field's bytes end
   std::vector<char> selected;  // the range selects the point
   int selectedCount = 0;
   int namedCount = 0;  // selected points with a name that is not blank
@@ -131,8 +131,8 @@ class PlotBlocks {
   }
 
  private:
-  std::u16string_view NameAt(size_t k) const {
-    return list_ ? std::u16string_view((*list_)[k].name) : points_.Cell(static_cast<int>(k) + 1, 0);
+  CellText NameAt(size_t k) const {
+    return list_ ? CellText((*list_)[k].name) : points_.Cell(static_cast<int>(k) + 1, 0);
   }
 
   TAcadPoint PointAt(size_t k) const {
@@ -162,7 +162,8 @@ class PlotBlocks {
         AppendFixed(block.bytes, value, 8);
         end();
       }
-      const std::u16string_view name = TrimBlanks(NameAt(k));
+      const CellText nameCell = NameAt(k);
+      const std::u16string_view name = TrimBlanks(nameCell);
       if (options_.names && selected && !name.empty()) {
         AppendDxfText(block.bytes, name);
         ++block.namedCount;

@@ -9,8 +9,8 @@ namespace kelvo {
 
 std::u16string GroupPrefix(const GridTable& points, std::u16string_view delimiter) {
   if (delimiter.empty() || points.DataRowCount() < 1) return {};
-  const std::u16string_view first = points.Cell(1, 0);
-  const size_t at = first.find(delimiter[0]);
+  const CellText first = points.Cell(1, 0);
+  const size_t at = first.view().find(delimiter[0]);
   if (at == std::u16string::npos || at == 0) return {};
   return std::u16string(first.substr(0, at));
 }

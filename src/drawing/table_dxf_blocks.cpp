@@ -116,7 +116,7 @@ class TableBlocks {
       AppendFixed(texts, layout_.TextY(row), 8);
       ends.push_back(texts.size());
       for (int c = 0; c < layout_.columns; ++c) {
-        const std::u16string_view cell = points_.Cell(row, layout_.sourceColumn[c]);
+        const CellText cell = points_.Cell(row, layout_.sourceColumn[c]);
         if (c == 0) {
           AppendDxfText(texts, cell);
         } else if (!cell.empty()) {

@@ -89,7 +89,7 @@ void ExportToExcel(const GridTable& list, const ExcelColumns& columns, const Exc
     const int sheetRow = columns.startRow + r - 1;
     for (const auto& m : mapped) {
       SelectSheetCell(sheet, sheetRow, m.sheetCol);
-      const std::u16string_view text = list.Cell(r, m.listCol);
+      const CellText text = list.Cell(r, m.listCol);
       if (!text.empty()) WriteSheetCell(sheet, sheetRow, m.sheetCol, SheetEntryText(text, m.role));
     }
   }

@@ -134,8 +134,8 @@ void NameRowsAfterNearestTexts(GridTable& grid, const HarvestedEntities& harvest
   if (harvested.HarvestedTexts.empty() || grid.RowCount() <= 1) return;
   const NameTextIndex index(harvested, options);
   for (int r = 1; r < grid.RowCount(); ++r) {
-    const std::u16string_view x = grid.Cell(r, 1);
-    const std::u16string_view y = grid.Cell(r, 2);
+    const CellText x = grid.Cell(r, 1);
+    const CellText y = grid.Cell(r, 2);
     if (x.empty() || y.empty()) continue;
     const int text = index.Nearest({ReadReal(x), ReadReal(y), 0});
     if (text >= 0) grid.SetCell(r, 0, harvested.HarvestedTexts[static_cast<size_t>(text)].str);

@@ -45,9 +45,9 @@ bool BuildSimaRecords(const GridTable& pointList, GridTable& records, const Sima
   records.SetCell(1, 0, u"A00");
   int k = 0;
   for (int r = 1; r < pointList.RowCount(); ++r) {
-    const std::u16string_view x = pointList.Cell(r, 1);
-    const std::u16string_view y = pointList.Cell(r, 2);
-    const std::u16string_view z = pointList.Cell(r, 3);
+    const CellText x = pointList.Cell(r, 1);
+    const CellText y = pointList.Cell(r, 2);
+    const CellText z = pointList.Cell(r, 3);
     if (x.empty() || y.empty()) continue;
     ++k;
     const std::u16string_view first = options.swapXY ? y : x;

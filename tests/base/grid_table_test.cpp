@@ -120,18 +120,70 @@ TEST(GridTable, LongerHeaderWidensTheGrid) {
 }
 
 TEST(GridTable, CellsOfEveryLengthKeepTheirNeighbours) {
-  // Lengths around the point where a cell's length takes two units instead of one.
-  for (const size_t length :
-       {size_t{0}, size_t{1}, size_t{0x7FFF}, size_t{0x8000}, size_t{0x8001}, size_t{100000}}) {
-    SCOPED_TRACE(length);
-    GridTable t(2, 3);
-    t.SetRow(1, {u"left", u"", u"right"});
-    const std::u16string text(length, u'測');
-    t.SetCell(1, 1, text);
-    EXPECT_EQ(t.RowTexts(1), (GridTable::Row{u"left", text, u"right"}));
-    t.SetCell(1, 1, u"x");
-    EXPECT_EQ(t.RowTexts(1), (GridTable::Row{u"left", u"x", u"right"}));
+  // Lengths around the point where a cell's length takes two units instead of one, in both forms
+  // a cell is kept in: units (kanji) and UTF-8 bytes (ASCII, and kanji followed by digits).
+  for (const size_t length : {size_t{0}, size_t{1}, size_t{2}, size_t{0x3FFF}, size_t{0x4000}, size_t{0x4001},
+                              size_t{0x7FFF}, size_t{0x8000}, size_t{100000}}) {
+    for (const std::u16string& text : {std::u16string(length, u'測'), std::u16string(length, u'7'),
+                                       u"境界" + std::u16string(length, u'9')}) {
+      SCOPED_TRACE(testing::Message() << length << " units, the first " << static_cast<int>(text[0]));
+      GridTable t(2, 3);
+      t.SetRow(1, {u"left", u"", u"right"});
+      t.SetCell(1, 1, text);
+      EXPECT_EQ(t.RowTexts(1), (GridTable::Row{u"left", text, u"right"}));
+      EXPECT_EQ(t.Cell(1, 1), text);
+      t.SetCell(1, 1, u"x");
+      EXPECT_EQ(t.RowTexts(1), (GridTable::Row{u"left", u"x", u"right"}));
+    }
   }
+}
+
+// Every sequence of units comes back as it went in, whichever form the grid keeps it in: the
+// limits of UTF-8's one-, two- and three-byte forms, NUL, surrogate pairs and lone surrogates.
+TEST(GridTable, EveryTextComesBackUnitForUnit) {
+  const std::u16string texts[] = {
+      u"T1",
+      std::u16string(u"a\0b\0", 4),
+      u"\u007F\u0080\u07FF\u0800",
+      u"\uFFFF\uFFFE12",
+      u"境界123-45",
+      u"é",
+      u"éé1",
+      u"\U0001F600ab",
+      std::u16string{u'1', u'2', u'3', char16_t{0xD800}},
+      std::u16string{char16_t{0xDC00}, u'a', u'b', u'c'},
+      u"-12345678.901234567890123456789012",  // longer than a cell text holds in place
+      std::u16string(40, u'測') + u"0123456789012345678901234567890123456789",
+  };
+  GridTable t(2, 2);
+  for (const std::u16string& text : texts) {
+    SCOPED_TRACE(testing::Message() << text.size() << " units");
+    t.SetCell(1, 0, text);
+    t.SetRow(1, {t.Cell(1, 0), text});
+    EXPECT_EQ(t.RowTexts(1), (GridTable::Row{text, text}));
+    CellText cells[2];
+    t.RowCells(1, cells);
+    EXPECT_EQ(cells[0], text);
+    EXPECT_EQ(cells[1], text);
+  }
+}
+
+// A cell text may hold its units in place, in memory of its own or in the grid: a copy holds the
+// same text after the original is gone.
+TEST(GridTable, ACopiedCellTextOutlivesItsOriginal) {
+  GridTable t(2, 3);
+  const std::u16string longAscii(100, u'8');
+  t.SetRow(1, {u"12.5", longAscii, u"測点"});
+  std::vector<CellText> copies;
+  for (int c = 0; c < 3; ++c) {
+    const CellText original = t.Cell(1, c);
+    copies.push_back(original);
+    CellText assigned(u"x");
+    assigned = original;
+    copies.push_back(assigned);
+  }
+  const std::u16string expected[] = {u"12.5", longAscii, u"測点"};
+  for (size_t k = 0; k < copies.size(); ++k) EXPECT_EQ(copies[k], expected[k / 2]);
 }
 
 TEST(GridTable, WritingACellFromItsOwnRowCopiesTheText) {
@@ -170,11 +222,19 @@ TEST(GridTable, BehavesLikeRowsOfSeparateTexts) {
   std::mt19937 random(7);
   const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
   const auto someText = [&]() -> std::u16string {
-    switch (pick(6)) {
+    // Texts of both forms the grid keeps, and of lengths on either side of a long length.
+    switch (pick(8)) {
       case 0:
         return {};
       case 1:
-        return std::u16string(static_cast<size_t>(0x7FF0 + pick(32)), u'z');
+        return std::u16string(static_cast<size_t>(0x3FF0 + pick(32)), u'z');
+      case 2:
+        return std::u16string(static_cast<size_t>(0x3FF0 + pick(32)), u'測');
+      case 3:
+        return u"境界" +
+               std::u16string(static_cast<size_t>(pick(40)), static_cast<char16_t>(u'0' + pick(10)));
+      case 4:
+        return std::u16string(static_cast<size_t>(1 + pick(3)), static_cast<char16_t>(0xD800 + pick(0x800)));
       default:
         return std::u16string(static_cast<size_t>(pick(12)), static_cast<char16_t>(u'a' + pick(26)));
     }

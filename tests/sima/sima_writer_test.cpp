@@ -241,7 +241,7 @@ TEST_F(SimaSave, AWrittenFileReadsBackToTheSamePoints) {
       EXPECT_EQ(points.Cell(r, 0), u"境界" + FormatInt(r));
       EXPECT_EQ(points.Cell(r, 1), list.Cell(r, 1));
       EXPECT_EQ(points.Cell(r, 2), list.Cell(r, 2));
-      EXPECT_EQ(points.Cell(r, 3), list.Cell(r, 3).empty() ? u"0" : list.Cell(r, 3));
+      EXPECT_EQ(points.Cell(r, 3), list.Cell(r, 3).empty() ? CellText(u"0") : list.Cell(r, 3));
     }
   }
 }
