@@ -191,7 +191,8 @@ class PlotBlocks {
     const size_t length = current.size();
     if (length == 0) return;
     for (size_t k = 0; k < count_; ++k) {
-      const std::u16string_view prefix = NamePrefix(NameAt(k), length);
+      const CellText name = NameAt(k);
+      const std::u16string_view prefix = NamePrefix(name, length);
       if (!prefix.empty() && prefix != current) {
         current = prefix;
         breaks_[k] = 1;
