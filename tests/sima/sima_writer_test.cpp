@@ -181,15 +181,15 @@ TEST(ForEachSimaRecord, GivesTheGridsRecordsInOrderUntilTold) {
 // The file as streamed from the point list against the grid built from it and saved, over lists
 // and every switch and kind of name head.
 TEST(ForEachSimaPointListBlock, GivesTheBytesOfTheBuiltGrid) {
-  std::vector<std::vector<std::u16string>> long_rows;
+  std::vector<std::vector<std::u16string>> longRows;
   for (int r = 1; r <= 5000; ++r) {
     if (r % 97 == 0)
-      long_rows.push_back({u"", FormatInt(r), FormatInt(r)});
+      longRows.push_back({u"", FormatInt(r), FormatInt(r)});
     else if (r % 89 == 0)
-      long_rows.push_back({FormatInt(r), u"", FormatInt(r)});
+      longRows.push_back({FormatInt(r), u"", FormatInt(r)});
     else
-      long_rows.push_back({u"-" + FormatInt(r * 1234), r % 7 == 0 ? u"1,5" : FormatInt(r * 17),
-                           r % 3 == 0 ? u"" : FormatInt(r)});
+      longRows.push_back({u"-" + FormatInt(r * 1234), r % 7 == 0 ? u"1,5" : FormatInt(r * 17),
+                          r % 3 == 0 ? u"" : FormatInt(r)});
   }
   struct List {
     const char* what;
@@ -209,7 +209,7 @@ TEST(ForEachSimaPointListBlock, GivesTheBytesOfTheBuiltGrid) {
            {{u"123.4", u" 2000", u"x"}, {u"1e3", u"-0.0005", u"+7"}, {u"abc", u"1.5e-400", u"9e999"}})},
       {"commas, line breaks and tabs in the coordinates",
        PointListOf({{u"1,234", u"5\r\n6", u"7\t8"}, {u"境界", u"𠮷,", u"\x7F"}})},
-      {"thousands of rows over several blocks", PointListOf(long_rows)},
+      {"thousands of rows over several blocks", PointListOf(longRows)},
   };
   const std::u16string heads[] = {u"A1",    u"PT",   u"",        u"100",        u"P001",
                                   u"境界1", u"A,B1", u"𠮷\r\n9", u"K2147483647"};
