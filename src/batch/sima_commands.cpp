@@ -48,11 +48,12 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   if (std::optional<std::u16string> head = args.Value(u"--head")) options.nameHead = *head;
   const GridTable list = ReadListArgument(listPath, settings, io);
 
-  GridTable records(2, 6);
-  if (!BuildSimaRecords(list, records, options))
-    throw BatchError(u"no SIMA records: the first row of " + listPath + u" lacks X, Y or Z", kBatchRefused);
+  // The records go straight from the list into the file: a grid of them would hold as much again.
   BatchUiHost ui(io.err, output);
-  switch (SaveSimaRecords(records, ui)) {
+  const std::optional<SimaSaveOutcome> outcome = SaveSimaPointList(list, options, ui);
+  if (!outcome)
+    throw BatchError(u"no SIMA records: the first row of " + listPath + u" lacks X, Y or Z", kBatchRefused);
+  switch (*outcome) {
     case SimaSaveOutcome::Saved:
       break;
     case SimaSaveOutcome::TooFewRecords:

@@ -32,32 +32,89 @@ bool HasExtension(std::u16string_view path) {
   return dot != std::u16string_view::npos && (separator == std::u16string_view::npos || dot > separator);
 }
 
+// The file's lines, encoded a block of lines at a time and handed on, so that a million records
+// never have a list of lines, their whole text or all their bytes in memory. Blocks end at line
+// ends, where the code page's state is plain.
+class SimaBlockWriter {
+ public:
+  explicit SimaBlockWriter(const std::function<void(std::string_view)>& block) : block_(block) {}
+
+  void Field(std::u16string_view text) {
+    units_ += SimaFieldText(text);
+    units_ += u',';
+  }
+  void EndLine() {
+    units_ += u"\r\n";
+    if (units_.size() >= kBlockUnits) {
+      block_(EncodeAnsi(units_));
+      units_.clear();
+    }
+  }
+  void Finish() { block_(EncodeAnsi(units_)); }
+
+ private:
+  static constexpr size_t kBlockUnits = 64 * 1024;
+  const std::function<void(std::string_view)>& block_;
+  std::u16string units_ = u"G00,01,,\r\nZ00,// AutoCAD座標読み取りデータ//,\r\n";
+};
+
+SimaSaveOutcome AskAndWrite(UiHost& ui, const std::function<void(const ByteSink&)>& produce) {
+  std::optional<std::u16string> path = ui.AskSaveFile(std::u16string(kSimaSaveFilter));
+  if (!path || path->empty()) return SimaSaveOutcome::Cancelled;
+  *path = SimaSavePath(std::move(*path));
+  if (FileExists(*path) &&
+      ui.ShowMessage(u"すでにファイルが存在します．上書きしますか？", Buttons::YesNo) != Answer::Yes)
+    return SimaSaveOutcome::Declined;
+  WriteFileReplacing(*path, produce);
+  return SimaSaveOutcome::Saved;
+}
+
 }  // namespace
 
-bool BuildSimaRecords(const GridTable& pointList, GridTable& records, const SimaWriteOptions& options) {
+bool ForEachSimaRecord(const GridTable& pointList, const SimaWriteOptions& options,
+                       const std::function<bool(SimaRecordFields&)>& record) {
   if (pointList.Cell(1, 1).empty() || pointList.Cell(1, 2).empty() || pointList.Cell(1, 3).empty())
     return false;
   const TrailingNumber head = SplitTrailingNumber(options.nameHead);
   const int64_t start = StartNumber(head.digits);
   const std::u16string name = SimaFieldText(head.head);
-
-  records.SetRowCount(pointList.RowCount() + 2);
-  records.SetCell(1, 0, u"A00");
-  int k = 0;
+  auto coordinate = [&options](std::u16string_view text) {
+    return options.divideBy1000 ? CoordinateDividedBy1000(text) : SimaFieldText(text);
+  };
+  // Cells are copied out of the list at once into texts reused from row to row: no view into the
+  // list is held while it is read further.
+  std::u16string x, y, z;
+  SimaRecordFields fields;
   for (int r = 1; r < pointList.RowCount(); ++r) {
-    const CellText x = pointList.Cell(r, 1);
-    const CellText y = pointList.Cell(r, 2);
-    const CellText z = pointList.Cell(r, 3);
+    x.assign(pointList.Cell(r, 1));
+    y.assign(pointList.Cell(r, 2));
     if (x.empty() || y.empty()) continue;
-    ++k;
-    const std::u16string_view first = options.swapXY ? y : x;
-    const std::u16string_view second = options.swapXY ? x : y;
-    auto coordinate = [&](std::u16string_view text) {
-      return options.divideBy1000 ? CoordinateDividedBy1000(text) : SimaFieldText(text);
-    };
-    records.SetRow(k + 1, GridTable::Row{u"A01", PointNumber(r), name + FormatInt(start + r - 1),
-                                         coordinate(first), coordinate(second), coordinate(z)});
+    z.assign(pointList.Cell(r, 3));
+    // Every field is written again: the visitor may have taken the last record's texts.
+    fields[0] = u"A01";
+    fields[1] = PointNumber(r);
+    fields[2] = name + FormatInt(start + r - 1);
+    fields[3] = coordinate(options.swapXY ? y : x);
+    fields[4] = coordinate(options.swapXY ? x : y);
+    fields[5] = coordinate(z);
+    if (!record(fields)) break;
   }
+  return true;
+}
+
+bool BuildSimaRecords(const GridTable& pointList, GridTable& records, const SimaWriteOptions& options) {
+  int k = 0;
+  const bool made = ForEachSimaRecord(pointList, options, [&](SimaRecordFields& fields) {
+    // The grid is touched only from the first record on, once the list is known to make records.
+    if (k == 0) {
+      records.SetRowCount(pointList.RowCount() + 2);
+      records.SetCell(1, 0, u"A00");
+    }
+    ++k;
+    records.SetRow(k + 1, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+    return true;
+  });
+  if (!made) return false;
   records.SetRowCount(k + 3);
   records.SetCell(k + 2, 0, u"A99");
   for (int c = 1; c < kRecordFields; ++c) records.SetCell(k + 2, c, {});
@@ -83,25 +140,34 @@ std::string EncodeSimaFile(const std::vector<std::u16string>& lines) {
 }
 
 void ForEachSimaFileBlock(const GridTable& records, const std::function<void(std::string_view)>& block) {
-  // Encoded a block of lines at a time and handed on: a million records never have a list of
-  // lines, their whole text or all their bytes in memory. Blocks end at line ends, where the code
-  // page's state is plain.
-  constexpr size_t kBlockUnits = 64 * 1024;
-  std::u16string units = u"G00,01,,\r\nZ00,// AutoCAD座標読み取りデータ//,\r\n";
+  SimaBlockWriter file(block);
   const int last = records.RowCount() - 1;
   for (int r = 1; r <= last; ++r) {
     const int fields = r == 1 || r == last ? 1 : kRecordFields;
-    for (int c = 0; c < fields; ++c) {
-      units += SimaFieldText(records.Cell(r, c));
-      units += u',';
-    }
-    units += u"\r\n";
-    if (units.size() >= kBlockUnits) {
-      block(EncodeAnsi(units));
-      units.clear();
-    }
+    for (int c = 0; c < fields; ++c) file.Field(records.Cell(r, c));
+    file.EndLine();
   }
-  block(EncodeAnsi(units));
+  file.Finish();
+}
+
+bool ForEachSimaPointListBlock(const GridTable& pointList, const SimaWriteOptions& options,
+                               const std::function<void(std::string_view)>& block) {
+  // The lines of the grid BuildSimaRecords fills, as ForEachSimaFileBlock writes them: "A00" and
+  // "A99" with their first field only. No block is handed on before the records are known to be
+  // made: the first is full only well after the first record.
+  SimaBlockWriter file(block);
+  file.Field(u"A00");
+  file.EndLine();
+  const bool made = ForEachSimaRecord(pointList, options, [&file](SimaRecordFields& fields) {
+    for (const std::u16string& field : fields) file.Field(field);
+    file.EndLine();
+    return true;
+  });
+  if (!made) return false;
+  file.Field(u"A99");
+  file.EndLine();
+  file.Finish();
+  return true;
 }
 
 std::string SimaFileBytes(const GridTable& records) {
@@ -126,15 +192,23 @@ SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui) {
     emptyName = true;
   }
   if (emptyName) return SimaSaveOutcome::EmptyNames;
+  return AskAndWrite(ui, [&records](const ByteSink& sink) { ForEachSimaFileBlock(records, sink); });
+}
 
-  std::optional<std::u16string> path = ui.AskSaveFile(std::u16string(kSimaSaveFilter));
-  if (!path || path->empty()) return SimaSaveOutcome::Cancelled;
-  *path = SimaSavePath(std::move(*path));
-  if (FileExists(*path) &&
-      ui.ShowMessage(u"すでにファイルが存在します．上書きしますか？", Buttons::YesNo) != Answer::Yes)
-    return SimaSaveOutcome::Declined;
-  WriteFileReplacing(*path, [&records](const ByteSink& sink) { ForEachSimaFileBlock(records, sink); });
-  return SimaSaveOutcome::Saved;
+std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, const SimaWriteOptions& options,
+                                                 UiHost& ui) {
+  // SaveSimaRecords refuses fewer than two records and a first record without all three
+  // coordinates: the first two records decide that.
+  int count = 0;
+  bool firstHasXYZ = false;
+  const bool made = ForEachSimaRecord(pointList, options, [&](SimaRecordFields& fields) {
+    if (++count == 1) firstHasXYZ = !fields[3].empty() && !fields[4].empty() && !fields[5].empty();
+    return count < 2;
+  });
+  if (!made) return std::nullopt;
+  if (count < 2 || !firstHasXYZ) return SimaSaveOutcome::TooFewRecords;
+  // Its check for empty names needs no walk: a made name is the head's text followed by a number.
+  return AskAndWrite(ui, [&](const ByteSink& sink) { ForEachSimaPointListBlock(pointList, options, sink); });
 }
 
 }  // namespace kelvo

@@ -1,7 +1,9 @@
 #pragma once
 // Building SIMA records from the point list into the SIMA write grid, and saving that grid.
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,17 @@ struct SimaWriteOptions {
   std::u16string nameHead = u"A1";  // the first point's name; its trailing number counts up
   bool operator==(const SimaWriteOptions&) const = default;
 };
+
+// The six field texts of one "A01" record, as the SIMA write grid holds them.
+using SimaRecordFields = std::array<std::u16string, 6>;
+
+// The one rule for the "A01" records of a point list, for every place that makes them: calls
+// `record` with the fields of each in order, one per row that has X and Y (numbered and named
+// after the row, so skipped rows leave gaps), until `record` returns false. Returns false without
+// calling it when the first row lacks X, Y or Z. A name head whose number does not fit 32 bits
+// raises ConversionError before the first call.
+bool ForEachSimaRecord(const GridTable& pointList, const SimaWriteOptions& options,
+                       const std::function<bool(SimaRecordFields&)>& record);
 
 // Fills the grid with "A00", one "A01" record per point list row that has X and Y (numbered and
 // named after the row, so skipped rows leave gaps) and "A99". Does nothing and returns false
@@ -39,11 +52,25 @@ void ForEachSimaFileBlock(const GridTable& records, const std::function<void(std
 // The name the save writes to for a chosen name: ".sim" appended when it has no extension.
 std::u16string SimaSavePath(std::u16string chosen);
 
+// The bytes of the file SimaFileBytes gives for the records BuildSimaRecords would make from the
+// point list, handed over in blocks of whole lines as they are made from the list's rows: neither
+// the records nor the file's lines or bytes are ever held whole. Returns false without calling
+// `block` when the first row lacks X, Y or Z; a head beyond 32 bits raises ConversionError first.
+bool ForEachSimaPointListBlock(const GridTable& pointList, const SimaWriteOptions& options,
+                               const std::function<void(std::string_view)>& block);
+
 enum class SimaSaveOutcome { Saved, TooFewRecords, EmptyNames, Cancelled, Declined };
 
 // The save command: checks the records (one message per empty name), asks for the file name and
 // whether to replace an existing file, and writes it. A failing write raises FileError and
 // leaves any existing file as it was.
 SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui);
+
+// What building the records from the point list and saving them with SaveSimaRecords does, with
+// the same outcome, messages, questions and file, but the records streamed into the file instead
+// of a grid. The checks are decided from the list before anything is asked or written. Nothing
+// (and no question) when the first row lacks X, Y or Z.
+std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, const SimaWriteOptions& options,
+                                                 UiHost& ui);
 
 }  // namespace kelvo

@@ -356,6 +356,34 @@ TEST_F(BatchMatchesWindow, SimaWriteRefusesWhatTheWriterTabRefuses) {
   }
 }
 
+// The checks are made on the list before the file is opened: a refused write leaves the file
+// that was there as it was.
+TEST_F(BatchMatchesWindow, SimaWriteRefusedKeepsTheExistingFile) {
+  struct Refusal {
+    const char* what;
+    Rows rows;
+    std::vector<std::u16string> options;
+    int status;
+  };
+  const Rows two = {{u"P1", u"1", u"2", u"3"}, {u"P2", u"4", u"5", u"6"}};
+  for (const Refusal& r : {
+           Refusal{"a single point", {{u"P1", u"1", u"2", u"3"}}, {}, kBatchRefused},
+           Refusal{
+               "no Z in the first row", {{u"P1", u"1", u"2"}, {u"P2", u"4", u"5", u"6"}}, {}, kBatchRefused},
+           Refusal{"a head beyond 32 bits", two, {u"--head", u"P99999999999"}, kBatchError},
+       }) {
+    SCOPED_TRACE(r.what);
+    const std::u16string out = folder_.File(u"kept.sim");
+    batch_test::WriteBytes(out, "old");
+    std::vector<std::u16string> args = {u"sima-write", WriteList(r.rows), u"-o", out};
+    args.insert(args.end(), r.options.begin(), r.options.end());
+    const BatchResult batch = Batch(args);
+    EXPECT_EQ(batch.status, r.status) << batch.err;
+    EXPECT_EQ(batch.out, "");
+    EXPECT_EQ(ReadBytes(out), "old");
+  }
+}
+
 TEST_F(BatchMatchesWindow, ListCommandsGiveTheMenusRenumberedList) {
   const Rows rows = {{u"P10", u"1", u"1", u"0", u"7"}, {u"P2", u"2", u"2", u"0", u"8"},
                      {u"Q1", u"3", u"3", u"0", u"9"},  {u"P1", u"4", u"4", u"0", u"1"},

@@ -50,16 +50,22 @@ void BM_ReadSimaFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSimaFile)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The SIMA/W tab's work on a million points given in whole millimetres: the records built, then
-// the file encoded and saved.
-void BM_WriteSimaFile(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
+// A point list of `count` points given in whole millimetres.
+GridTable MillimetreList(int count) {
   GridTable list(count + 1, 5);
   std::mt19937 random(2);
   std::uniform_int_distribution<int> millimetres(-99999999, 99999999);
   for (int r = 1; r <= count; ++r)
     list.SetRow(r, {u"境界" + FormatInt(r), FormatInt(millimetres(random)), FormatInt(millimetres(random)),
                     FormatInt(millimetres(random) / 1000), FormatInt(r)});
+  return list;
+}
+
+// The SIMA/W tab's work on a million points given in whole millimetres: the records built, then
+// the file encoded and saved.
+void BM_WriteSimaFile(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const GridTable list = MillimetreList(count);
   const auto path = std::filesystem::temp_directory_path() / "kelvo_bench_written.sim";
   for (auto _ : state) {
     GridTable records(2, 6);
@@ -71,6 +77,20 @@ void BM_WriteSimaFile(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_WriteSimaFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// kelvo-batch's way to the same file: the records made from the list as they are written.
+void BM_StreamSimaFile(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const GridTable list = MillimetreList(count);
+  const auto path = std::filesystem::temp_directory_path() / "kelvo_bench_streamed.sim";
+  for (auto _ : state)
+    WriteFileReplacing(path.u16string(),
+                       [&list](const ByteSink& sink) { ForEachSimaPointListBlock(list, {}, sink); });
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  state.SetItemsProcessed(state.iterations() * count);
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_StreamSimaFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace kelvo

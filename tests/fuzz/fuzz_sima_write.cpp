@@ -1,6 +1,6 @@
 // Writing a SIMA file from any point list (names and coordinates of any UTF-16 units, any name
 // head, both switches): the file read back has every record, field for field, as written through
-// the code page.
+// the code page, and the file streamed from the list has the same bytes.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -42,6 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const std::string file = EncodeSimaFile(SimaFileLines(written));
+
+  // kelvo-batch writes the same file straight from the list, without the grid.
+  std::string streamed;
+  fuzz::Expect(ForEachSimaPointListBlock(pointList, options,
+                                         [&streamed](std::string_view block) { streamed += block; }),
+               "the stream takes the list the grid takes");
+  fuzz::Expect(streamed == file, "the streamed file is the grid's file");
 
   // The SIMA grid of the window: six columns.
   GridTable read(2, 6), readPoints(2, 5);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "base/numbers.h"
 #include "platform/errors.h"
 #include "sima/sima_fixture.h"
@@ -152,6 +155,95 @@ TEST(BuildSimaRecords, KeepsCommasAndLineBreaksOutOfTheFields) {
   EXPECT_EQ(records.RowTexts(2), (Row{u"A01", u"    1", u"A-1", u"1，234", u"5  6", u"7 8"}));
 }
 
+TEST(ForEachSimaRecord, GivesTheGridsRecordsInOrderUntilTold) {
+  const GridTable list =
+      PointListOf({{u"1", u"2", u"3"}, {u"", u"5", u"6"}, {u"7", u"8", u""}, {u"10", u"11", u"12"}});
+  const GridTable records = Built(list, Options(true, true));
+  for (int wanted : {1, 2, 3}) {
+    std::vector<Row> given;
+    EXPECT_TRUE(ForEachSimaRecord(list, Options(true, true), [&](SimaRecordFields& fields) {
+      given.emplace_back(fields.begin(), fields.end());
+      return static_cast<int>(given.size()) < wanted;
+    }));
+    ASSERT_EQ(given.size(), static_cast<size_t>(wanted));
+    for (int k = 0; k < wanted; ++k) EXPECT_EQ(given[k], records.RowTexts(k + 2)) << wanted << " " << k;
+  }
+  // A visitor that takes the texts away still gets whole records after.
+  std::vector<Row> taken;
+  ForEachSimaRecord(list, Options(true, true), [&](SimaRecordFields& fields) {
+    taken.emplace_back(std::make_move_iterator(fields.begin()), std::make_move_iterator(fields.end()));
+    return true;
+  });
+  ASSERT_EQ(taken.size(), 3u);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(taken[k], records.RowTexts(k + 2));
+}
+
+// The file as streamed from the point list against the grid built from it and saved, over lists
+// and every switch and kind of name head.
+TEST(ForEachSimaPointListBlock, GivesTheBytesOfTheBuiltGrid) {
+  std::vector<std::vector<std::u16string>> longRows;
+  for (int r = 1; r <= 5000; ++r) {
+    if (r % 97 == 0)
+      longRows.push_back({u"", FormatInt(r), FormatInt(r)});
+    else if (r % 89 == 0)
+      longRows.push_back({FormatInt(r), u"", FormatInt(r)});
+    else
+      longRows.push_back({u"-" + FormatInt(r * 1234), r % 7 == 0 ? u"1,5" : FormatInt(r * 17),
+                          r % 3 == 0 ? u"" : FormatInt(r)});
+  }
+  struct List {
+    const char* what;
+    GridTable points;
+  } lists[] = {
+      {"the example", ExampleList()},
+      {"rows without X or Y between and at the end", PointListOf({{u"1", u"2", u"3"},
+                                                                  {u"", u"5", u"6"},
+                                                                  {u"7", u"", u"9"},
+                                                                  {u"10", u"11", u""},
+                                                                  {u"", u"", u""},
+                                                                  {u"13", u"14", u"15"},
+                                                                  {u"16", u"", u"18"}})},
+      {"a single record", PointListOf({{u"1", u"2", u"3"}, {u"4", u"", u"6"}})},
+      {"decimals, exponents, blanks and no numbers",
+       PointListOf(
+           {{u"123.4", u" 2000", u"x"}, {u"1e3", u"-0.0005", u"+7"}, {u"abc", u"1.5e-400", u"9e999"}})},
+      {"commas, line breaks and tabs in the coordinates",
+       PointListOf({{u"1,234", u"5\r\n6", u"7\t8"}, {u"境界", u"𠮷,", u"\x7F"}})},
+      {"thousands of rows over several blocks", PointListOf(longRows)},
+  };
+  const std::u16string heads[] = {u"A1",    u"PT",   u"",        u"100",        u"P001",
+                                  u"境界1", u"A,B1", u"𠮷\r\n9", u"K2147483647"};
+  for (const List& list : lists) {
+    for (bool divide : {true, false}) {
+      for (bool swap : {true, false}) {
+        for (const std::u16string& head : heads) {
+          SCOPED_TRACE(std::string(list.what) + " divide " + std::to_string(divide) + " swap " +
+                       std::to_string(swap) + " head " + ToUtf8(head));
+          const SimaWriteOptions options = Options(divide, swap, head);
+          const std::string expected = SimaFileBytes(Built(list.points, options));
+          std::string streamed;
+          ASSERT_TRUE(ForEachSimaPointListBlock(list.points, options,
+                                                [&streamed](std::string_view block) { streamed += block; }));
+          EXPECT_TRUE(streamed == expected) << FirstDifference(streamed, expected);
+        }
+      }
+    }
+  }
+}
+
+TEST(ForEachSimaPointListBlock, HandsOverNothingForWhatTheBuildRefuses) {
+  int blocks = 0;
+  auto count = [&blocks](std::string_view) { ++blocks; };
+  EXPECT_FALSE(ForEachSimaPointListBlock(PointListOf({{u"1", u"2", u""}, {u"4", u"5", u"6"}}), {}, count));
+  EXPECT_FALSE(ForEachSimaPointListBlock(PointListGrid(1), {}, count));
+  // Refused before the head is looked at, as the build does.
+  EXPECT_FALSE(ForEachSimaPointListBlock(PointListOf({{u"", u"2", u"3"}, {u"4", u"5", u"6"}}),
+                                         Options(true, true, u"P99999999999"), count));
+  EXPECT_THROW(ForEachSimaPointListBlock(ExampleList(), Options(true, true, u"P99999999999"), count),
+               ConversionError);
+  EXPECT_EQ(blocks, 0);
+}
+
 class SimaSave : public ScratchFolder {
  protected:
   standin::RecordingUiHost ui;
@@ -259,6 +351,125 @@ TEST_F(SimaSave, AFileReadWithTimes1000AndWrittenWith1Over1000KeepsEveryDigit) {
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[3], u"A01,    1,P1,12.3456,-67.891,0.001,");
   EXPECT_EQ(lines[4], u"A01,    2,P2,-1234.5678,98765.4321,10.250,");
+}
+
+// Saving straight from the point list against building the grid and saving that: the same
+// outcome, the same messages and questions in the same order, the same files left behind.
+class SimaSaveOfAPointList : public ScratchFolder {
+ protected:
+  struct Way {
+    std::optional<SimaSaveOutcome> outcome;
+    std::vector<std::u16string> events;
+    std::vector<std::pair<std::string, std::string>> files;  // name and bytes
+  };
+
+  // Runs one way in a folder of its own; the dialog answers name files in that folder.
+  Way Run(bool streamed, const GridTable& list, const SimaWriteOptions& options,
+          const std::vector<std::optional<std::string>>& saveFiles, const std::vector<Answer>& answers,
+          const std::map<std::string, std::string>& existing) {
+    const std::string sub = streamed ? "streamed" : "built";
+    std::filesystem::create_directory(folder_ / sub);
+    for (const auto& [name, bytes] : existing) Write(sub + "/" + name, bytes);
+    standin::RecordingUiHost ui;
+    for (const auto& file : saveFiles) {
+      if (!file || file->empty())
+        ui.saveFiles.push_back(file ? std::optional(std::u16string()) : std::nullopt);
+      else
+        ui.saveFiles.push_back(Path(sub + "/" + *file));
+    }
+    ui.answers.assign(answers.begin(), answers.end());
+    Way way;
+    if (streamed) {
+      way.outcome = SaveSimaPointList(list, options, ui);
+    } else {
+      GridTable records = SimaGrid();
+      if (BuildSimaRecords(list, records, options)) way.outcome = SaveSimaRecords(records, ui);
+    }
+    for (const auto& event : ui.events()) way.events.push_back(event.what + u": " + event.text);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / sub))
+      way.files.emplace_back(entry.path().filename(), entry.is_regular_file()
+                                                          ? Read(sub + "/" + entry.path().filename().string())
+                                                          : "");
+    std::sort(way.files.begin(), way.files.end());
+    return way;
+  }
+};
+
+TEST_F(SimaSaveOfAPointList, DoesWhatTheBuiltGridsSaveDoes) {
+  const GridTable two = PointListOf({{u"12345", u"67890", u"100"}, {u"-500", u"250", u""}});
+  const GridTable oneWithXY = PointListOf({{u"1", u"2", u"3"}, {u"", u"5", u"6"}, {u"7", u"", u"9"}});
+  const GridTable noZFirst = PointListOf({{u"1", u"2", u""}, {u"4", u"5", u"6"}});
+  struct Case {
+    const char* what;
+    const GridTable& list;
+    SimaWriteOptions options;
+    std::vector<std::optional<std::string>> saveFiles;
+    std::vector<Answer> answers;
+    std::map<std::string, std::string> existing;
+  } cases[] = {
+      {"saved under the name chosen, .sim added", two, Options(true, true, u"境界1"), {"genba"}, {}, {}},
+      {"saved as it stands, no head digits", two, Options(false, false, u"PT"), {"a.sim"}, {}, {}},
+      {"an existing file replaced", two, {}, {"old.sim"}, {Answer::Yes}, {{"old.sim", "old"}}},
+      {"an existing file kept", two, {}, {"old.sim"}, {Answer::No}, {{"old.sim", "old"}}},
+      {"the dialog cancelled", two, {}, {std::nullopt}, {}, {}},
+      {"the dialog giving no name", two, {}, {""}, {}, {}},
+      {"a single record with X and Y", oneWithXY, {}, {"one.sim"}, {}, {{"one.sim", "old"}}},
+      {"no Z in the first row", noZFirst, {}, {"noz.sim"}, {}, {{"noz.sim", "old"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Way built = Run(false, c.list, c.options, c.saveFiles, c.answers, c.existing);
+    const Way streamed = Run(true, c.list, c.options, c.saveFiles, c.answers, c.existing);
+    EXPECT_EQ(streamed.outcome, built.outcome);
+    EXPECT_EQ(streamed.events, built.events);
+    EXPECT_EQ(streamed.files, built.files);
+    std::filesystem::remove_all(folder_ / "built");
+    std::filesystem::remove_all(folder_ / "streamed");
+  }
+}
+
+TEST_F(SimaSaveOfAPointList, DecidesEveryRefusalBeforeAskingOrWriting) {
+  Write("old.sim", "old");
+  struct Case {
+    const char* what;
+    GridTable list;
+    SimaWriteOptions options;
+    std::optional<SimaSaveOutcome> outcome;
+  } cases[] = {
+      {"no Z in the first row", PointListOf({{u"1", u"2", u""}, {u"4", u"5", u"6"}}), {}, std::nullopt},
+      {"no rows", PointListGrid(1), {}, std::nullopt},
+      {"a single record", PointListOf({{u"1", u"2", u"3"}}), {}, SimaSaveOutcome::TooFewRecords},
+      {"a single record with X and Y",
+       PointListOf({{u"1", u"2", u"3"}, {u"4", u"", u"6"}}),
+       {},
+       SimaSaveOutcome::TooFewRecords},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    standin::RecordingUiHost ui;
+    ui.saveFiles.push_back(Path("old.sim"));
+    ui.answers.push_back(Answer::Yes);
+    EXPECT_EQ(SaveSimaPointList(c.list, c.options, ui), c.outcome);
+    EXPECT_TRUE(ui.events().empty());
+  }
+  standin::RecordingUiHost ui;
+  ui.saveFiles.push_back(Path("old.sim"));
+  ui.answers.push_back(Answer::Yes);
+  EXPECT_THROW(SaveSimaPointList(ExampleList(), Options(true, true, u"P99999999999"), ui), ConversionError);
+  EXPECT_TRUE(ui.events().empty());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"old.sim"}));
+  EXPECT_EQ(Read("old.sim"), "old");
+}
+
+TEST_F(SimaSaveOfAPointList, AFailedWriteLeavesNothingHalfWritten) {
+  std::filesystem::create_directory(folder_ / "taken.sim");
+  standin::RecordingUiHost ui;
+  ui.saveFiles = {Path("taken.sim"), Path("no/such/folder/x.sim")};
+  ui.answers = {Answer::Yes};
+  EXPECT_THROW(SaveSimaPointList(ExampleList(), {}, ui), FileError);
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "taken.sim"));
+  EXPECT_THROW(SaveSimaPointList(ExampleList(), {}, ui), FileError);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"taken.sim"}));
 }
 
 }  // namespace
