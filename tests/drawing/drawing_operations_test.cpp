@@ -6,11 +6,14 @@
 #include "drawing/plot_dxf.h"
 #include "drawing/scratch_file.h"
 #include "drawing_test_support.h"
+#include "every_kind_of_entity.h"
 #include "fake_cad.h"
 #include "platform/errors.h"
 
 namespace kelvo {
 namespace {
+
+using drawing_test::EveryKind;
 
 using drawing_test::FakeCad;
 using drawing_test::PointList;
@@ -19,13 +22,6 @@ using Log = std::vector<std::string>;
 
 GridTable TwoRows() {
   return PointList({{u"A-1", u"100", u"200", u"10", u"1"}, {u"A-2", u"150.5", u"250.25", u"11", u"2"}});
-}
-
-PlotOptions EveryKind() {
-  PlotOptions o;
-  o.polylines = o.closed = o.threeD = true;
-  o.points = o.circles = o.names = o.coordinates = true;
-  return o;
 }
 
 class DrawingOperations : public testing::Test {

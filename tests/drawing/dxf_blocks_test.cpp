@@ -15,9 +15,12 @@
 #include "drawing/plot_dxf.h"
 #include "drawing/table_dxf_blocks.h"
 #include "drawing_test_support.h"
+#include "every_kind_of_entity.h"
 
 namespace kelvo {
 namespace {
+
+using drawing_test::EveryKind;
 
 // Rows whose values put every rule of the plot to work: groups that change inside and at the
 // edges of blocks, blank and awkward names, unreadable and extreme numbers, gaps in PLOT No.
@@ -39,13 +42,6 @@ GridTable AwkwardList(int rows) {
   grid.SetCell(1, 0, u"A-1");  // groups by the prefix "A"
   grid.SetCell(1, 1, u"10");   // a first X, as a plot needs
   return grid;
-}
-
-PlotOptions EveryKind() {
-  PlotOptions o;
-  o.polylines = o.closed = o.threeD = true;
-  o.points = o.circles = o.names = o.coordinates = true;
-  return o;
 }
 
 // The entities as the appenders write them group by group: what the blocks must match byte for byte.

@@ -4,21 +4,17 @@
 
 #include "drawing/dxf_entities.h"
 #include "drawing_test_support.h"
+#include "every_kind_of_entity.h"
 
 namespace kelvo {
 namespace {
+
+using drawing_test::EveryKind;
 
 using drawing_test::EntitiesOfType;
 using drawing_test::EntityAt;
 using drawing_test::PointList;
 using drawing_test::Tags;
-
-PlotOptions EveryKind() {
-  PlotOptions o;
-  o.polylines = o.closed = o.threeD = true;
-  o.points = o.circles = o.names = o.coordinates = true;
-  return o;
-}
 
 GridTable TwoRows() {
   return PointList({{u"A-1", u"100", u"200", u"10", u"1"}, {u"A-2", u"150.5", u"250.25", u"11", u"2"}});

@@ -6,6 +6,7 @@
 #include "cadlink/command_line_channel.h"
 #include "drawing/drawing_operations.h"
 #include "drawing_test_support.h"
+#include "every_kind_of_entity.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/recording_ui_host.h"
 #include "standin/standin_automation.h"
@@ -13,6 +14,8 @@
 
 namespace kelvo {
 namespace {
+
+using drawing_test::EveryKind;
 
 using drawing_test::PointList;
 using standin::Entity;
@@ -49,13 +52,6 @@ GridTable Square() {
                     {u"A-2", u"10", u"0", u"2", u"2"},
                     {u"境界-1", u"10", u"10", u"3", u"3"},
                     {u"境界-2", u"0", u"10", u"4", u"4"}});
-}
-
-PlotOptions EveryKind() {
-  PlotOptions o;
-  o.polylines = o.closed = o.threeD = true;
-  o.points = o.circles = o.names = o.coordinates = true;
-  return o;
 }
 
 TEST_F(DrawingIntoTheStandinCad, APlotLeavesEveryKindOnItsLayer) {
