@@ -14,7 +14,6 @@ namespace kelvo {
 namespace {
 
 using drawing_test::EveryKind;
-
 using drawing_test::FakeCad;
 using drawing_test::PointList;
 using drawing_test::ReadBinaryFile;

@@ -10,7 +10,6 @@ namespace kelvo {
 namespace {
 
 using drawing_test::EveryKind;
-
 using drawing_test::EntitiesOfType;
 using drawing_test::EntityAt;
 using drawing_test::PointList;

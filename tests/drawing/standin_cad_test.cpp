@@ -16,7 +16,6 @@ namespace kelvo {
 namespace {
 
 using drawing_test::EveryKind;
-
 using drawing_test::PointList;
 using standin::Entity;
 using standin::EntityKind;
