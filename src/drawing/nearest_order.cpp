@@ -40,6 +40,8 @@ namespace kelvo {
 namespace {
 
 constexpr size_t kBlock = 64;
+// Positions the chain by positions looks at one by one before it searches its tree.
+constexpr uint32_t kLookAhead = 128;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Below this squared distance the root may fall short of double's full precision.
 constexpr long double kSmallSquare = 0x1p-960L;
@@ -276,15 +278,29 @@ void ChainByPositions(PlotList& list, size_t first, size_t end) {
     const uint32_t anchorAt = at[i];
     remaining.Remove(anchorAt);
     const TAcadPoint anchor = c.points[anchorAt];
+    const double ax = c.xs[anchorAt], ay = c.ys[anchorAt];
     nearer.assign(1, at[i + 1]);
-    for (;;) {
-      Best best(Square(anchor, c.points[nearer.back()]));
-      const uint32_t next = remaining.FirstWithin(
-          c.xs[anchorAt], c.ys[anchorAt], NotNearerLimit(best.Square(), c.margin),
-          [&](const RemainingPointsIndex::FullBox& box) { return best.IsBeatenBy(SquareGap(anchor, box)); },
-          [&](uint32_t k) { return best.IsBeatenBy(Square(anchor, c.points[k])); });
+    for (uint32_t latest = i + 1;;) {
+      Best best(Square(anchor, c.points[at[latest]]));
+      const double limit = NotNearerLimit(best.Square(), c.margin);
+      const auto isNearer = [&](uint32_t k) {
+        const double dx = c.xs[k] - ax, dy = c.ys[k] - ay;
+        return dx * dx + dy * dy <= limit && best.IsBeatenBy(Square(anchor, c.points[k]));
+      };
+      // Where the chain has shifted entries along, the next one mostly stands a few positions
+      // behind, and looking at those is cheaper than a search of the tree.
+      const uint32_t aheadEnd = std::min(count, latest + 1 + kLookAhead);
+      uint32_t next = RemainingPointsIndex::kNone;
+      for (uint32_t p = latest + 1; p < aheadEnd && next == RemainingPointsIndex::kNone; ++p)
+        if (isNearer(at[p])) next = at[p];
+      if (next == RemainingPointsIndex::kNone && aheadEnd < count)
+        next = remaining.FirstWithin(
+            ax, ay, limit,
+            [&](const RemainingPointsIndex::FullBox& box) { return best.IsBeatenBy(SquareGap(anchor, box)); },
+            isNearer);
       if (next == RemainingPointsIndex::kNone) break;
       nearer.push_back(next);
+      latest = positionOf[next];
     }
     if (nearer.size() == 1) continue;
     from.resize(nearer.size());

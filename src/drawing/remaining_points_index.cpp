@@ -107,8 +107,12 @@ void RemainingPointsIndex::SetPositions(const std::vector<uint32_t>& positionOf,
 }
 
 void RemainingPointsIndex::Move(uint32_t point, uint32_t position) {
-  positionAt_[slotOf_[point]] = position;
-  RenewFirst(leafOf_[point]);
+  uint32_t& at = positionAt_[slotOf_[point]];
+  const bool earlier = position < at;
+  at = position;
+  // A later position leaves every node's first position at most the truth, which is all a search
+  // needs; the next removal below a node brings it up to date.
+  if (earlier) RenewFirst(leafOf_[point]);
 }
 
 uint32_t RemainingPointsIndex::LeafFirst(const Node& leaf) const {
