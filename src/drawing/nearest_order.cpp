@@ -5,22 +5,18 @@
 // where it stands depends on every swap before.
 //
 // Each group is chained over its own run of positions (groups are contiguous), with the
-// coordinates also held as doubles, in one of three ways:
+// coordinates also held as doubles, in one of two ways:
 // - By a k-d tree of the entries not yet chained: each step takes the nearest one, measured
 //   exactly as the scan measures it. As long as no step finds two entries equally near, that is
 //   the scan's order, whatever the swaps did; the first step that does gives the group to the
-//   second way, from its start, since where the entries stand then depends on every step before.
-// - By a k-d tree that also knows where each entry stands. At each step the scan moves only the
-//   entries strictly nearer than every one standing before them, and each of those is the
-//   first-standing entry strictly nearer than the one before it, which the tree finds from the
-//   lowest position each of its parts holds. Where the doubles cannot tell equal distances from
-//   unequal ones, the parts' boxes in full coordinates, measured as the scan measures, rule out
-//   those whose points are all as far as the best or farther; so repeated points and regular
-//   grids, where nearly every step ties, cost a few searches of the tree per step.
-// - By the scan itself, swap for swap, for short groups: made cheap in its measuring, an entry is
-//   measured exactly (the square PointDistance2D takes the root of; the root itself only where
-//   two squares are a hair apart) only when a cheap double estimate cannot rule it out, and
-//   blocks of positions whose bounding box lies beyond the best distance are passed over whole.
+//   second way.
+// - By the scan itself, swap for swap, made cheap in its measuring: an entry is measured exactly
+//   (the square PointDistance2D takes the root of; the root itself only where two squares are a
+//   hair apart) only when a cheap double estimate cannot rule it out, and blocks of positions
+//   whose bounding box lies beyond the best distance are passed over whole. Where entries tie,
+//   the scan's swaps are themselves many more than the entries (on a regular grid in rows, about
+//   a row's length at every step), and every one of them decides later ties, so no way that
+//   follows where the entries stand does much less than the swaps.
 // The double estimates' thresholds carry margins for every rounding between the doubles and the exact
 // distance, so nothing that the scan would choose is passed over. Differences too small for
 // double (read from texts such as "1e-1773") round to distances of 0 or to the few digits of the
@@ -40,8 +36,6 @@ namespace kelvo {
 namespace {
 
 constexpr size_t kBlock = 64;
-// Positions the chain by positions looks at one by one before it searches its tree.
-constexpr uint32_t kLookAhead = 128;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Below this squared distance the root may fall short of double's full precision.
 constexpr long double kSmallSquare = 0x1p-960L;
@@ -247,74 +241,6 @@ bool ChainByIndex(PlotList& list, size_t first, size_t end) {
   return true;
 }
 
-// Never more than Square(a, p) for any p in the box: rounding keeps the order of what it rounds,
-// so every difference, square and sum is at least the one to the box's edge.
-long double SquareGap(const TAcadPoint& a, const RemainingPointsIndex::FullBox& box) {
-  const long double gy = a.y < box.minY ? box.minY - a.y : a.y > box.maxY ? a.y - box.maxY : 0.0L;
-  const long double gx = a.x < box.minX ? box.minX - a.x : a.x > box.maxX ? a.x - box.maxX : 0.0L;
-  return gy * gy + gx * gx;
-}
-
-// The scan at positions first to end - 1 with its swaps, each step's from a k-d tree that knows
-// where every entry stands. A step changes the places of only the entries strictly nearer than
-// all standing before them (the first measured against the entry at the next position): each
-// moves to where the next of them stood, and the last, the one chosen, to the next position.
-// Every entry standing before one of them is farther, so the next is the first-standing of the
-// entries strictly nearer than it, which the tree finds.
-void ChainByPositions(PlotList& list, size_t first, size_t end) {
-  const Coordinates c = CoordinatesOf(list, first, end);
-  const auto count = static_cast<uint32_t>(end - first);
-  std::vector<uint32_t> at(count), positionOf(count);
-  std::vector<long double> fullXs(count), fullYs(count);
-  for (uint32_t k = 0; k < count; ++k) {
-    at[k] = positionOf[k] = k;
-    fullXs[k] = c.points[k].x;
-    fullYs[k] = c.points[k].y;
-  }
-  RemainingPointsIndex remaining(c.xs, c.ys);
-  remaining.SetPositions(positionOf, fullXs, fullYs);
-  std::vector<uint32_t> nearer, from;
-  for (uint32_t i = 0; i + 1 < count; ++i) {
-    const uint32_t anchorAt = at[i];
-    remaining.Remove(anchorAt);
-    const TAcadPoint anchor = c.points[anchorAt];
-    const double ax = c.xs[anchorAt], ay = c.ys[anchorAt];
-    nearer.assign(1, at[i + 1]);
-    for (uint32_t latest = i + 1;;) {
-      Best best(Square(anchor, c.points[at[latest]]));
-      const double limit = NotNearerLimit(best.Square(), c.margin);
-      const auto isNearer = [&](uint32_t k) {
-        const double dx = c.xs[k] - ax, dy = c.ys[k] - ay;
-        return dx * dx + dy * dy <= limit && best.IsBeatenBy(Square(anchor, c.points[k]));
-      };
-      // Where the chain has shifted entries along, the next one mostly stands a few positions
-      // behind, and looking at those is cheaper than a search of the tree.
-      const uint32_t aheadEnd = std::min(count, latest + 1 + kLookAhead);
-      uint32_t next = RemainingPointsIndex::kNone;
-      for (uint32_t p = latest + 1; p < aheadEnd && next == RemainingPointsIndex::kNone; ++p)
-        if (isNearer(at[p])) next = at[p];
-      if (next == RemainingPointsIndex::kNone && aheadEnd < count)
-        next = remaining.FirstWithin(
-            ax, ay, limit,
-            [&](const RemainingPointsIndex::FullBox& box) { return best.IsBeatenBy(SquareGap(anchor, box)); },
-            isNearer);
-      if (next == RemainingPointsIndex::kNone) break;
-      nearer.push_back(next);
-      latest = positionOf[next];
-    }
-    if (nearer.size() == 1) continue;
-    from.resize(nearer.size());
-    for (size_t t = 0; t < nearer.size(); ++t) from[t] = positionOf[nearer[t]];
-    for (size_t t = 0; t < nearer.size(); ++t) {
-      const uint32_t to = t + 1 < nearer.size() ? from[t + 1] : from[0];
-      at[to] = nearer[t];
-      positionOf[nearer[t]] = to;
-      remaining.Move(nearer[t], to);
-    }
-  }
-  PlaceInOrder(list, first, at);
-}
-
 // The estimates need coordinates that doubles hold with room to square them.
 bool FitsTheEstimate(const PlotList& list) {
   return std::all_of(list.begin(), list.end(), [](const TPlotData& e) {
@@ -341,16 +267,10 @@ void OrderPlotListNearest(PlotList& list) {
     size_t end = begin + 1;
     while (end < n && list[end].grp == list[begin].grp) ++end;
     const size_t firstStep = std::max<size_t>(begin, 2);
-    // Short runs cost the scan little; the tree pays off beyond a few blocks. Without ties the
-    // positions do not matter, and the tree that ignores them is cheaper; with one, where the
-    // entries stand then depends on every step before, so the chain starts again.
+    // Short runs cost the scan little; the tree pays off beyond a few blocks.
     const bool byIndex = end - firstStep > 4 * kBlock && end - firstStep < (size_t{1} << 31);
-    if (firstStep + 1 < end) {
-      if (!byIndex)
-        RunChain(list, firstStep, end).Run();
-      else if (!ChainByIndex(list, firstStep, end))
-        ChainByPositions(list, firstStep, end);
-    }
+    if (firstStep + 1 < end && !(byIndex && ChainByIndex(list, firstStep, end)))
+      RunChain(list, firstStep, end).Run();
     begin = end;
   }
 }

@@ -44,7 +44,6 @@ uint32_t RemainingPointsIndex::Build(uint32_t begin, uint32_t end, uint32_t pare
   node.end = end;
   node.parent = parent;
   node.remaining = end - begin;
-  node.first = kNone;
   nodes_.push_back(node);
   if (end - begin <= kLeafSize) {
     for (uint32_t s = begin; s < end; ++s) leafOf_[pointAt_[s]] = self;
@@ -70,67 +69,6 @@ void RemainingPointsIndex::Remove(uint32_t point) {
   for (uint32_t n = leafOf_[point];; n = nodes_[n].parent) {
     --nodes_[n].remaining;
     if (n == 0) break;
-  }
-  if (!positionAt_.empty()) RenewFirst(leafOf_[point]);
-}
-
-void RemainingPointsIndex::SetPositions(const std::vector<uint32_t>& positionOf,
-                                        const std::vector<long double>& fullXs,
-                                        const std::vector<long double>& fullYs) {
-  if (nodes_.empty()) return;
-  positionAt_.resize(pointAt_.size());
-  for (size_t s = 0; s < pointAt_.size(); ++s) positionAt_[s] = positionOf[pointAt_[s]];
-  fullBoxes_.resize(nodes_.size());
-  // Children come after their parent, so going backwards finds them done.
-  for (size_t n = nodes_.size(); n-- > 0;) {
-    Node& node = nodes_[n];
-    FullBox& box = fullBoxes_[n];
-    if (node.IsLeaf()) {
-      box = {std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
-             std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity()};
-      for (uint32_t s = node.begin; s < node.end; ++s) {
-        const uint32_t p = pointAt_[s];
-        box.minX = std::min(box.minX, fullXs[p]);
-        box.maxX = std::max(box.maxX, fullXs[p]);
-        box.minY = std::min(box.minY, fullYs[p]);
-        box.maxY = std::max(box.maxY, fullYs[p]);
-      }
-      node.first = LeafFirst(node);
-    } else {
-      const FullBox& low = fullBoxes_[node.low];
-      const FullBox& high = fullBoxes_[node.high];
-      box = {std::min(low.minX, high.minX), std::max(low.maxX, high.maxX), std::min(low.minY, high.minY),
-             std::max(low.maxY, high.maxY)};
-      node.first = std::min(nodes_[node.low].first, nodes_[node.high].first);
-    }
-  }
-}
-
-void RemainingPointsIndex::Move(uint32_t point, uint32_t position) {
-  uint32_t& at = positionAt_[slotOf_[point]];
-  const bool earlier = position < at;
-  at = position;
-  // A later position leaves every node's first position at most the truth, which is all a search
-  // needs; the next removal below a node brings it up to date.
-  if (earlier) RenewFirst(leafOf_[point]);
-}
-
-uint32_t RemainingPointsIndex::LeafFirst(const Node& leaf) const {
-  uint32_t first = kNone;
-  for (uint32_t s = leaf.begin; s < leaf.end; ++s)
-    if (!removedAt_[s]) first = std::min(first, positionAt_[s]);
-  return first;
-}
-
-void RemainingPointsIndex::RenewFirst(uint32_t leaf) {
-  uint32_t first = LeafFirst(nodes_[leaf]);
-  for (uint32_t n = leaf;;) {
-    // Above a node whose first position stays, none changes.
-    if (nodes_[n].first == first) break;
-    nodes_[n].first = first;
-    if (n == 0) break;
-    n = nodes_[n].parent;
-    first = std::min(nodes_[nodes_[n].low].first, nodes_[nodes_[n].high].first);
   }
 }
 
