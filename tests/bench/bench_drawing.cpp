@@ -162,13 +162,13 @@ BENCHMARK(BM_OrderNearest_RegularGrid)
     ->Arg(1 << 14)
     ->Arg(320 * 320)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+    ->Complexity(benchmark::oNSquared);
 BENCHMARK(BM_OrderNearest_RegularGridShuffled)
     ->Arg(1 << 10)
     ->Arg(1 << 14)
     ->Arg(320 * 320)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+    ->Complexity(benchmark::oNSquared);
 // The definition's plain scan, for comparison.
 BENCHMARK(BM_OrderNearestByScan_MeasuredOrder)
     ->RangeMultiplier(4)
