@@ -13,8 +13,11 @@
 // - By the scan itself, swap for swap, made cheap in its measuring: an entry is measured exactly
 //   (the square PointDistance2D takes the root of; the root itself only where two squares are a
 //   hair apart) only when a cheap double estimate cannot rule it out, and blocks of positions
-//   whose bounding box lies beyond the best distance are passed over whole.
-// Both estimates' thresholds carry margins for every rounding between the doubles and the exact
+//   whose bounding box lies beyond the best distance are passed over whole. Where entries tie,
+//   the scan's swaps are themselves many more than the entries (on a regular grid in rows, about
+//   a row's length at every step), and every one of them decides later ties, so no way that
+//   follows where the entries stand does much less than the swaps.
+// The double estimates' thresholds carry margins for every rounding between the doubles and the exact
 // distance, so nothing that the scan would choose is passed over. Differences too small for
 // double (read from texts such as "1e-1773") round to distances of 0 or to the few digits of the
 // smallest doubles: there the squares say nothing, and only the rounded distances, compared as
@@ -85,38 +88,84 @@ double NotAsNearLimit(long double bestSquare, double margin) {
   return NotNearerLimit(bestSquare, margin) * (1 + 0x1p-30);
 }
 
-class RunChain {
+// The coordinates of the entries at positions first to end - 1, by their position then: in full
+// without z, and as doubles with the margin of their estimates.
+struct Coordinates {
+  std::vector<TAcadPoint> points;
+  std::vector<double> xs, ys;
+  double margin = 0;
+};
+
+Coordinates CoordinatesOf(const PlotList& list, size_t first, size_t end) {
+  Coordinates c;
+  const size_t count = end - first;
+  c.points.resize(count);
+  c.xs.resize(count);
+  c.ys.resize(count);
+  double largest = 0;
+  for (size_t k = 0; k < count; ++k) {
+    c.points[k] = {list[first + k].pt.x, list[first + k].pt.y, 0};
+    c.xs[k] = static_cast<double>(c.points[k].x);
+    c.ys[k] = static_cast<double>(c.points[k].y);
+    largest = std::max({largest, std::fabs(c.xs[k]), std::fabs(c.ys[k])});
+  }
+  c.margin = EstimateMargin(largest);
+  return c;
+}
+
+// The entries themselves move once, to the places the chain gave them: at[p] is the entry, by its
+// position when the chain began, that ends at position p.
+template <typename Index>
+void PlaceInOrder(PlotList& list, size_t first, const std::vector<Index>& at) {
+  PlotList ordered;
+  ordered.reserve(at.size());
+  for (const Index k : at) ordered.push_back(std::move(list[first + k]));
+  std::move(ordered.begin(), ordered.end(), list.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+// The best entry so far, compared as the scan compares: by its squared distance, and by its
+// rounded distance only when a near tie needs it.
+class Best {
  public:
-  RunChain(PlotList& list, size_t begin, size_t end)
-      : list_(list),
-        begin_(begin),
-        count_(end - begin),
-        at_(count_),
-        points_(count_),
-        xs_(count_),
-        ys_(count_),
-        boxes_((count_ + kBlock - 1) / kBlock) {
-    double largest = 0;
-    for (size_t k = 0; k < count_; ++k) {
-      at_[k] = k;
-      points_[k] = {list[begin + k].pt.x, list[begin + k].pt.y, 0};
-      xs_[k] = static_cast<double>(points_[k].x);
-      ys_[k] = static_cast<double>(points_[k].y);
-      largest = std::max({largest, std::fabs(xs_[k]), std::fabs(ys_[k])});
-      boxes_[k / kBlock].Add(xs_[k], ys_[k]);
+  explicit Best(long double square) : square_(square) {}
+  long double Square() const { return square_; }
+
+  // The distance is the square root rounded to double, which never decreases as the square grows:
+  // a square not below the best's gives no nearer entry, one clearly below it gives one, and only
+  // squares a hair apart need both distances.
+  bool IsBeatenBy(long double square) {
+    if (square >= square_) return false;
+    if (square > square_ * (1 - 0x1p-40L) || square_ < kSmallSquare) {
+      if (!rootKnown_) root_ = RoundedRoot(square_), rootKnown_ = true;
+      return RoundedRoot(square) < root_;
     }
-    margin_ = EstimateMargin(largest);
+    return true;
   }
 
-  void Run(size_t firstStep) {
-    for (size_t i = firstStep - begin_; i + 1 < count_; ++i) {
-      const TAcadPoint anchor = points_[i];
-      const double ax = xs_[i], ay = ys_[i];
-      // The best so far as its squared distance; its double distance only when a near tie needs it.
-      long double bestSquare = Square(anchor, points_[i + 1]);
-      double best = 0;
-      bool bestKnown = false;
-      double limit = NotNearerLimit(bestSquare, margin_);
+ private:
+  long double square_;
+  double root_ = 0;
+  bool rootKnown_ = false;
+};
+
+// The scan at positions first to end - 1, swap for swap.
+class RunChain {
+ public:
+  RunChain(PlotList& list, size_t first, size_t end)
+      : list_(list), first_(first), count_(end - first), at_(count_), c_(CoordinatesOf(list, first, end)) {
+    boxes_.resize((count_ + kBlock - 1) / kBlock);
+    for (size_t k = 0; k < count_; ++k) {
+      at_[k] = k;
+      boxes_[k / kBlock].Add(c_.xs[k], c_.ys[k]);
+    }
+  }
+
+  void Run() {
+    for (size_t i = 0; i + 1 < count_; ++i) {
+      const TAcadPoint anchor = c_.points[i];
+      const double ax = c_.xs[i], ay = c_.ys[i];
+      Best best(Square(anchor, c_.points[i + 1]));
+      double limit = NotNearerLimit(best.Square(), c_.margin);
       for (size_t j = i + 2; j < count_;) {
         const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
         if (boxes_[j / kBlock].SquaredGap(ax, ay) > limit) {
@@ -124,99 +173,71 @@ class RunChain {
           continue;
         }
         for (; j < blockEnd; ++j) {
-          const double dx = xs_[j] - ax, dy = ys_[j] - ay;
+          const double dx = c_.xs[j] - ax, dy = c_.ys[j] - ay;
           if (dx * dx + dy * dy > limit) continue;
-          const long double square = Square(anchor, points_[j]);
-          // The distance is the square root rounded to double, which never decreases as the
-          // square grows: a square not below the best's gives no nearer entry, one clearly below
-          // it gives one, and only squares a hair apart need both distances.
-          if (square >= bestSquare) continue;
-          if (square > bestSquare * (1 - 0x1p-40L) || bestSquare < kSmallSquare) {
-            if (!bestKnown) best = RoundedRoot(bestSquare), bestKnown = true;
-            if (!(RoundedRoot(square) < best)) continue;
-          }
+          const long double square = Square(anchor, c_.points[j]);
+          if (!best.IsBeatenBy(square)) continue;
           Swap(i + 1, j);
-          bestSquare = square;
-          bestKnown = false;
-          limit = NotNearerLimit(bestSquare, margin_);
+          best = Best(square);
+          limit = NotNearerLimit(square, c_.margin);
         }
       }
     }
-    // The entries themselves move once, to the places the scan gave them.
-    PlotList ordered;
-    ordered.reserve(count_);
-    for (size_t p = 0; p < count_; ++p) ordered.push_back(std::move(list_[begin_ + at_[p]]));
-    std::move(ordered.begin(), ordered.end(), list_.begin() + static_cast<std::ptrdiff_t>(begin_));
+    PlaceInOrder(list_, first_, at_);
   }
 
  private:
   void Swap(size_t a, size_t b) {
     std::swap(at_[a], at_[b]);
-    std::swap(points_[a], points_[b]);
-    std::swap(xs_[a], xs_[b]);
-    std::swap(ys_[a], ys_[b]);
-    boxes_[a / kBlock].Add(xs_[a], ys_[a]);
-    boxes_[b / kBlock].Add(xs_[b], ys_[b]);
+    std::swap(c_.points[a], c_.points[b]);
+    std::swap(c_.xs[a], c_.xs[b]);
+    std::swap(c_.ys[a], c_.ys[b]);
+    boxes_[a / kBlock].Add(c_.xs[a], c_.ys[a]);
+    boxes_[b / kBlock].Add(c_.xs[b], c_.ys[b]);
   }
 
   PlotList& list_;
-  size_t begin_, count_;
-  std::vector<size_t> at_;          // position -> the entry's position when the chain began
-  std::vector<TAcadPoint> points_;  // by position, z left out
-  std::vector<double> xs_, ys_;     // by position
+  size_t first_, count_;
+  std::vector<size_t> at_;  // position -> the entry's position when the chain began
+  Coordinates c_;           // by position
   std::vector<Box> boxes_;
-  double margin_ = 0;
 };
 
-// The chain of positions firstStep + 1 to end - 1 taken nearest first from a k-d tree; false,
-// with the list unchanged, when some step finds two entries equally near.
-bool ChainByIndex(PlotList& list, size_t firstStep, size_t end) {
-  const size_t first = firstStep + 1;
-  const size_t count = end - first;
-  std::vector<TAcadPoint> points(count);
-  std::vector<double> xs(count), ys(count);
-  TAcadPoint anchor{list[firstStep].pt.x, list[firstStep].pt.y, 0};
-  double largest =
-      std::max(std::fabs(static_cast<double>(anchor.x)), std::fabs(static_cast<double>(anchor.y)));
-  for (size_t k = 0; k < count; ++k) {
-    points[k] = {list[first + k].pt.x, list[first + k].pt.y, 0};
-    xs[k] = static_cast<double>(points[k].x);
-    ys[k] = static_cast<double>(points[k].y);
-    largest = std::max({largest, std::fabs(xs[k]), std::fabs(ys[k])});
-  }
-  const double margin = EstimateMargin(largest);
-  RemainingPointsIndex remaining(xs, ys);
+// The chain of positions first + 1 to end - 1 taken nearest first from a k-d tree; false, with
+// the list unchanged, when some step finds two entries equally near.
+bool ChainByIndex(PlotList& list, size_t first, size_t end) {
+  const Coordinates c = CoordinatesOf(list, first, end);
+  RemainingPointsIndex remaining(c.xs, c.ys);
   std::vector<uint32_t> chain;
-  chain.reserve(count);
-  while (remaining.RemainingCount() > 0) {
+  chain.reserve(end - first);
+  uint32_t at = 0;
+  for (;;) {
+    chain.push_back(at);
+    remaining.Remove(at);
+    if (remaining.RemainingCount() == 0) break;
+    const TAcadPoint anchor = c.points[at];
     double limit = kInfinity;
     bool found = false;
     uint32_t best = 0;
     double bestDistance = 0;
     int equallyNear = 0;
-    remaining.VisitWithin(static_cast<double>(anchor.x), static_cast<double>(anchor.y), limit,
-                          [&](uint32_t k, double) {
-                            const long double square = Square(anchor, points[k]);
-                            const double distance = RoundedRoot(square);
-                            if (!found || distance < bestDistance) {
-                              found = true;
-                              best = k;
-                              bestDistance = distance;
-                              equallyNear = 1;
-                              limit = NotAsNearLimit(square, margin);
-                            } else if (distance == bestDistance) {
-                              ++equallyNear;
-                            }
-                          });
+    remaining.VisitWithin(c.xs[at], c.ys[at], limit, [&](uint32_t k, double) {
+      const long double square = Square(anchor, c.points[k]);
+      const double distance = RoundedRoot(square);
+      if (!found || distance < bestDistance) {
+        found = true;
+        best = k;
+        bestDistance = distance;
+        equallyNear = 1;
+        limit = NotAsNearLimit(square, c.margin);
+      } else if (distance == bestDistance) {
+        ++equallyNear;
+      }
+    });
     if (equallyNear > 1) return false;
-    chain.push_back(best);
-    remaining.Remove(best);
-    anchor = points[best];
+    at = best;
   }
-  PlotList ordered;
-  ordered.reserve(count);
-  for (const uint32_t k : chain) ordered.push_back(std::move(list[first + k]));
-  std::move(ordered.begin(), ordered.end(), list.begin() + static_cast<std::ptrdiff_t>(first));
+  PlaceInOrder(list, first, chain);
   return true;
 }
 
@@ -249,7 +270,7 @@ void OrderPlotListNearest(PlotList& list) {
     // Short runs cost the scan little; the tree pays off beyond a few blocks.
     const bool byIndex = end - firstStep > 4 * kBlock && end - firstStep < (size_t{1} << 31);
     if (firstStep + 1 < end && !(byIndex && ChainByIndex(list, firstStep, end)))
-      RunChain(list, begin, end).Run(firstStep);
+      RunChain(list, firstStep, end).Run();
     begin = end;
   }
 }

@@ -100,21 +100,22 @@ void BM_ComposeAndSaveTable(benchmark::State& state) {
 BENCHMARK(BM_ComposeAndSaveTable)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Reordering one group of n points. In measured order the entry after each point is usually
-// near; in shuffled order it is anywhere. On a regular grid many points are equally near, so the
-// order goes by the scan's swaps, which grow with the square of the points.
-enum class Layout { kMeasured, kShuffled, kGrid };
+// near; in shuffled order it is anywhere. On a regular grid, in rows or shuffled, many points are
+// equally near, so the order goes by where the scan's swaps have left every point.
+enum class Layout { kMeasured, kShuffled, kGrid, kGridShuffled };
 
 void OrderBenchmark(benchmark::State& state, Layout layout, bool byScan) {
   const int n = static_cast<int>(state.range(0));
   PlotList list = BuildPlotList(SurveyList(n), false, u"-", false);
-  if (layout == Layout::kShuffled) std::shuffle(list.begin() + 3, list.end(), std::mt19937(11));
-  if (layout == Layout::kGrid) {
-    const int side = static_cast<int>(std::sqrt(n)) + 1;
+  if (layout == Layout::kGrid || layout == Layout::kGridShuffled) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(n)));
     for (int k = 0; k < n; ++k) {
       list[static_cast<size_t>(k)].pt.x = k % side * 2.5L;
       list[static_cast<size_t>(k)].pt.y = k / side * 2.5L;
     }
   }
+  if (layout == Layout::kShuffled || layout == Layout::kGridShuffled)
+    std::shuffle(list.begin() + 3, list.end(), std::mt19937(11));
   for (auto _ : state) {
     PlotList work = list;
     if (byScan)
@@ -134,6 +135,9 @@ void BM_OrderNearest_Shuffled(benchmark::State& state) {
 void BM_OrderNearest_RegularGrid(benchmark::State& state) {
   OrderBenchmark(state, Layout::kGrid, false);
 }
+void BM_OrderNearest_RegularGridShuffled(benchmark::State& state) {
+  OrderBenchmark(state, Layout::kGridShuffled, false);
+}
 void BM_OrderNearestByScan_MeasuredOrder(benchmark::State& state) {
   OrderBenchmark(state, Layout::kMeasured, true);
 }
@@ -152,9 +156,17 @@ BENCHMARK(BM_OrderNearest_Shuffled)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
+// Square grids of 32, 128 and 320 points a side.
 BENCHMARK(BM_OrderNearest_RegularGrid)
-    ->RangeMultiplier(4)
-    ->Range(1 << 10, 1 << 14)
+    ->Arg(1 << 10)
+    ->Arg(1 << 14)
+    ->Arg(320 * 320)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK(BM_OrderNearest_RegularGridShuffled)
+    ->Arg(1 << 10)
+    ->Arg(1 << 14)
+    ->Arg(320 * 320)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNSquared);
 // The definition's plain scan, for comparison.

@@ -125,32 +125,61 @@ INSTANTIATE_TEST_SUITE_P(
 // differences test the rounding; differences below the range of double make every distance 0 or
 // one of few digits, and coordinates beyond it every distance infinite, so that the order decides.
 // Scattered points with a few repeated ones find their first tie somewhere along the chain.
+// Regular grids, in rows or shuffled, with a few scattered points among them, and the same few
+// points measured again and again in runs, tie at almost every step of groups long enough for the
+// k-d tree, so the order there goes by where the swaps have left every entry; nudged a hair, the
+// ties are those of the rounded distances.
 TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
+  enum Kind {
+    kFewValues,
+    kSmallIntegers,
+    kScattered,
+    kTinyDifferencesOfLargeValues,
+    kBelowTheRangeOfDouble,
+    kSmallestDoubles,
+    kBeyondTheRangeOfDouble,
+    kScatteredSomeRepeated,
+    kGridInRows,
+    kGridShuffled,
+    kGridWithScattered,
+    kRepeatedInRuns,
+    kGridBelowTheRangeOfDouble,
+    kGridNudged,
+    kKinds
+  };
   std::mt19937 random(20230210);
-  for (int round = 0; round < 160; ++round) {
-    const size_t n = round < 40 ? 4 + random() % 60 : 50 + random() % 1500;
-    const int kind = round % 8;
+  for (int round = 0; round < 20 * kKinds; ++round) {
+    const int kind = round % kKinds;
+    const size_t n = round < 5 * kKinds ? 4 + random() % 60 : 50 + random() % 1500;
     const int groupCount = round % 5 == 0 ? 1 : 1 + static_cast<int>(random() % 6);
     auto coordinate = [&]() -> long double {
       switch (kind) {
-        case 0:
+        case kFewValues:
           return random() % 6;
-        case 1:
+        case kSmallIntegers:
           return random() % 40;
-        case 2:
-        case 7:
+        case kScattered:
+        case kScatteredSomeRepeated:
+        case kGridWithScattered:
+        case kRepeatedInRuns:
           return static_cast<long double>(random() % 100000) +
                  static_cast<long double>(random() % 1000) / 1000;
-        case 3:
+        case kTinyDifferencesOfLargeValues:
           return 12345678.9L + static_cast<long double>(random() % 50) * 1e-9L;
-        case 4:
+        case kBelowTheRangeOfDouble:
           return static_cast<long double>(random() % 30) * 1e-1773L;
-        case 5:
-          return static_cast<long double>(random() % 30) * 1e-320L;  // the smallest doubles
+        case kSmallestDoubles:
+          return static_cast<long double>(random() % 30) * 1e-320L;
         default:
           return static_cast<long double>(random() % 30) * 1e1773L;
       }
     };
+    // Steps a double holds exactly, and one it does not.
+    const long double steps[] = {2.5L, 1, 0.1L};
+    const long double step = kind == kGridBelowTheRangeOfDouble ? 1e-1773L : steps[random() % 3];
+    const size_t side = 1 + random() % 40;
+    std::vector<TAcadPoint> measured(1 + random() % 8);
+    for (TAcadPoint& p : measured) p = {coordinate(), coordinate(), 0};
     PlotList list;
     int group = 0;
     for (size_t k = 0; k < n; ++k) {
@@ -158,15 +187,37 @@ TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
       TPlotData entry;
       entry.idx = static_cast<int32_t>(k);
       entry.grp = group;
-      entry.pt.x = coordinate();
-      entry.pt.y = coordinate();
-      if (kind == 7 && k > 0 && random() % 100 == 0) entry.pt = list[random() % k].pt;
+      switch (kind) {
+        case kGridInRows:
+        case kGridShuffled:
+        case kGridWithScattered:
+        case kGridBelowTheRangeOfDouble:
+        case kGridNudged:
+          entry.pt = {static_cast<long double>(k % side) * step, static_cast<long double>(k / side) * step,
+                      0};
+          if (kind == kGridWithScattered && random() % 50 == 0) entry.pt = {coordinate(), coordinate(), 0};
+          // Moved by about a unit of double's last digit, so that distances are a hair apart,
+          // equal as doubles or not.
+          if (kind == kGridNudged) entry.pt.x += static_cast<long double>(random() % 5) * 1e-15L;
+          break;
+        case kRepeatedInRuns:
+          entry.pt = k > 0 && random() % 20 != 0 ? list[k - 1].pt : measured[random() % measured.size()];
+          break;
+        default:
+          entry.pt.x = coordinate();
+          entry.pt.y = coordinate();
+          if (kind == kScatteredSomeRepeated && k > 0 && random() % 100 == 0)
+            entry.pt = list[random() % k].pt;
+      }
       list.push_back(entry);
     }
+    if (kind == kGridShuffled)
+      for (size_t k = n; k > 1; --k) std::swap(list[k - 1].pt, list[random() % k].pt);
     PlotList fast = list, scanned = list;
     OrderPlotListNearest(fast);
     OrderPlotListNearestByScan(scanned);
-    ASSERT_EQ(Order(fast), Order(scanned)) << "round " << round << ", " << n << " entries";
+    ASSERT_EQ(Order(fast), Order(scanned))
+        << "round " << round << ", kind " << kind << ", " << n << " entries";
   }
 }
 
