@@ -12,6 +12,7 @@
 #include "base/grid_table.h"
 #include "base/numbers.h"
 #include "drawing/coordinate_table.h"
+#include "drawing/every_kind_of_entity.h"
 #include "drawing/plot_dxf.h"
 #include "drawing/plot_list.h"
 #include "drawing/scratch_file.h"
@@ -40,12 +41,7 @@ GridTable SurveyList(int rows) {
   return grid;
 }
 
-PlotOptions EveryKind() {
-  PlotOptions o;
-  o.polylines = o.closed = o.threeD = true;
-  o.points = o.circles = o.names = o.coordinates = true;
-  return o;
-}
+using drawing_test::EveryKind;
 
 std::u16string ScratchPath() {
   return (std::filesystem::temp_directory_path() / "kelvo_bench_drawing.dxf").u16string();
