@@ -18,6 +18,14 @@ CellText CellText::DecodedFromStoredUtf8(std::string_view bytes) {
   char16_t* o = out;
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const e = b + bytes.size();
+  // Plain ASCII, most cells, in passes that compile to vector instructions.
+  unsigned char any = 0;
+  for (const auto* p = b; p < e; ++p) any |= *p;
+  if (any < 0x80) {
+    std::copy(b, e, out);
+    cell.view_ = std::u16string_view(out, bytes.size());
+    return cell;
+  }
   while (b < e) {
     const unsigned lead = *b;
     if (lead < 0x80) {

@@ -24,7 +24,7 @@ size_t LengthUnits(size_t length) {
   return length < kShortLengthLimit ? 1 : 2;
 }
 
-Stored ReadLength(const char16_t* packed, size_t& pos) {
+inline Stored ReadLength(const char16_t* packed, size_t& pos) {
   const size_t first = packed[pos++];
   Stored stored{first & 0x3FFF, (first & kUtf8Text) != 0};
   if (first & kLongLength) stored.length = stored.length << 16 | packed[pos++];
@@ -45,6 +45,10 @@ char16_t* WriteLength(char16_t* out, Stored stored) {
 // A text's form follows from the text alone, so equal texts are stored alike. One with a
 // surrogate keeps its units, so that any sequence of units comes back as it went in.
 Stored FormOf(std::u16string_view text) {
+  // Plain ASCII, most cells, is told in one pass that compiles to vector instructions.
+  char16_t any = 0;
+  for (const char16_t ch : text) any |= ch;
+  if (any < 0x80) return {text.size(), text.size() >= 2};
   size_t bytes = 0;
   for (const char16_t ch : text) {
     if (ch < 0x80) {
@@ -64,6 +68,11 @@ Stored FormOf(std::u16string_view text) {
 char16_t* WriteText(char16_t* out, std::u16string_view text, Stored stored) {
   if (!stored.utf8) return std::copy(text.begin(), text.end(), out);
   auto* b = reinterpret_cast<unsigned char*>(out);
+  if (stored.length == text.size()) {  // ASCII
+    for (const char16_t ch : text) *b++ = static_cast<unsigned char>(ch);
+    if (stored.length % 2 != 0) *b = 0;
+    return out + stored.Units();
+  }
   for (const char16_t ch : text) {
     if (ch < 0x80) {
       *b++ = static_cast<unsigned char>(ch);
@@ -112,20 +121,31 @@ CellPlace Locate(std::u16string_view packed, int col) {
 
 template <typename Texts>
 void Pack(const Texts& texts, int colCount, RowStore& rows, size_t row) {
+  // Each text's form is found once; the window's and the files' grids have a handful of columns.
+  constexpr int kFormsInPlace = 16;
+  Stored formsInPlace[kFormsInPlace];
+  std::vector<Stored> moreForms;
+  const int count = std::min(colCount, static_cast<int>(std::size(texts)));
+  Stored* forms = formsInPlace;
+  if (count > kFormsInPlace) {
+    moreForms.resize(static_cast<size_t>(count));
+    forms = moreForms.data();
+  }
   size_t size = 0;
-  int count = 0;
+  int k = 0;
   for (const auto& text : texts) {
-    if (count++ == colCount) break;
-    const Stored stored = FormOf(std::u16string_view(text).substr(0, kMaxCellLength));
-    size += LengthUnits(stored.length) + stored.Units();
+    if (k == count) break;
+    forms[k] = FormOf(std::u16string_view(text).substr(0, kMaxCellLength));
+    size += LengthUnits(forms[k].length) + forms[k].Units();
+    ++k;
   }
   char16_t* out = rows.Replace(row, size);
-  count = 0;
+  k = 0;
   for (const auto& text : texts) {
-    if (count++ == colCount) break;
-    const std::u16string_view view = std::u16string_view(text).substr(0, kMaxCellLength);
-    const Stored stored = FormOf(view);
-    out = WriteText(WriteLength(out, stored), view, stored);
+    if (k == count) break;
+    out =
+        WriteText(WriteLength(out, forms[k]), std::u16string_view(text).substr(0, kMaxCellLength), forms[k]);
+    ++k;
   }
 }
 
@@ -194,6 +214,21 @@ void GridTable::RowCells(int row, CellText* cells) const {
   for (int c = 0; c < colCount_ && pos < packed.size(); ++c) {
     const Stored stored = ReadLength(packed.data(), pos);
     cells[c] = TextOf(packed, pos, stored);
+    pos += stored.Units();
+  }
+}
+
+void GridTable::RowStoredCells(int row, StoredCell* cells) const {
+  std::fill_n(cells, colCount_, StoredCell());
+  if (row < 0 || row >= RowCount()) return;
+  const std::u16string_view packed = rows_.Units(static_cast<size_t>(row));
+  size_t pos = 0;
+  for (int c = 0; c < colCount_ && pos < packed.size(); ++c) {
+    const Stored stored = ReadLength(packed.data(), pos);
+    if (stored.utf8)
+      cells[c].utf8 = std::string_view(reinterpret_cast<const char*>(packed.data() + pos), stored.length);
+    else
+      cells[c].units = packed.substr(pos, stored.length);
     pos += stored.Units();
   }
 }

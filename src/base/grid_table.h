@@ -56,6 +56,14 @@ class GridTable {
   // The same into `cells` (ColCount() of them), valid as long as those of Cell: one walk through
   // the row where Cell walks it once per cell.
   void RowCells(int row, CellText* cells) const;
+  // The row's cells as the grid keeps them, for writing them out without decoding: each is its
+  // UTF-8 bytes (`utf8`) or, where the grid keeps units, those (`units`); valid as long as the
+  // texts of Cell. An empty cell has neither.
+  struct StoredCell {
+    std::u16string_view units;
+    std::string_view utf8;
+  };
+  void RowStoredCells(int row, StoredCell* cells) const;
   // The packed form of the row's first `count` cells up to the last of them that is not empty:
   // two rows hold the same texts there exactly when these are the same units, so it serves as a
   // key to hash and compare rows by, valid as long as the texts of Cell.

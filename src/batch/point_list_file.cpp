@@ -253,22 +253,27 @@ namespace kelvo {
 
 namespace {
 
-// A cell in UTF-8 with TAB and line breaks as blanks. Most cells are plain ASCII and are narrowed
-// unit by unit; the others go through the converter. Converting cell by cell gives the bytes of
-// converting whole rows: a surrogate pair never spans the TAB or line end between two cells.
-void AppendCellUtf8(const CellText& cell, std::string& out) {
-  // The grid's own UTF-8 is the file's, unless it holds a TAB or a line break.
-  if (const std::string_view stored = cell.storedUtf8(); !stored.empty()) {
-    if (stored.find_first_of("\t\r\n") == std::string_view::npos) {
-      out += stored;
+// A cell in UTF-8 with TAB and line breaks as blanks. Most cells are kept in UTF-8 by the grid and
+// are copied as they are; of the others, plain ASCII is narrowed unit by unit and the rest goes
+// through the converter. Converting cell by cell gives the bytes of converting whole rows: a
+// surrogate pair never spans the TAB or line end between two cells.
+void AppendCellUtf8(const GridTable::StoredCell& cell, std::string& out) {
+  std::u16string decoded;
+  std::u16string_view units = cell.units;
+  if (!cell.utf8.empty()) {
+    if (std::none_of(cell.utf8.begin(), cell.utf8.end(),
+                     [](char c) { return c == '\t' || c == '\r' || c == '\n'; })) {
+      out += cell.utf8;
       return;
     }
+    decoded = FromUtf8(cell.utf8);
+    units = decoded;
   }
   const size_t start = out.size();
-  for (const char16_t ch : cell) {
+  for (const char16_t ch : units) {
     if (ch >= 0x80 || ch == u'\t' || ch == u'\r' || ch == u'\n') {
       out.resize(start);
-      std::u16string blanked(cell.view());
+      std::u16string blanked(units);
       std::replace_if(
           blanked.begin(), blanked.end(), [](char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; },
           u' ');
@@ -289,9 +294,9 @@ void ForEachDataRowsUtf8Block(const GridTable& grid, const std::function<void(st
   std::string bytes;
   bytes.reserve(kBlockBytes + 4096);
   const int last = grid.ColCount() - 1;
-  std::vector<CellText> cells(static_cast<size_t>(grid.ColCount()));
+  std::vector<GridTable::StoredCell> cells(static_cast<size_t>(grid.ColCount()));
   for (int r = 1; r < grid.RowCount(); ++r) {
-    grid.RowCells(r, cells.data());
+    grid.RowStoredCells(r, cells.data());
     for (int c = 0; c <= last; ++c) {
       AppendCellUtf8(cells[c], bytes);
       bytes += c == last ? "\r\n" : "\t";
