@@ -53,10 +53,11 @@ TEST(PointListText, WritesEveryColumnAndNeverSplitsACell) {
   grid.SetCell(2, 4, u"2");
   EXPECT_EQ(DataRowsText(grid), u"P 1\t1  \t\t\t\r\n境界\t\t\t\t2\r\n");
   EXPECT_EQ(DataRowsText(NewPointList(0)), u"");
-  // In UTF-8, converted in blocks of rows: the same bytes, also across the blocks' ends.
+  // In UTF-8, converted in blocks of rows: the same bytes, also across the blocks' ends, and for
+  // cells the grid keeps in UTF-8 itself, with and without a TAB.
   GridTable large = NewPointList(20000);
   for (int r = 1; r <= 20000; ++r)
-    large.SetRow(r, {u"境界\t𠮷" + FormatInt(r), u"1.5", u"", u"-2\r\n", FormatInt(r)});
+    large.SetRow(r, {u"境界\t𠮷" + FormatInt(r), u"1.5", u"境界12\t" + FormatInt(r), u"-2\r\n", FormatInt(r)});
   for (const GridTable* g : {&grid, &large}) EXPECT_EQ(DataRowsUtf8(*g), ToUtf8(DataRowsText(*g)));
   EXPECT_EQ(DataRowsUtf8(NewPointList(0)), "");
 }
