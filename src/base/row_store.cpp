@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace kelvo {
 namespace {
@@ -13,6 +14,11 @@ constexpr size_t kLargestBlockUnits = size_t{1} << 20;
 // Units of rows written anew are copied away once they outweigh the units in use and are more
 // than a few blocks: rewriting rows again and again then costs at most about twice their memory.
 constexpr size_t kLeastWasteToCompact = 4 * kLargestBlockUnits;
+
+// Checked before the row is touched, so that a row too long to keep stays as it was.
+void CheckRowSize(size_t size) {
+  if (size > RowStore::kMaxRowUnits) throw std::length_error("a grid row of more than 2^31 units");
+}
 
 }  // namespace
 
@@ -36,7 +42,7 @@ void RowStore::CopyRowsFrom(const RowStore& other) {
     for (size_t r = 0; r < rows_.size(); ++r) {
       const char16_t* run = other.rows_[r];
       if (!run) continue;
-      const size_t units = kHeaderUnits + SizeOf(run);
+      const size_t units = HeaderUnits(run) + SizeOf(run);
       rows_[r] = std::copy_n(run, units, out) - units;
       out += units;
     }
@@ -73,11 +79,11 @@ char16_t* RowStore::Allocate(size_t units) {
 }
 
 bool RowStore::IsNewest(const char16_t* run) const {
-  return !blocks_.empty() && run + kHeaderUnits + SizeOf(run) == blocks_.back().units.get() + blockUsed_;
+  return !blocks_.empty() && run + HeaderUnits(run) + SizeOf(run) == blocks_.back().units.get() + blockUsed_;
 }
 
 void RowStore::Drop(char16_t* run) {
-  if (run) liveUnits_ -= kHeaderUnits + SizeOf(run);
+  if (run) liveUnits_ -= HeaderUnits(run) + SizeOf(run);
 }
 
 void RowStore::CompactIfWasteful() {
@@ -93,17 +99,25 @@ void RowStore::CompactIfWasteful() {
   liveUnits_ = compact.liveUnits_;
 }
 
+char16_t* RowStore::NewRun(size_t size) {
+  char16_t* run = Allocate(HeaderUnitsFor(size) + size);
+  run[0] = size < kLongSize ? 0 : kLongSize;  // the header's form, for SetSize
+  SetSize(run, size);
+  return run;
+}
+
 char16_t* RowStore::Splice(size_t row, size_t pos, size_t removed, size_t inserted) {
   retired_.clear();
   char16_t* run = rows_[row];
   const size_t oldSize = run ? SizeOf(run) : 0;
   const size_t newSize = oldSize - removed + inserted;
   const size_t tail = oldSize - pos - removed;
+  CheckRowSize(newSize);
   // A row that shrinks keeps its place, and so does the row written last, which grows into the
-  // free units after it (a row filled cell by cell).
-  if (run &&
+  // free units after it (a row filled cell by cell), as long as its header holds the new size.
+  if (run && HeaderUnitsFor(newSize) <= HeaderUnits(run) &&
       (newSize <= oldSize || (IsNewest(run) && blocks_.back().size - blockUsed_ >= newSize - oldSize))) {
-    char16_t* units = run + kHeaderUnits;
+    char16_t* units = run + HeaderUnits(run);
     std::memmove(units + pos + inserted, units + pos + removed, tail * sizeof(char16_t));
     if (newSize > oldSize) {
       blockUsed_ += newSize - oldSize;
@@ -115,27 +129,27 @@ char16_t* RowStore::Splice(size_t row, size_t pos, size_t removed, size_t insert
   }
   CompactIfWasteful();
   run = rows_[row];
-  char16_t* grown = Allocate(kHeaderUnits + newSize);
-  SetSize(grown, newSize);
+  char16_t* grown = NewRun(newSize);
+  char16_t* grownUnits = grown + HeaderUnits(grown);
   if (run) {
-    const char16_t* units = run + kHeaderUnits;
-    std::copy_n(units, pos, grown + kHeaderUnits);
-    std::copy_n(units + pos + removed, tail, grown + kHeaderUnits + pos + inserted);
+    const char16_t* units = run + HeaderUnits(run);
+    std::copy_n(units, pos, grownUnits);
+    std::copy_n(units + pos + removed, tail, grownUnits + pos + inserted);
     Drop(run);
   }
   rows_[row] = grown;
-  return grown + kHeaderUnits + pos;
+  return grownUnits + pos;
 }
 
 char16_t* RowStore::Replace(size_t row, size_t size) {
+  CheckRowSize(size);
   retired_.clear();
   Clear(row);
   if (size == 0) return nullptr;
   CompactIfWasteful();
-  char16_t* run = Allocate(kHeaderUnits + size);
-  SetSize(run, size);
+  char16_t* run = NewRun(size);
   rows_[row] = run;
-  return run + kHeaderUnits;
+  return run + HeaderUnits(run);
 }
 
 void RowStore::Truncate(size_t row, size_t size) {

@@ -24,14 +24,15 @@ class RowStore {
 
   std::u16string_view Units(size_t row) const {
     const char16_t* run = rows_[row];
-    return run ? std::u16string_view(run + kHeaderUnits, SizeOf(run)) : std::u16string_view();
+    return run ? std::u16string_view(run + HeaderUnits(run), SizeOf(run)) : std::u16string_view();
   }
 
   // The row's units to write in place (nullptr for an empty row).
-  char16_t* Data(size_t row) { return rows_[row] ? rows_[row] + kHeaderUnits : nullptr; }
+  char16_t* Data(size_t row) { return rows_[row] ? rows_[row] + HeaderUnits(rows_[row]) : nullptr; }
 
   // Puts `inserted` units in the place of the `removed` units at `pos` of the row and returns where
-  // they go, for the caller to write. The units after them move along.
+  // they go, for the caller to write. The units after them move along. A row of more than
+  // kMaxRowUnits raises std::length_error (as does Replace).
   char16_t* Splice(size_t row, size_t pos, size_t removed, size_t inserted);
   // The row becomes `size` units, all of them still to be written.
   char16_t* Replace(size_t row, size_t size);
@@ -46,21 +47,35 @@ class RowStore {
   void Rearrange(size_t first, const std::vector<int>& sources);
 
  private:
-  // Each run starts with its row's size in two units.
-  static constexpr size_t kHeaderUnits = 2;
+  // Each run starts with its row's size: one unit below 0x8000, which most rows are, else two, the
+  // first with its top bit set. A run keeps the form it was made with.
+  static constexpr char16_t kLongSize = 0x8000;
 
+ public:
+  static constexpr size_t kMaxRowUnits = (size_t{1} << 31) - 1;
+
+ private:
   struct Block {
     std::unique_ptr<char16_t[]> units;
     size_t size = 0;
   };
 
+  static size_t HeaderUnitsFor(size_t size) { return size < kLongSize ? 1 : 2; }
+  static size_t HeaderUnits(const char16_t* run) { return run[0] & kLongSize ? 2 : 1; }
   static size_t SizeOf(const char16_t* run) {
-    return static_cast<size_t>(run[0]) | static_cast<size_t>(run[1]) << 16;
+    return run[0] & kLongSize ? static_cast<size_t>(run[0] & 0x7FFF) << 16 | run[1] : run[0];
   }
+  // Writes the size in the header form the run has.
   static void SetSize(char16_t* run, size_t size) {
-    run[0] = static_cast<char16_t>(size & 0xFFFF);
-    run[1] = static_cast<char16_t>(size >> 16);
+    if (HeaderUnits(run) == 1) {
+      run[0] = static_cast<char16_t>(size);
+    } else {
+      run[0] = static_cast<char16_t>(kLongSize | size >> 16);
+      run[1] = static_cast<char16_t>(size & 0xFFFF);
+    }
   }
+  // A new run of `size` units with its header written.
+  char16_t* NewRun(size_t size);
 
   char16_t* Allocate(size_t units);
   bool IsNewest(const char16_t* run) const;
