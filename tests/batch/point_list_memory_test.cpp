@@ -78,10 +78,11 @@ TEST(PointListMemory, ALargeListOrSimaFileIsReadWithoutCopiesOfItsWholeText) {
     batch_test::WriteBytes(path, c.bytes);
     const long growth = PeakGrowthOfReading(path, kRows);
     ASSERT_GE(growth, 0);
-    // The file's text in memory (two bytes a character) times 2.25: room for the file's bytes and
-    // the list (about 1.5 and 1.9 times the text here), not for another copy of the whole text.
-    const long textKilobytes = static_cast<long>(c.bytes.size()) * 2 / 1024;
-    EXPECT_LT(growth, textKilobytes * 9 / 4) << "text " << textKilobytes << " kB";
+    // Two and a half times the file's bytes: room for a chunk of them and the list, whose cells the
+    // grid keeps mostly in UTF-8 (about 1.6 and 1.4 times the file here), not for a copy of the
+    // whole text, nor for cells kept two bytes a character.
+    const long fileKilobytes = static_cast<long>(c.bytes.size()) / 1024;
+    EXPECT_LT(growth, fileKilobytes * 5 / 2) << "file " << fileKilobytes << " kB";
   }
 }
 
