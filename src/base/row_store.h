@@ -18,6 +18,9 @@ class RowStore {
   RowStore(RowStore&&) noexcept = default;
   RowStore& operator=(RowStore&&) noexcept = default;
 
+  // The most units a row holds: two header units of 15 and 16 bits.
+  static constexpr size_t kMaxRowUnits = (size_t{1} << 31) - 1;
+
   size_t size() const { return rows_.size(); }
   // Cut rows lose their units; new rows start empty.
   void Resize(size_t count);
@@ -50,11 +53,6 @@ class RowStore {
   // Each run starts with its row's size: one unit below 0x8000, which most rows are, else two, the
   // first with its top bit set. A run keeps the form it was made with.
   static constexpr char16_t kLongSize = 0x8000;
-
- public:
-  static constexpr size_t kMaxRowUnits = (size_t{1} << 31) - 1;
-
- private:
   struct Block {
     std::unique_ptr<char16_t[]> units;
     size_t size = 0;
