@@ -12,7 +12,6 @@ char16_t* CellText::Buffer(size_t units) {
 
 CellText CellText::DecodedFromStoredUtf8(std::string_view bytes) {
   CellText cell;
-  cell.utf8_ = bytes;
   // No more units than bytes; a grid writes only what this reads back.
   char16_t* const out = cell.Buffer(bytes.size());
   char16_t* o = out;
@@ -44,7 +43,6 @@ CellText CellText::DecodedFromStoredUtf8(std::string_view bytes) {
 }
 
 void CellText::CopyFrom(const CellText& other) {
-  utf8_ = other.utf8_;
   const bool owned =
       other.view_.data() == other.inline_ || (other.heap_ && other.view_.data() == other.heap_.get());
   if (!owned) {

@@ -35,8 +35,6 @@ class KELVO_TEXT_OWNER CellText {
 
   std::u16string_view view() const { return view_; }
   operator std::u16string_view() const { return view_; }
-  // The grid's UTF-8 bytes of the cell, when it keeps them; empty otherwise (and for an empty cell).
-  std::string_view storedUtf8() const { return utf8_; }
 
   bool empty() const { return view_.empty(); }
   size_t size() const { return view_.size(); }
@@ -60,7 +58,6 @@ class KELVO_TEXT_OWNER CellText {
   void CopyFrom(const CellText& other);
 
   std::u16string_view view_;
-  std::string_view utf8_;
   std::unique_ptr<char16_t[]> heap_;
   char16_t inline_[kInlineUnits];
 };

@@ -89,11 +89,27 @@ char16_t* WriteText(char16_t* out, std::u16string_view text, Stored stored) {
   return out + stored.Units();
 }
 
-CellText TextOf(std::u16string_view packed, size_t text, Stored stored) {
+// The cell whose text starts at `text` of the packed row, as it is kept.
+GridTable::StoredCell StoredAt(std::u16string_view packed, size_t text, Stored stored) {
   if (stored.utf8)
-    return CellText::DecodedFromStoredUtf8(
-        std::string_view(reinterpret_cast<const char*>(packed.data() + text), stored.length));
-  return CellText(packed.substr(text, stored.length));
+    return {{}, std::string_view(reinterpret_cast<const char*>(packed.data() + text), stored.length)};
+  return {packed.substr(text, stored.length), {}};
+}
+
+CellText TextOf(const GridTable::StoredCell& cell) {
+  return cell.utf8.empty() ? CellText(cell.units) : CellText::DecodedFromStoredUtf8(cell.utf8);
+}
+
+// Calls visit(col, cell, end) for the first `count` cells the row packs, in order; `end` is where
+// the cell's text ends in the packed row.
+template <typename Visit>
+void ForEachStoredCell(std::u16string_view packed, int count, const Visit& visit) {
+  size_t pos = 0;
+  for (int c = 0; c < count && pos < packed.size(); ++c) {
+    const Stored stored = ReadLength(packed.data(), pos);
+    visit(c, StoredAt(packed, pos, stored), pos + stored.Units());
+    pos += stored.Units();
+  }
 }
 
 // Where cell `col` of a packed row lies. A row packs only as many cells as were written; when it
@@ -170,7 +186,7 @@ CellText GridTable::Cell(int row, int col) const {
   if (!Inside(row, col)) return {};
   const std::u16string_view packed = rows_.Units(static_cast<size_t>(row));
   const CellPlace place = Locate(packed, col);
-  return TextOf(packed, place.text, place.stored);
+  return TextOf(StoredAt(packed, place.text, place.stored));
 }
 
 void GridTable::SetCell(int row, int col, std::u16string_view text) {
@@ -195,53 +211,26 @@ void GridTable::SetCell(int row, int col, std::u16string_view text) {
 GridTable::Row GridTable::RowTexts(int row) const {
   Row texts(static_cast<size_t>(colCount_));
   if (row < 0 || row >= RowCount()) return texts;
-  const std::u16string_view packed = rows_.Units(static_cast<size_t>(row));
-  size_t pos = 0;
-  for (auto& text : texts) {
-    if (pos >= packed.size()) break;
-    const Stored stored = ReadLength(packed.data(), pos);
-    text.assign(TextOf(packed, pos, stored).view());
-    pos += stored.Units();
-  }
+  ForEachStoredCell(
+      rows_.Units(static_cast<size_t>(row)), colCount_,
+      [&texts](int c, const StoredCell& cell, size_t) { texts[c].assign(TextOf(cell).view()); });
   return texts;
-}
-
-void GridTable::RowCells(int row, CellText* cells) const {
-  std::fill_n(cells, colCount_, CellText());
-  if (row < 0 || row >= RowCount()) return;
-  const std::u16string_view packed = rows_.Units(static_cast<size_t>(row));
-  size_t pos = 0;
-  for (int c = 0; c < colCount_ && pos < packed.size(); ++c) {
-    const Stored stored = ReadLength(packed.data(), pos);
-    cells[c] = TextOf(packed, pos, stored);
-    pos += stored.Units();
-  }
 }
 
 void GridTable::RowStoredCells(int row, StoredCell* cells) const {
   std::fill_n(cells, colCount_, StoredCell());
   if (row < 0 || row >= RowCount()) return;
-  const std::u16string_view packed = rows_.Units(static_cast<size_t>(row));
-  size_t pos = 0;
-  for (int c = 0; c < colCount_ && pos < packed.size(); ++c) {
-    const Stored stored = ReadLength(packed.data(), pos);
-    if (stored.utf8)
-      cells[c].utf8 = std::string_view(reinterpret_cast<const char*>(packed.data() + pos), stored.length);
-    else
-      cells[c].units = packed.substr(pos, stored.length);
-    pos += stored.Units();
-  }
+  ForEachStoredCell(rows_.Units(static_cast<size_t>(row)), colCount_,
+                    [cells](int c, const StoredCell& cell, size_t) { cells[c] = cell; });
 }
 
 std::u16string_view GridTable::TextsKey(int row, int count) const {
   if (row < 0 || row >= RowCount()) return {};
   const std::u16string_view packed = rows_.Units(static_cast<size_t>(row));
-  size_t pos = 0, end = 0;
-  for (int c = 0; c < std::min(count, colCount_) && pos < packed.size(); ++c) {
-    const Stored stored = ReadLength(packed.data(), pos);
-    pos += stored.Units();
-    if (stored.length > 0) end = pos;
-  }
+  size_t end = 0;
+  ForEachStoredCell(packed, std::min(count, colCount_), [&end](int, const StoredCell& cell, size_t cellEnd) {
+    if (!cell.units.empty() || !cell.utf8.empty()) end = cellEnd;
+  });
   return packed.substr(0, end);
 }
 

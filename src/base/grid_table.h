@@ -53,12 +53,10 @@ class GridTable {
 
   // The row's ColCount() texts (empty outside the grid).
   Row RowTexts(int row) const;
-  // The same into `cells` (ColCount() of them), valid as long as those of Cell: one walk through
-  // the row where Cell walks it once per cell.
-  void RowCells(int row, CellText* cells) const;
-  // The row's cells as the grid keeps them, for writing them out without decoding: each is its
-  // UTF-8 bytes (`utf8`) or, where the grid keeps units, those (`units`); valid as long as the
-  // texts of Cell. An empty cell has neither.
+  // The row's cells into `cells` (ColCount() of them) as the grid keeps them, for writing them out
+  // without decoding: each is its UTF-8 bytes (`utf8`) or, where the grid keeps units, those
+  // (`units`); valid as long as the texts of Cell. An empty cell has neither. One walk through the
+  // row where Cell walks it once per cell.
   struct StoredCell {
     std::u16string_view units;
     std::string_view utf8;

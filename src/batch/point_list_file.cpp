@@ -254,26 +254,23 @@ namespace kelvo {
 namespace {
 
 // A cell in UTF-8 with TAB and line breaks as blanks. Most cells are kept in UTF-8 by the grid and
-// are copied as they are; of the others, plain ASCII is narrowed unit by unit and the rest goes
-// through the converter. Converting cell by cell gives the bytes of converting whole rows: a
-// surrogate pair never spans the TAB or line end between two cells.
+// are copied as they are, those bytes being single bytes in UTF-8; of the others, plain ASCII is
+// narrowed unit by unit and the rest goes through the converter. Converting cell by cell gives the
+// bytes of converting whole rows: a surrogate pair never spans the TAB or line end between two
+// cells.
 void AppendCellUtf8(const GridTable::StoredCell& cell, std::string& out) {
-  std::u16string decoded;
-  std::u16string_view units = cell.units;
-  if (!cell.utf8.empty()) {
-    if (std::none_of(cell.utf8.begin(), cell.utf8.end(),
-                     [](char c) { return c == '\t' || c == '\r' || c == '\n'; })) {
-      out += cell.utf8;
-      return;
-    }
-    decoded = FromUtf8(cell.utf8);
-    units = decoded;
-  }
   const size_t start = out.size();
-  for (const char16_t ch : units) {
+  if (!cell.utf8.empty()) {
+    out += cell.utf8;
+    std::replace_if(
+        out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+        [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    return;
+  }
+  for (const char16_t ch : cell.units) {
     if (ch >= 0x80 || ch == u'\t' || ch == u'\r' || ch == u'\n') {
       out.resize(start);
-      std::u16string blanked(units);
+      std::u16string blanked(cell.units);
       std::replace_if(
           blanked.begin(), blanked.end(), [](char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; },
           u' ');

@@ -71,8 +71,6 @@ class KeyOrder {
   bool byName_;
 };
 
-// Sorts the data rows into the order the exchange sort gives: keys become ranks (equal keys,
-// equal ranks), and the ranks tell where each row goes.
 // The rank of each data row's key (from row 0): equal keys, equal ranks. The keys are gone when
 // it returns, before the rows are moved.
 std::vector<int> RanksOfKeys(const GridTable& grid, int column, bool byName) {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/numbers.h"
+#include "platform/text_codec.h"
 
 namespace kelvo {
 namespace {
@@ -161,10 +162,11 @@ TEST(GridTable, EveryTextComesBackUnitForUnit) {
     t.SetCell(1, 0, text);
     t.SetRow(1, {t.Cell(1, 0), text});
     EXPECT_EQ(t.RowTexts(1), (GridTable::Row{text, text}));
-    CellText cells[2];
-    t.RowCells(1, cells);
-    EXPECT_EQ(cells[0], text);
-    EXPECT_EQ(cells[1], text);
+    // As kept: the UTF-8 that files get as it is, or the units.
+    GridTable::StoredCell cells[2];
+    t.RowStoredCells(1, cells);
+    for (const GridTable::StoredCell& cell : cells)
+      EXPECT_EQ(cell.utf8.empty() ? std::u16string(cell.units) : FromUtf8(cell.utf8), text);
   }
 }
 

@@ -33,11 +33,13 @@ std::u16string SomeText(FuzzedDataProvider& input) {
 
 void ExpectSame(const GridTable& grid, const Model& model) {
   for (int r = 0; r < grid.RowCount(); ++r) {
-    std::vector<CellText> cells(static_cast<size_t>(grid.ColCount()));
-    grid.RowCells(r, cells.data());
+    std::vector<GridTable::StoredCell> cells(static_cast<size_t>(grid.ColCount()));
+    grid.RowStoredCells(r, cells.data());
     for (int c = 0; c < grid.ColCount(); ++c) {
       fuzz::Expect(grid.Cell(r, c) == model[r][c], "a cell reads back what was written", model[r][c]);
-      fuzz::Expect(cells[c] == model[r][c], "a row's cells read back what was written", model[r][c]);
+      const std::u16string kept =
+          cells[c].utf8.empty() ? std::u16string(cells[c].units) : FromUtf8(cells[c].utf8);
+      fuzz::Expect(kept == model[r][c], "a row's cells as kept are what was written", model[r][c]);
     }
   }
 }
