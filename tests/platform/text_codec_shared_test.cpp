@@ -35,9 +35,12 @@ TEST_P(AnsiDecodingTest, Decodes) {
 INSTANTIATE_TEST_SUITE_P(Shared, AnsiDecodingTest, testing::ValuesIn(codec_cases::AnsiDecodings()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A character beyond the code page's plane is two units but one character: one "?".
+// A character beyond the code page's plane is two units but one character: one "?". The tag
+// characters (U+E0000 to U+E007F), which iconv would drop without a word, are no exception.
 TEST(EncodeAnsi, SurrogatePairOutsideTheCodePageIsOneQuestionMark) {
   EXPECT_EQ(EncodeAnsi(u"A\xD83D\xDE00,B"), "A?,B");
+  EXPECT_EQ(EncodeAnsi(u"A\xDB40\xDC01測\xDB40\xDC7F"), "A?\x91\xaa?");
+  EXPECT_EQ(EncodeAnsi(u"\xDBDB\xDB40\xDC00\xDB40\xDC80"), "???");
 }
 
 // Decoding with a byte-order mark is the same code on every system. A bad UTF-8 sequence costs

@@ -101,12 +101,14 @@ size_t DecodeStretch(iconv_t converter, std::string_view stretch, std::u16string
   return written;
 }
 
-}  // namespace
+// glibc's converters drop the tag characters (U+E0000 to U+E007F) without a word, where any other
+// character the code page lacks stops the conversion: such a pair is found beforehand.
+bool IsTagCharacter(std::u16string_view text, size_t i) {
+  return text[i] == 0xDB40 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDC7F;
+}
 
-std::string EncodeAnsi(std::u16string_view text) {
+void EncodeStretch(std::u16string_view text, std::string& out) {
   iconv_t converter = EncodingConverter();
-  std::string out;
-  out.reserve(text.size() * 2);
   std::string input;
   input.resize(text.size() * 2);
   for (size_t i = 0; i < text.size(); ++i) {
@@ -134,6 +136,22 @@ std::string EncodeAnsi(std::u16string_view text) {
     inLeft -= skip;
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
   }
+}
+
+}  // namespace
+
+std::string EncodeAnsi(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  // A tag character is one the code page cannot hold, a "?" like the others.
+  size_t from = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!IsTagCharacter(text, i)) continue;
+    EncodeStretch(text.substr(from, i - from), out);
+    out += '?';
+    from = ++i + 1;
+  }
+  EncodeStretch(text.substr(from), out);
   return out;
 }
 
