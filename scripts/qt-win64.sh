@@ -17,7 +17,21 @@ source scripts/setup.sh
 cache_parent=${KELVO_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvo}
 # The host tools (moc, rcc, uic) are Debian's: the source must be of their very version.
 host_packages=(qt6-base-dev qt6-base-dev-tools qt6-translations-l10n)
-recipe_digest=$(cat "$0" cmake/mingw-w64-x86_64.cmake | sha256sum | cut -c1-12)
+# What the build depends on names the cache: the options below and the toolchain file. Editing
+# the rest of this script (its messages, say) keeps the cache.
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DBUILD_SHARED_LIBS=OFF -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF
+)
+recipe_digest=$( (printf '%s\n' "${qt_options[@]}" && cat cmake/mingw-w64-x86_64.cmake) | sha256sum | cut -c1-12)
 
 qt_version() { dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null; }
 cache_dir() { echo "$cache_parent/qt6-win64-$(qt_version | tr -c 'A-Za-z0-9.\n' _)-$recipe_digest"; }
@@ -71,23 +85,14 @@ dsc=$(ls "$dir"/src/qt6-base_*.dsc)
 
 build=$dir/build
 cmake -S "$dir/src/qtbase" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DBUILD_SHARED_LIBS=OFF -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF \
-  -DFEATURE_concurrent=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
-  -DFEATURE_tabletevent=OFF \
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
-  -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-  -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF >"$dir/configure.log" 2>&1 ||
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
+  "${qt_options[@]}" >"$dir/configure.log" 2>&1 ||
   { tail -n 40 "$dir/configure.log" >&2; exit 1; }
 
 # Ninja's progress, one line in every twentieth of the build.
 set +e
 NINJA_STATUS='[%f/%t] ' cmake --build "$build" 2>&1 | tee "$dir/build.log" |
-  awk -F'[][/]' '/^\[[0-9]+\/[0-9]+\]/ { pct = int(100 * $2 / $3); if (pct >= next_pct) { printf "Qt for Windows: %d %% (%d of %d)\n", pct, $2, $3; next_pct = pct + 5 } }' >&2
+  awk -F'[][/]' '/^\[[0-9]+\/[0-9]+\]/ { pct = int(100 * $2 / $3); if (pct >= next_pct) { printf "Qt for Windows: %d %% (%d of %d)\n", pct, $2, $3; next_pct = pct + 5; fflush() } }' >&2
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -ne 0 ]; then

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Cross-builds Kelvo for 64-bit Windows with mingw-w64 against the static Qt of
+# scripts/qt-win64.sh (built first when this machine has none): kelvo.exe, kelvo-batch.exe and
+# the tests of the window, the Windows backends and kelvo-batch.
+#   scripts/build-windows.sh [BUILD_FOLDER] [TARGET...]     (default: build-win32, every target)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${1:-build-win32}
+shift || true
+
+# shellcheck source=setup.sh
+source scripts/setup.sh
+kelvo_install cmake ninja-build libgtest-dev g++-mingw-w64-x86-64-posix
+
+qt=$(bash scripts/qt-win64.sh | tail -n 1)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DKELVO_BUILD_BENCHMARKS=OFF >/dev/null
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$build" "${targets[@]}"
