@@ -9,7 +9,7 @@ kelvo_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   python3 python3-ezdxf
-  xvfb xauth
+  xvfb xauth locales
   clang libclang-rt-14-dev
 )
 # LibreOffice Calc: the SDK for the Calc backend, and Calc itself for the tests against it. The

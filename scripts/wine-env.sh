@@ -3,17 +3,13 @@
 #   kelvo_wine_env FOLDER     sets LOCPATH, LANG, WINEPREFIX (FOLDER/wine-prefix) and wine's quiet flags
 #   kelvo_wine_fresh_prefix   makes that prefix anew (about 8 s)
 
+# shellcheck source=japanese-locale.sh
+source "$(dirname "${BASH_SOURCE[0]}")/japanese-locale.sh"
+
 kelvo_wine_env() {
   local folder=$1
-  # A Japanese locale of our own, so that wine's ANSI code page is 932 whatever the machine has.
-  local locales=$folder/locale
-  if [ ! -d "$locales/ja_JP.UTF-8" ]; then
-    mkdir -p "$locales"
-    localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8" || [ -d "$locales/ja_JP.UTF-8" ]
-  fi
-  local name
-  while read -r name; do unset "$name"; done < <(env | grep -o '^LC_[A-Z_]*' || true)
-  export LOCPATH=$locales LANG=ja_JP.UTF-8
+  # Under a Japanese locale wine's ANSI code page is 932.
+  kelvo_japanese_locale "$folder"
   # Quiet, and without the .NET and HTML engine installers.
   export WINEPREFIX=$folder/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 }
