@@ -140,7 +140,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const std::u16strin
 
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, bool save, const std::u16string& filter,
                                             const QString& folder) {
-  auto dialog = std::make_unique<QFileDialog>(parent, QString(), folder, ToQtFileFilter(filter));
+  const QString title = save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く");
+  auto dialog = std::make_unique<QFileDialog>(parent, title, folder, ToQtFileFilter(filter));
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog->setOption(QFileDialog::DontConfirmOverwrite, true);

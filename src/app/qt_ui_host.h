@@ -66,8 +66,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const std::u16strin
 // No = 初期化") gets buttons that carry those words, so that the text names what the box shows.
 std::pair<QString, QString> YesNoCaptions(const QString& text);
 
-// The open or save dialog, opened in the folder given. The save dialog does not ask about an
-// existing file: the operation that saves asks that itself.
+// The open or save dialog, titled "開く" or "名前を付けて保存" and opened in the folder given.
+// The title is set here, since a native dialog shows none when it is given none. The save
+// dialog does not ask about an existing file: the operation that saves asks that itself.
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, bool save, const std::u16string& filter,
                                             const QString& folder);
 

@@ -86,15 +86,18 @@ TEST(YesNoCaptions, TheTextsOwnWordsForItsAnswers) {
   }
 }
 
-// Kelvo asks about an existing file itself: the save dialog must not ask first.
-TEST(MakeFileDialog, SaveDialogLeavesTheOverwriteQuestionToKelvo) {
+// Each dialog carries its own title, which a native dialog shows only when it is given one. Kelvo
+// asks about an existing file itself: the save dialog must not ask first.
+TEST(MakeFileDialog, TitledDialogsAndTheOverwriteQuestionLeftToKelvo) {
   const QString folder = QDir::tempPath();
   const auto save = MakeFileDialog(nullptr, true, u"*.sim|*.sim", folder);
+  EXPECT_EQ(save->windowTitle(), QStringLiteral("名前を付けて保存"));
   EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
   EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_EQ(QDir(save->directory()).canonicalPath(), QDir(folder).canonicalPath());
   EXPECT_EQ(save->nameFilters(), QStringList{QStringLiteral("*.sim (*.sim)")});
   const auto open = MakeFileDialog(nullptr, false, u"*.sim|*.sim|*.*|*.*", folder);
+  EXPECT_EQ(open->windowTitle(), QStringLiteral("開く"));
   EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
   EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
 }
