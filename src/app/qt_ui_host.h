@@ -9,6 +9,7 @@
 
 #include "platform/ui_host.h"
 
+class QDialog;
 class QFileDialog;
 class QMessageBox;
 class QWidget;
@@ -16,6 +17,10 @@ class QWidget;
 namespace kelvo {
 
 class TForm1;
+
+// The dialog's exec(), where a person can answer it. On a display-less platform the dialog is
+// not shown and counts as declined (QDialog::Rejected), so that nothing waits forever.
+int ShowDialogModally(QDialog& dialog);
 
 class QtUiHost : public UiHost {
  public:
@@ -36,11 +41,15 @@ class QtUiHost : public UiHost {
   std::optional<std::u16string> AskOpenFile(const std::u16string& filter) override;
   std::optional<std::u16string> AskSaveFile(const std::u16string& filter) override;
 
-  // Answerers that stand in for the person at the dialogs (window tests). Without one, a dialog
-  // on a display-less platform is not shown and answers as if declined, so nothing waits forever.
+  // Answerers that stand in for the person at the dialogs (window tests): with one, no dialog is
+  // made at all.
   std::function<Answer(const std::u16string& text, Buttons buttons, const std::u16string& caption)>
       answerMessage;
   std::function<std::optional<std::u16string>(bool save, const std::u16string& filter)> answerFile;
+  // Shows a dialog made here (message boxes, file dialogs, the version box) modally and gives
+  // its result. A window test puts in its place one that answers the dialog it is given, so
+  // that no test waits on a modal box, least of all a native one that it cannot reach.
+  std::function<int(QDialog& dialog)> runDialog = ShowDialogModally;
 
   // The folder the next file dialog opens in: that of the last file chosen in one (empty: the
   // working folder).
