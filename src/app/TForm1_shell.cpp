@@ -127,7 +127,7 @@ void TForm1::PageControl1Change() {
 
 void TForm1::N12Click() {
   TAboutBox box(this);
-  box.exec();
+  uiHost_->runDialog(box);
 }
 
 void TForm1::StatusRowIndicator() {

@@ -140,11 +140,22 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const std::u16strin
 
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, bool save, const std::u16string& filter,
                                             const QString& folder) {
-  auto dialog = std::make_unique<QFileDialog>(parent, QString(), folder, ToQtFileFilter(filter));
+  const QString title = save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く");
+  auto dialog = std::make_unique<QFileDialog>(parent, title, folder, ToQtFileFilter(filter));
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
   return dialog;
+}
+
+int ShowDialogModally(QDialog& dialog) {
+  if (IsHeadless()) {
+    const auto* box = qobject_cast<QMessageBox*>(&dialog);
+    qWarning("%s not shown on a display-less platform: %s", dialog.metaObject()->className(),
+             (box ? box->text() : dialog.windowTitle()).toUtf8().constData());
+    return QDialog::Rejected;
+  }
+  return dialog.exec();
 }
 
 Answer QtUiHost::ShowMessage(const std::u16string& text, Buttons buttons, const std::u16string& caption) {
@@ -152,13 +163,8 @@ Answer QtUiHost::ShowMessage(const std::u16string& text, Buttons buttons, const 
   const Answer declined = buttons == Buttons::Ok      ? Answer::Ok
                           : buttons == Buttons::YesNo ? Answer::No
                                                       : Answer::Cancel;
-  if (IsHeadless()) {
-    qWarning("message box not shown on a display-less platform: %s",
-             QString::fromStdU16String(text).toUtf8().constData());
-    return declined;
-  }
   const auto box = MakeMessageBox(&form_, text, buttons, caption);
-  box->exec();
+  runDialog(*box);
   switch (box->buttonRole(box->clickedButton())) {
     case QMessageBox::AcceptRole:
       return Answer::Ok;
@@ -175,11 +181,9 @@ std::optional<std::u16string> QtUiHost::AskFile(bool save, const std::u16string&
   std::optional<std::u16string> chosen;
   if (answerFile) {
     chosen = answerFile(save, filter);
-  } else if (IsHeadless()) {
-    qWarning("file dialog not shown on a display-less platform");
   } else {
     const auto dialog = MakeFileDialog(&form_, save, filter, fileFolder_);
-    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+    if (runDialog(*dialog) == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
       chosen = dialog->selectedFiles().constFirst().toStdU16String();
   }
   if (!chosen || chosen->empty()) return std::nullopt;

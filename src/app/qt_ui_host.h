@@ -9,6 +9,7 @@
 
 #include "platform/ui_host.h"
 
+class QDialog;
 class QFileDialog;
 class QMessageBox;
 class QWidget;
@@ -16,6 +17,10 @@ class QWidget;
 namespace kelvo {
 
 class TForm1;
+
+// The dialog's exec(), where a person can answer it. On a display-less platform the dialog is
+// not shown and counts as declined (QDialog::Rejected), so that nothing waits forever.
+int ShowDialogModally(QDialog& dialog);
 
 class QtUiHost : public UiHost {
  public:
@@ -36,11 +41,15 @@ class QtUiHost : public UiHost {
   std::optional<std::u16string> AskOpenFile(const std::u16string& filter) override;
   std::optional<std::u16string> AskSaveFile(const std::u16string& filter) override;
 
-  // Answerers that stand in for the person at the dialogs (window tests). Without one, a dialog
-  // on a display-less platform is not shown and answers as if declined, so nothing waits forever.
+  // Answerers that stand in for the person at the dialogs (window tests): with one, no dialog is
+  // made at all.
   std::function<Answer(const std::u16string& text, Buttons buttons, const std::u16string& caption)>
       answerMessage;
   std::function<std::optional<std::u16string>(bool save, const std::u16string& filter)> answerFile;
+  // Shows a dialog made here (message boxes, file dialogs, the version box) modally and gives
+  // its result. A window test puts in its place one that answers the dialog it is given, so
+  // that no test waits on a modal box, least of all a native one that it cannot reach.
+  std::function<int(QDialog& dialog)> runDialog = ShowDialogModally;
 
   // The folder the next file dialog opens in: that of the last file chosen in one (empty: the
   // working folder).
@@ -66,8 +75,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const std::u16strin
 // No = 初期化") gets buttons that carry those words, so that the text names what the box shows.
 std::pair<QString, QString> YesNoCaptions(const QString& text);
 
-// The open or save dialog, opened in the folder given. The save dialog does not ask about an
-// existing file: the operation that saves asks that itself.
+// The open or save dialog, titled "開く" or "名前を付けて保存" and opened in the folder given.
+// The title is set here, since a native dialog shows none when it is given none. The save
+// dialog does not ask about an existing file: the operation that saves asks that itself.
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, bool save, const std::u16string& filter,
                                             const QString& folder);
 

@@ -5,13 +5,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <climits>
+#include <string_view>
+#include <vector>
 
 #include "app/grid_table_model.h"
 
 namespace kelvo {
 namespace {
+
+// The signs a number may start with: ASCII's, the minus sign and the full-width forms.
+constexpr std::u16string_view kSigns = u"+-\u2212\uFF0B\uFF0D";
 
 // Paints each cell in the style the grid's draw-cell callback names. Painting here rather than
 // through the style keeps a cell's own colours even when it is selected.
@@ -40,9 +46,13 @@ class CellStyleDelegate : public QStyledItemDelegate {
     painter->setFont(option.font);
     const QRect textRect =
         style.rightAligned ? option.rect.adjusted(2, 0, -4, 0) : option.rect.adjusted(2, 0, -2, 0);
-    const auto alignment = (style.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    const QString text =
-        FitCellText(QFontMetrics(option.font), index.data(Qt::DisplayRole).toString(), textRect.width());
+    const QFontMetrics metrics(option.font);
+    const QString text = FitCellText(metrics, index.data(Qt::DisplayRole).toString(), textRect.width());
+    // A cell too narrow for even the start that is always kept shows that start and loses its
+    // end at the cell's edge, on whichever side the cell aligns its text.
+    const bool overflows = metrics.horizontalAdvance(text) > textRect.width();
+    const auto alignment =
+        (style.rightAligned && !overflows ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     painter->drawText(textRect, static_cast<int>(alignment), text);
     if (option.state & QStyle::State_HasFocus) {
       QStyleOptionFocusRect focus;
@@ -61,7 +71,27 @@ class CellStyleDelegate : public QStyledItemDelegate {
 
 QString FitCellText(const QFontMetrics& metrics, const QString& text, int width) {
   if (metrics.horizontalAdvance(text) <= width) return text;
-  return metrics.elidedText(text, Qt::ElideRight, std::max(width, 0));
+  // The places where the text may be cut: between characters as a person sees them, so that
+  // neither a surrogate pair nor a base and its marks are split.
+  std::vector<qsizetype> cuts;
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype at = characters.toNextBoundary(); at > 0 && at < text.size();
+       at = characters.toNextBoundary())
+    cuts.push_back(at);
+  // The start that always stays: leading blanks, a sign and the character after them.
+  qsizetype head = 0;
+  while (head < text.size() && text[head].isSpace()) ++head;
+  if (head < text.size() && kSigns.find(text[head].unicode()) != kSigns.npos) ++head;
+  const auto firstCut = std::upper_bound(cuts.begin(), cuts.end(), head);
+  if (firstCut == cuts.end()) return text;  // nothing follows that start: there is nothing to cut
+  // The longest start that fits with the ellipsis, found by halving: a longer start is never
+  // narrower. The kept start stands even where it does not fit; the cell's edge then cuts it.
+  const QString ellipsis(QChar(0x2026));
+  const auto fits = [&](qsizetype length) {
+    return metrics.horizontalAdvance(text.left(length) + ellipsis) <= width;
+  };
+  const auto longer = std::partition_point(firstCut + 1, cuts.end(), fits);
+  return text.left(*(longer - 1)) + ellipsis;
 }
 
 StringGrid::StringGrid(int rowCount, int colCount, QWidget* parent)

@@ -15,8 +15,10 @@ namespace kelvo {
 
 class GridTableModel;
 
-// The text a cell shows in so many pixels: whole when it fits, else cut at its end with an
-// ellipsis, so that a sign and the leading digits are never the part that is lost.
+// The text a cell shows in so many pixels: whole when it fits, else the longest start that fits
+// with an ellipsis after it, as measured in these metrics. The start kept is never less than the
+// text's leading blanks, its sign and the character after them (a number's first digit), even
+// where that is wider than the cell: the cell then shows that start and its edge cuts the rest.
 QString FitCellText(const QFontMetrics& metrics, const QString& text, int width);
 
 struct CellStyle {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,12 @@ class FormTest : public testing::Test {
     Host().answerMessage = [this](const std::u16string& text, Buttons, const std::u16string&) {
       messages_.push_back(text);
       return Answer::Ok;
+    };
+    // A dialog that the test does not answer fails it, unshown: no test waits on a modal box.
+    Host().runDialog = [](QDialog& dialog) {
+      ADD_FAILURE() << "a dialog that no test answers: " << dialog.metaObject()->className() << " \""
+                    << dialog.windowTitle().toStdString() << "\"";
+      return static_cast<int>(QDialog::Rejected);
     };
     return *form_;
   }

@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTimer>
 
 #include "app/about_box.h"
 #include "app/mouse_down_filter.h"
@@ -287,15 +286,19 @@ TEST_F(FormTest, AboutBoxShowsTheVersion) {
   TForm1& f = Start();
   QString caption, product;
   QSize size;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+  int shown = 0;
+  Host().runDialog = [&](QDialog& dialog) {
+    ++shown;
+    auto* box = qobject_cast<TAboutBox*>(&dialog);
+    if (!box) return static_cast<int>(QDialog::Rejected);
     caption = box->windowTitle();
     size = box->size();
     product = box->findChild<QLabel*>(QStringLiteral("ProductName"))->text();
     box->OKButton->click();
-  });
+    return box->result();
+  };
   f.N12->trigger();
+  EXPECT_EQ(shown, 1);
   EXPECT_EQ(caption, QStringLiteral("バージョン情報"));
   EXPECT_EQ(size, QSize(227, 164));
   EXPECT_EQ(product, QStringLiteral("ZIvud23_Kelvo"));

@@ -1,14 +1,16 @@
 #include "app/qt_ui_host.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-
-#include <QDir>
+#include <optional>
 
 #include "form_fixture.h"
 
@@ -86,17 +88,84 @@ TEST(YesNoCaptions, TheTextsOwnWordsForItsAnswers) {
   }
 }
 
-// Kelvo asks about an existing file itself: the save dialog must not ask first.
-TEST(MakeFileDialog, SaveDialogLeavesTheOverwriteQuestionToKelvo) {
+// Each dialog carries its own title, which a native dialog shows only when it is given one. Kelvo
+// asks about an existing file itself: the save dialog must not ask first.
+TEST(MakeFileDialog, TitledDialogsAndTheOverwriteQuestionLeftToKelvo) {
   const QString folder = QDir::tempPath();
   const auto save = MakeFileDialog(nullptr, true, u"*.sim|*.sim", folder);
+  EXPECT_EQ(save->windowTitle(), QStringLiteral("名前を付けて保存"));
   EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
   EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
   EXPECT_EQ(QDir(save->directory()).canonicalPath(), QDir(folder).canonicalPath());
   EXPECT_EQ(save->nameFilters(), QStringList{QStringLiteral("*.sim (*.sim)")});
   const auto open = MakeFileDialog(nullptr, false, u"*.sim|*.sim|*.*|*.*", folder);
+  EXPECT_EQ(open->windowTitle(), QStringLiteral("開く"));
   EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
   EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+}
+
+// The real open dialog, drawn by Qt: the person types the file's name and presses Enter, and the
+// SIMA file is read. The test finds the dialog among the windows, as it would a native one, which
+// the application's modal stack does not list; should it not, the modal guard closes the dialog.
+TEST_F(FormTest, TheOpenDialogDrawnByQtReadsTheFileTypedIntoIt) {
+  TForm1& f = Start();
+  const QString file = QString::fromStdU16String((dir_ / "site.sim").u16string());
+  std::ofstream(dir_ / "site.sim", std::ios::binary) << "A01,1,P1,-1234.567,5678.901,12.3,\r\n";
+  Host().runDialog = [](QDialog& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) files->setOption(QFileDialog::DontUseNativeDialog);
+    return dialog.exec();
+  };
+  QString title;
+  QTimer person;
+  person.callOnTimeout([&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(window);
+      auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+      if (!name || !dialog->isVisible()) continue;
+      person.stop();
+      title = dialog->windowTitle();
+      name->setText(file);
+      QTest::keyClick(name, Qt::Key_Return);
+      return;
+    }
+  });
+  person.start(10);
+  f.Button9->click();
+  EXPECT_EQ(title, QStringLiteral("開く"));
+  EXPECT_EQ(f.StringGrid3->table().RowTexts(1),
+            (GridTable::Row{u"A01", u"1", u"P1", u"-1234.567", u"5678.901", u"12.3"}));
+  EXPECT_EQ(Host().lastChosenFile(), file);
+}
+
+// The button the person presses in a box is its answer; a box closed without one is declined.
+TEST_F(FormTest, AMessageBoxAnswersWithTheButtonPressed) {
+  Start();
+  Host().answerMessage = nullptr;
+  const struct {
+    Buttons buttons;
+    std::optional<QMessageBox::ButtonRole> pressed;  // none: the box is closed
+    Answer want;
+  } cases[] = {
+      {Buttons::Ok, QMessageBox::AcceptRole, Answer::Ok},
+      {Buttons::YesNo, QMessageBox::YesRole, Answer::Yes},
+      {Buttons::YesNo, QMessageBox::NoRole, Answer::No},
+      {Buttons::YesNo, std::nullopt, Answer::No},
+      {Buttons::YesNoCancel, QMessageBox::NoRole, Answer::No},
+      {Buttons::YesNoCancel, QMessageBox::RejectRole, Answer::Cancel},
+      {Buttons::YesNoCancel, std::nullopt, Answer::Cancel},
+  };
+  for (const auto& c : cases) {
+    Host().runDialog = [&](QDialog& dialog) {
+      auto* box = qobject_cast<QMessageBox*>(&dialog);
+      if (!box) return static_cast<int>(QDialog::Rejected);
+      for (QAbstractButton* button : box->buttons())
+        if (c.pressed && box->buttonRole(button) == *c.pressed) button->click();
+      if (!c.pressed) box->reject();
+      return box->result();
+    };
+    EXPECT_EQ(Host().ShowMessage(u"続けますか", c.buttons), c.want)
+        << static_cast<int>(c.buttons) << " " << (c.pressed ? static_cast<int>(*c.pressed) : -1);
+  }
 }
 
 // The next dialog opens where the last file was chosen; a cancelled dialog moves nothing.
@@ -131,12 +200,15 @@ TEST_F(FormTest, DialogsAreAnsweredByTheTestsAnswerers) {
 
 // Without an answerer nothing may wait for a person who is not there.
 TEST_F(FormTest, HeadlessDialogsWithoutAnswererAreDeclinedAtOnce) {
+  if (!IsHeadless()) GTEST_SKIP() << "here a person could answer the dialogs";
   Start();
   Host().answerMessage = nullptr;
+  Host().runDialog = ShowDialogModally;
   EXPECT_EQ(Host().ShowMessage(u"a", Buttons::Ok), Answer::Ok);
   EXPECT_EQ(Host().ShowMessage(u"b", Buttons::YesNo), Answer::No);
   EXPECT_EQ(Host().ShowMessage(u"c", Buttons::YesNoCancel), Answer::Cancel);
   EXPECT_EQ(Host().AskOpenFile(u"*.sim|*.sim"), std::nullopt);
+  EXPECT_EQ(Host().AskSaveFile(u"*.sim|*.sim"), std::nullopt);
 }
 
 TEST_F(FormTest, StatusProgressAndCaption) {

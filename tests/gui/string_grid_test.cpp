@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -139,21 +140,100 @@ TEST_F(StringGridTest, DrawCellStyleColoursTheCell) {
   EXPECT_EQ(image.pixelColor(CellCentre(3, 1)), QColor(Qt::green));
 }
 
-// A number too wide for its cell loses its end behind an ellipsis, never its sign or its leading
-// digits; a text that fits is shown whole.
-TEST(FitCellText, KeepsTheStartOfWhatDoesNotFit) {
+// What a cell shows of a text too wide for it, against what it must be: the longest start
+// that fits with "…" after it, never less than the start always kept. Empty when it is so.
+std::string FitProblem(const QFontMetrics& metrics, const QString& text, const QString& kept, int width) {
+  const QString shown = FitCellText(metrics, text, width);
+  if (metrics.horizontalAdvance(text) <= width)
+    return shown == text ? std::string() : "a text that fits is cut: " + shown.toStdString();
+  const QString ellipsis(QChar(0x2026));
+  if (!shown.endsWith(ellipsis)) return "no ellipsis: " + shown.toStdString();
+  const QString start = shown.chopped(1);
+  if (!text.startsWith(start) || !start.startsWith(kept)) return "not the start kept: " + shown.toStdString();
+  if (start == text) return "the whole text and an ellipsis: " + shown.toStdString();
+  if (start.back().isHighSurrogate()) return "a character split: " + shown.toStdString();
+  if (start != kept && metrics.horizontalAdvance(shown) > width) return "too wide: " + shown.toStdString();
+  const qsizetype longer = start.size() + (text[start.size()].isHighSurrogate() ? 2 : 1);
+  if (longer < text.size() && metrics.horizontalAdvance(text.left(longer) + ellipsis) <= width)
+    return "a longer start fits: " + shown.toStdString();
+  return {};
+}
+
+// Qt's own eliding keeps a start only when it and the ellipsis are narrower than the width, so a
+// font whose advances are whole pixels lost the first digit where "-3…" fitted exactly (IPA
+// Gothic at 12 pixels in 24). Every width up to the whole text's, in fonts of both kinds.
+TEST(FitCellText, KeepsTheLongestStartThatFitsAndNeverLessThanSignAndFirstDigit) {
+  const struct {
+    const char* family;  // empty: the default font of the locale the tests run in
+    int pixels;
+  } fonts[] = {{"IPAGothic", 12},
+               {"IPAGothic", 13},
+               {"IPAPGothic", 12},
+               {"DejaVu Sans", 12},
+               {"DejaVu Sans", 9},
+               {"DejaVu Sans Mono", 16},
+               {"", 12}};
+  const struct {
+    QString text;
+    QString kept;
+  } texts[] = {
+      {QStringLiteral("-34580.500"), QStringLiteral("-3")},
+      {QStringLiteral("34580.500"), QStringLiteral("3")},
+      {QStringLiteral("+0.125"), QStringLiteral("+0")},
+      {QStringLiteral(u"\u221212.5"), QStringLiteral(u"\u22121")},  // the minus sign, U+2212
+      {QStringLiteral(u"－１２３．４"), QStringLiteral(u"－１")},   // full width
+      {QStringLiteral("    12345"), QStringLiteral("    1")},       // a SIMA point number
+      {QStringLiteral(u"\U00020BB7野\U00020BB7田-12"), QStringLiteral(u"\U00020BB7")},  // pairs of units
+  };
+  for (const auto& f : fonts) {
+    QFont font;
+    if (*f.family) font.setFamily(QString::fromUtf8(f.family));
+    font.setPixelSize(f.pixels);
+    const QFontMetrics metrics(font);
+    for (const auto& t : texts) {
+      const int whole = metrics.horizontalAdvance(t.text);
+      for (int width = 0; width <= whole; ++width) {
+        const std::string problem = FitProblem(metrics, t.text, t.kept, width);
+        if (problem.empty()) continue;
+        ADD_FAILURE() << QFontInfo(font).family().toStdString() << " " << f.pixels << " px, "
+                      << t.text.toStdString() << " in " << width << " px: " << problem;
+        break;  // the narrowest width that shows it is enough
+      }
+    }
+  }
+  // A text with nothing after the start kept is never cut.
   QFont font;
   font.setPixelSize(12);
-  const QFontMetrics metrics(font);
+  EXPECT_EQ(FitCellText(QFontMetrics(font), QStringLiteral("-3"), 1), QStringLiteral("-3"));
+}
+
+// A cell narrower than the start always kept shows that start, cut by the cell's right edge,
+// whichever side it aligns its text to: a number aligned right does not lose its sign.
+TEST_F(StringGridTest, ACellTooNarrowForTheKeptStartShowsItFromTheLeft) {
   const QString number = QStringLiteral("-34580.500");
-  const int whole = metrics.horizontalAdvance(number);
-  EXPECT_EQ(FitCellText(metrics, number, whole), number);
-  for (int width : {whole - 1, whole / 2, metrics.horizontalAdvance(QStringLiteral("-3…"))}) {
-    const QString shown = FitCellText(metrics, number, width);
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("-3"))) << width << ": " << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-    EXPECT_LE(metrics.horizontalAdvance(shown), width);
+  const QFontMetrics metrics(grid.font());
+  const int width = metrics.horizontalAdvance(QStringLiteral("-3") + QChar(0x2026));
+  for (int c = 1; c <= 2; ++c) {
+    grid.setColumnWidth(c, width);
+    grid.table().SetCell(1, c, number.toStdU16String());
+    grid.table().SetCell(2, c, u"");
   }
+  grid.Refresh();
+  grid.setDrawCell([](int col, int, bool) {
+    CellStyle style;
+    style.rightAligned = col == 2;
+    return style;
+  });
+  grid.selectionModel()->clear();
+  grid.clearFocus();
+  const QImage image = grid.viewport()->grab().toImage();
+  const auto start = [&](int col) {
+    const QRect cell = grid.visualRect(grid.model()->index(0, col));
+    return image.copy(cell.left(), cell.top(), width - 6, cell.height() - 1);
+  };
+  EXPECT_TRUE(start(2) == start(1));
+  const QRect empty = grid.visualRect(grid.model()->index(1, 1));
+  EXPECT_FALSE(start(1) == image.copy(empty.left(), empty.top(), width - 6, empty.height() - 1));
 }
 
 }  // namespace
