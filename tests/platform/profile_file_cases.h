@@ -95,6 +95,13 @@ inline const std::vector<ProfileFileCase>& ProfileFileCases() {
        {{u"Layer", u"TEXTPT", u"測点名"}, {u"AutoCAD", u"StrP", u"ＮＯ．"}},
        {{u"Layer", u"TEXTPT", u"測点名"}, {u"AutoCAD", u"StrP", u"ＮＯ．"}},
        std::nullopt},
+      // As Kelvo writes a settings file where code page 932 would lose a character.
+      {"Utf8FileStaysUtf8",
+       "[Layer]\r\nPOINT=\xE6\xB8\xAC\xE7\x82\xB9\r\n",
+       {{u"Layer", u"TEXTXY", u"𠮷野"}},
+       {{u"Layer", u"POINT", u"測点"}, {u"Layer", u"TEXTXY", u"𠮷野"}},
+       std::vector<std::string>{"[Layer]", "POINT=\xE6\xB8\xAC\xE7\x82\xB9",
+                                "TEXTXY=\xF0\xA0\xAE\xB7\xE9\x87\x8E"}},
       {"ValueMayHoldAnEqualsSign",
        std::nullopt,
        {{u"AutoCAD", u"StrN", u"a=b"}},
