@@ -102,6 +102,12 @@ inline const std::vector<ProfileFileCase>& ProfileFileCases() {
        {{u"Layer", u"POINT", u"測点"}, {u"Layer", u"TEXTXY", u"𠮷野"}},
        std::vector<std::string>{"[Layer]", "POINT=\xE6\xB8\xAC\xE7\x82\xB9",
                                 "TEXTXY=\xF0\xA0\xAE\xB7\xE9\x87\x8E"}},
+      // The profile functions take a value as text that ends at a NUL.
+      {"ValueIsWrittenUpToANul",
+       std::nullopt,
+       {{u"Layer", u"POINT", std::u16string(u"ab\0cd", 5)}},
+       {{u"Layer", u"POINT", u"ab"}},
+       std::vector<std::string>{"[Layer]", "POINT=ab"}},
       {"ValueMayHoldAnEqualsSign",
        std::nullopt,
        {{u"AutoCAD", u"StrN", u"a=b"}},
