@@ -14,7 +14,7 @@ kelvo_install cmake ninja-build libgtest-dev g++-mingw-w64-x86-64-posix wine xvf
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DKELVO_WITH_QT=OFF -DKELVO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target kelvo_win32_tests
+cmake --build "$build" --target kelvo_win32_tests kelvo_batch_tests kelvo-batch
 tests_exe=$build/tests/win32/kelvo_win32_tests.exe
 
 # A Japanese locale of our own, so that wine's ANSI code page is 932.
@@ -44,11 +44,17 @@ set +e
 timeout 600 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   wineserver -p
   timeout 120 wine "$2" --start-desktop >/dev/null 2>&1
-  ctest --test-dir "$1" -L win32 --output-on-failure --timeout 120
+  ctest --test-dir "$1" -L "^win32\$" --output-on-failure --timeout 120
   rc=$?
   wineserver -k
   exit $rc' _ "$build" "$tests_exe" </dev/null
 rc=$?
 set -e
 [ $rc -eq 124 ] && echo "the Windows tests did not finish within 10 minutes" >&2
-exit $rc
+[ $rc -eq 0 ] || exit $rc
+
+# kelvo-batch.exe: its own tests, and the same bytes as the Linux program of build/ (built by
+# ./test.sh before this script). Neither needs a display.
+ctest --test-dir "$build" -L batch-win32 --output-on-failure --timeout 120 -j4
+cmake --build build --target kelvo-batch
+scripts/compare-batch-windows.sh build "$build"

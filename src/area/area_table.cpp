@@ -44,7 +44,9 @@ void AddAreaTableEntities(DxfTagSink& dxf, const ParcelArea& area, const AreaTab
   }
 
   const DxfReal headingY(-rowHeight / 2);
-  const std::u16string_view headings[5] = {u"測点", u"X座標", u"Y座標", u"(Yn+1 − Yn−1)", u"Xn(Yn+1 − Yn−1)"};
+  // The minus signs are code page 932's own (U+FF0D): it has no U+2212, which Windows writes as "?".
+  const std::u16string_view headings[5] = {u"測点", u"X座標", u"Y座標", u"(Yn+1 － Yn－1)",
+                                           u"Xn(Yn+1 － Yn－1)"};
   for (int c = 0; c < 5; ++c)
     AddTableText(dxf, textLayer, TableTextKind::Heading, DxfReal((borders[c] + borders[c + 1]) / 2), headingY,
                  textHeight, headings[c]);

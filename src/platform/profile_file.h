@@ -22,7 +22,8 @@ class ProfileFile {
 };
 
 // The settings file as this system's backend keeps it: through the profile functions on Windows,
-// as an INI file with their semantics elsewhere.
+// as Kelvo's INI file with their semantics elsewhere and for the files they would misread there
+// (UTF-8, bytes that the ANSI code page has no character for).
 std::unique_ptr<ProfileFile> OpenProfileFile(std::u16string path);
 
 }  // namespace kelvo

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "platform/errors.h"
-#include "platform/posix/ini_profile_file.h"
+#include "platform/ini_profile_file.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

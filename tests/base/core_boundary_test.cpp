@@ -77,7 +77,7 @@ TEST(CoreBoundary, ClassifiesIncludes) {
       {"base/numbers.h", true, true},
       {"platform/ui_host.h", true, true},
       {"app/TForm1.h", true, false},
-      {"platform/posix/ini_profile_file.h", true, false},
+      {"platform/win32/wide_text.h", true, false},
       {"standin/standin_automation.h", true, false},
   };
   for (const auto& c : cases) {

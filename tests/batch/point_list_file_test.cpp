@@ -4,7 +4,11 @@
 #include "batch/point_list_file.h"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include <fstream>
 #include <thread>
@@ -57,7 +61,8 @@ TEST(PointListText, WritesEveryColumnAndNeverSplitsACell) {
   // cells the grid keeps in UTF-8 itself, with and without a TAB.
   GridTable large = NewPointList(20000);
   for (int r = 1; r <= 20000; ++r)
-    large.SetRow(r, {u"境界\t𠮷" + FormatInt(r), u"1.5", u"境界12\t" + FormatInt(r), u"-2\r\n", FormatInt(r)});
+    large.SetRow(r,
+                 {u"境界\t𠮷" + FormatInt(r), u"1.5", u"境界12\t" + FormatInt(r), u"-2\r\n", FormatInt(r)});
   for (const GridTable* g : {&grid, &large}) EXPECT_EQ(DataRowsUtf8(*g), ToUtf8(DataRowsText(*g)));
   EXPECT_EQ(DataRowsUtf8(NewPointList(0)), "");
 }
@@ -147,13 +152,29 @@ TEST(PointListFile, SaysWhenASimaFileHasNoPoints) {
   EXPECT_EQ(warnings[0], path + u": no point records (A01 to A98)");
 }
 
-// A script hands a list over through a pipe ("/dev/stdin", a named pipe): it has no size.
+// A script hands a list over through a pipe ("/dev/stdin", a named pipe; "\\.\pipe\..." on
+// Windows): it has no size.
 TEST(PointListFile, ComesThroughAPipe) {
+  const std::string bytes = "P2\t1\t2\t3\r\nP1\t4\t5\t6\r\n";
+#ifdef _WIN32
+  const std::u16string path =
+      u"\\\\.\\pipe\\kelvo-batch-test-" + FromUtf8(std::to_string(GetCurrentProcessId()));
+  const HANDLE pipe = CreateNamedPipeW(reinterpret_cast<const wchar_t*>(path.c_str()), PIPE_ACCESS_OUTBOUND,
+                                       PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  std::thread writer([&] {
+    ConnectNamedPipe(pipe, nullptr);
+    DWORD written = 0;
+    WriteFile(pipe, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    FlushFileBuffers(pipe);  // until the reader has it all
+    CloseHandle(pipe);
+  });
+#else
   batch_test::TemporaryFolder folder;
   const std::u16string path = folder.File(u"pipe");
   ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
-  std::thread writer(
-      [&] { std::ofstream(folder.path() / "pipe", std::ios::binary) << "P2\t1\t2\t3\r\nP1\t4\t5\t6\r\n"; });
+  std::thread writer([&] { std::ofstream(folder.path() / "pipe", std::ios::binary) << bytes; });
+#endif
   std::vector<std::u16string> warnings;
   const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
   writer.join();

@@ -3,9 +3,11 @@
 // resident memory the system reports.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <string>
@@ -27,6 +29,7 @@
 namespace kelvo {
 namespace {
 
+#ifndef _WIN32
 long ResidentKilobytes() {
   long pages = 0, resident = 0;
   if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -52,11 +55,16 @@ long PeakGrowthOfReading(const std::u16string& path, int expectedRows) {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
   return usage.ru_maxrss - before;
 }
+#endif
 
 TEST(PointListMemory, ALargeListOrSimaFileIsReadWithoutCopiesOfItsWholeText) {
 #ifdef KELVO_MEMORY_IS_INSTRUMENTED
   GTEST_SKIP() << "peak memory means nothing under AddressSanitizer";
 #endif
+#ifdef _WIN32
+  GTEST_SKIP() << "the peak is measured in a child made by fork(), which Windows has not; the reading "
+                  "is the same code on both systems";
+#else
   constexpr int kRows = 300'000;
   std::string list, sima = "G00,01,,\r\nA00,\r\n";
   for (int k = 1; k <= kRows; ++k) {
@@ -84,6 +92,7 @@ TEST(PointListMemory, ALargeListOrSimaFileIsReadWithoutCopiesOfItsWholeText) {
     const long fileKilobytes = static_cast<long>(c.bytes.size()) / 1024;
     EXPECT_LT(growth, fileKilobytes * 5 / 2) << "file " << fileKilobytes << " kB";
   }
+#endif
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Loading the settings file: any bytes, any screen layout. Loading never fails, every position
-// lands in its range, and the window either comes back where it was stored with its title bar on
-// a screen or is centred.
+// lands in its range, the window either comes back where it was stored with its title bar on a
+// screen or is centred, and every text is one the profile functions could hand over: at most 2047
+// characters, no line break, no NUL.
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
@@ -49,5 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Expect(s.RowS >= kMinFirstRow && s.RowS <= kMaxFirstRow, "the first row is in range");
   fuzz::Expect(s.RoundOff >= kMinDecimals && s.RoundOff <= kMaxDecimals, "the decimals are in range");
   fuzz::Expect(s.IDRoundOff >= kMinDecimals && s.IDRoundOff <= kMaxDecimals, "the ID decimals are in range");
+  for (const std::u16string* text :
+       {&s.Dlm,          &s.LayerPLINE,   &s.LayerPOINT, &s.LayerCIRCLE,  &s.LayerTEXTPT, &s.LayerTEXTXY,
+        &s.LayerTBLLINE, &s.LayerTBLTEXT, &s.SizeTEXTPT, &s.SizeTEXTAREA, &s.SizeTEXTXY,  &s.SizeTBLTEXT,
+        &s.Height,       &s.Width1,       &s.Width2,     &s.SizeCIRCLE,   &s.Ketasuu,     &s.TextLayerName,
+        &s.HEAD,         &s.Edt33,        &s.Edt34}) {
+    fuzz::Expect(text->size() <= 2047, "a text has at most 2047 characters", *text);
+    fuzz::Expect(text->find_first_of(std::u16string_view(u"\r\n\0", 3)) == std::u16string::npos,
+                 "a text holds no line break and no NUL", *text);
+  }
   return 0;
 }

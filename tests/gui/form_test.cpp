@@ -15,7 +15,7 @@
 #include "app/settings/settings.h"
 #include "base/numbers.h"
 #include "form_fixture.h"
-#include "platform/posix/ini_profile_file.h"
+#include "platform/ini_profile_file.h"
 
 namespace kelvo {
 namespace {

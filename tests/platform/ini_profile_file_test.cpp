@@ -1,4 +1,4 @@
-#include "platform/posix/ini_profile_file.h"
+#include "platform/ini_profile_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

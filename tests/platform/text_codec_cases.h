@@ -92,8 +92,13 @@ inline const std::vector<AnsiEncoding>& AnsiEncodings() {
       {"LoneHighSurrogateInLabel", u"X\xD800Y1", "X?Y1"},
       {"LoneHighSurrogateBeforeJapanese", u"\xD800測", "?\x91\xaa"},
       {"LoneHighSurrogateAtTheEnd", u"AB\xD800", "AB?"},
-      {"LoneLowSurrogate", u"A\xDC00" u"B", "A?B"},
+      {"LoneLowSurrogate",
+       u"A\xDC00"
+       u"B",
+       "A?B"},
       {"TwoHighSurrogates", u"\xD800\xD800,", "??,"},
+      // 𠮷 is one character, in two units.
+      {"CharacterBeyondTheBasicPlane", u"A𠮷B𠮷", "A?B?"},
   };
   return cases;
 }

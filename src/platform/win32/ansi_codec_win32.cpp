@@ -95,6 +95,25 @@ std::string EncodeAnsi(std::u16string_view text) {
   // No best fit: a character the code page cannot hold becomes a visible "?" rather than a look-alike
   // ("é" is not silently written as "e").
   if (AnsiIsUtf8()) return EncodeUnits(text, 0, nullptr);
+  // No ANSI code page but UTF-8 holds a character beyond the basic plane, and the conversion would
+  // write a "?" for each of its two units: one "?" for the character.
+  const auto pairStart = [&text](size_t i) {
+    return text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+           text[i + 1] <= 0xDFFF;
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!pairStart(i)) continue;
+    std::u16string single(text.substr(0, i));
+    for (; i < text.size(); ++i) {
+      if (pairStart(i)) {
+        single += u'?';
+        ++i;
+      } else {
+        single += text[i];
+      }
+    }
+    return EncodeAnsi(single);
+  }
   std::string out = EncodeUnits(text, WC_NO_BEST_FIT_CHARS, "?");
   if (out.empty() && !text.empty()) {
     // The whole text was refused: one character at a time, each refused one a "?".

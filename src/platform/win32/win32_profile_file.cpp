@@ -2,9 +2,17 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string_view>
+#include <system_error>
 
 #include "platform/errors.h"
+#include "platform/ini_profile_file.h"
+#include "platform/text_codec.h"
 #include "platform/win32/wide_text.h"
 
 namespace kelvo {
@@ -12,20 +20,49 @@ namespace {
 
 using win32::Wide;
 
-// Room for 2047 characters and the terminator: longer values are cut, as the system reads them.
-constexpr DWORD kValueBuffer = 2048;
+constexpr size_t kMaxValueLength = 2047;
+// Room for more than the 2047 characters that are read, so that the cut is made here, the same
+// for every value: a quoted value of 2047 characters would lose its last one in a buffer of 2048.
+constexpr DWORD kValueBuffer = 4096;
 
 std::u16string Read(const std::u16string& path, const std::u16string& section, const std::u16string& key,
                     const wchar_t* fallback) {
   wchar_t buffer[kValueBuffer];
   const DWORD length =
       GetPrivateProfileStringW(Wide(section), Wide(key), fallback, buffer, kValueBuffer, Wide(path));
-  return win32::FromWide(buffer, length);
+  return win32::FromWide(buffer, std::min<size_t>(length, kMaxValueLength));
+}
+
+// Whether the profile functions read a file of these bytes as Kelvo's INI file does. They read
+// code page 932 and UTF-16 LE with its mark. They misread UTF-8: without a mark as code page 932,
+// and with one as a first line of odd characters (on Windows; wine reads it). And they read bytes
+// that the code page has no character for as a look-alike ("・"), where Kelvo reads U+FFFD in every
+// file. Writing, they would turn a UTF-8 file into one of the code page.
+bool ProfileFunctionsReadRight(std::string_view bytes) {
+  switch (SettingsFileEncoding(bytes)) {
+    case IniProfileFile::Encoding::Utf16Le:
+      return true;
+    case IniProfileFile::Encoding::Utf8:  // plain ASCII is code page 932 as well
+      return std::all_of(bytes.begin(), bytes.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    case IniProfileFile::Encoding::Ansi:
+      return DecodeAnsi(bytes).find(u'\uFFFD') == std::u16string::npos;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
 
 std::unique_ptr<ProfileFile> OpenProfileFile(std::u16string path) {
+  const std::filesystem::path file(path);
+  std::error_code error;
+  if (std::filesystem::is_regular_file(file, error)) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!ProfileFunctionsReadRight(bytes)) return std::make_unique<IniProfileFile>(std::move(path));
+  }
+  // Also a new file, which they write in the ANSI code page.
   return std::make_unique<Win32ProfileFile>(std::move(path));
 }
 

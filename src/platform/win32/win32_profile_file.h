@@ -1,5 +1,6 @@
 #pragma once
-// The settings file through the system's profile functions.
+// The settings file through the system's profile functions, for the files that they read as
+// Kelvo's INI file does (OpenProfileFile gives the others to that file).
 
 #include "platform/profile_file.h"
 

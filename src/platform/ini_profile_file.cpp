@@ -1,4 +1,4 @@
-#include "platform/posix/ini_profile_file.h"
+#include "platform/ini_profile_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,7 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "base/numbers.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 
@@ -26,13 +25,30 @@ bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
-// "[name]" with blanks allowed around the brackets and the name.
+// The profile functions' blanks: a NUL, a U+0001 or a U+3000 is text to them.
+bool IsProfileBlank(char16_t c) {
+  return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\x1A';
+}
+
+std::u16string_view TrimProfileBlanks(std::u16string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsProfileBlank(text[b])) ++b;
+  while (e > b && IsProfileBlank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+// A name or a value ends at its first NUL, as text does for the profile functions.
+std::u16string_view UpToNul(std::u16string_view text) {
+  return text.substr(0, text.find(u'\0'));
+}
+
+// "[name]" with blanks allowed around the brackets and the name; the name ends at the last "]".
 std::optional<std::u16string_view> SectionName(std::u16string_view line) {
-  line = TrimBlanks(line);
+  line = TrimProfileBlanks(line);
   if (line.empty() || line.front() != u'[') return std::nullopt;
-  const size_t close = line.find(u']');
-  if (close == std::u16string_view::npos) return std::nullopt;
-  return TrimBlanks(line.substr(1, close - 1));
+  const size_t close = line.rfind(u']');
+  if (close == 0 || close == std::u16string_view::npos) return std::nullopt;
+  return UpToNul(TrimProfileBlanks(line.substr(1, close - 1)));
 }
 
 struct KeyLine {
@@ -41,10 +57,10 @@ struct KeyLine {
 };
 std::optional<KeyLine> SplitKeyLine(std::u16string_view line) {
   const size_t equals = line.find(u'=');
-  if (equals == std::u16string_view::npos) return std::nullopt;
-  const auto key = TrimBlanks(line.substr(0, equals));
-  if (key.empty() || SectionName(line)) return std::nullopt;
-  return KeyLine{key, TrimBlanks(line.substr(equals + 1))};
+  if (equals == std::u16string_view::npos || SectionName(line)) return std::nullopt;
+  const auto key = UpToNul(TrimProfileBlanks(line.substr(0, equals)));
+  if (key.empty()) return std::nullopt;
+  return KeyLine{key, UpToNul(TrimProfileBlanks(line.substr(equals + 1)))};
 }
 
 bool IsQuoted(std::u16string_view v) {
@@ -52,12 +68,13 @@ bool IsQuoted(std::u16string_view v) {
 }
 
 // Reading drops blanks around a value and one pair of quotes; a value that would lose something
-// that way is written inside quotes. Line breaks would split the line, so they become blanks.
+// that way is written inside quotes. Line breaks would split the line, so they become blanks; a
+// NUL would end the value, so the value ends there.
 std::u16string StoredValue(const std::u16string& value) {
-  std::u16string v = value;
+  std::u16string v(UpToNul(value));
   for (auto& c : v)
     if (c == u'\r' || c == u'\n') c = u' ';
-  const bool padded = !v.empty() && (TrimBlanks(v).size() != v.size());
+  const bool padded = !v.empty() && (TrimProfileBlanks(v).size() != v.size());
   return padded || IsQuoted(v) ? u"\"" + v + u"\"" : v;
 }
 
@@ -79,7 +96,7 @@ Place Find(const std::vector<std::u16string>& lines, std::u16string_view section
       continue;
     }
     if (!place.section) continue;
-    if (!TrimBlanks(lines[i]).empty()) place.sectionEnd = i + 1;
+    if (!TrimProfileBlanks(lines[i]).empty()) place.sectionEnd = i + 1;
     if (!place.key) {
       auto kv = SplitKeyLine(lines[i]);
       if (kv && EqualIgnoringCase(kv->key, key)) place.key = i;
@@ -113,8 +130,12 @@ std::string EncodeUtf16(std::u16string_view text, bool bigEndian) {
 
 }  // namespace
 
-std::unique_ptr<ProfileFile> OpenProfileFile(std::u16string path) {
-  return std::make_unique<IniProfileFile>(std::move(path));
+IniProfileFile::Encoding SettingsFileEncoding(std::string_view bytes) {
+  using Encoding = IniProfileFile::Encoding;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return Encoding::Utf8WithMark;
+  if (bytes.substr(0, 2) == "\xFF\xFE") return Encoding::Utf16Le;
+  if (bytes.substr(0, 2) == "\xFE\xFF") return Encoding::Utf16Be;
+  return IsValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Ansi;
 }
 
 IniProfileFile::IniProfileFile(std::u16string path) : path_(std::move(path)) {}
@@ -133,23 +154,25 @@ void IniProfileFile::LoadOnce() {
   } catch (const std::exception&) {
     return;
   }
-  std::u16string text;
   const std::string_view b(bytes);
-  if (b.substr(0, 3) == "\xEF\xBB\xBF") {
-    encoding_ = Encoding::Utf8WithMark;
-    text = FromUtf8(b.substr(3));
-  } else if (b.substr(0, 2) == "\xFF\xFE") {
-    encoding_ = Encoding::Utf16Le;
-    text = DecodeUtf16(b.substr(2), false);
-  } else if (b.substr(0, 2) == "\xFE\xFF") {
-    encoding_ = Encoding::Utf16Be;
-    text = DecodeUtf16(b.substr(2), true);
-  } else if (IsValidUtf8(b)) {
-    encoding_ = Encoding::Utf8;
-    text = FromUtf8(b);
-  } else {
-    encoding_ = Encoding::Ansi;
-    text = DecodeAnsi(b);
+  encoding_ = SettingsFileEncoding(b);
+  std::u16string text;
+  switch (encoding_) {
+    case Encoding::Utf8WithMark:
+      text = FromUtf8(b.substr(3));
+      break;
+    case Encoding::Utf16Le:
+      text = DecodeUtf16(b.substr(2), false);
+      break;
+    case Encoding::Utf16Be:
+      text = DecodeUtf16(b.substr(2), true);
+      break;
+    case Encoding::Utf8:
+      text = FromUtf8(b);
+      break;
+    case Encoding::Ansi:
+      text = DecodeAnsi(b);
+      break;
   }
   if (text.find(u"\r\n") == std::u16string::npos && text.find(u'\n') != std::u16string::npos)
     lineEnd_ = u"\n";
