@@ -102,6 +102,18 @@ inline const std::vector<ProfileFileCase>& ProfileFileCases() {
        {{u"Layer", u"POINT", u"測点"}, {u"Layer", u"TEXTXY", u"𠮷野"}},
        std::vector<std::string>{"[Layer]", "POINT=\xE6\xB8\xAC\xE7\x82\xB9",
                                 "TEXTXY=\xF0\xA0\xAE\xB7\xE9\x87\x8E"}},
+      // On every system, so that a setting is never cut to what code page 932 holds.
+      {"ANewFileIsUtf8",
+       std::nullopt,
+       {{u"Layer", u"POINT", u"測点"}},
+       {{u"Layer", u"POINT", u"測点"}},
+       std::vector<std::string>{"[Layer]", "POINT=\xE6\xB8\xAC\xE7\x82\xB9"}},
+      {"Cp932FileTurnsUtf8ForAValueItCannotHold",
+       "[Layer]\r\nPOINT=\x91\xAA\x93\x5F\r\n",
+       {{u"Layer", u"TEXTXY", u"𠮷野"}},
+       {{u"Layer", u"POINT", u"測点"}, {u"Layer", u"TEXTXY", u"𠮷野"}},
+       std::vector<std::string>{"[Layer]", "POINT=\xE6\xB8\xAC\xE7\x82\xB9",
+                                "TEXTXY=\xF0\xA0\xAE\xB7\xE9\x87\x8E"}},
       // The profile functions take a value as text that ends at a NUL.
       {"ValueIsWrittenUpToANul",
        std::nullopt,

@@ -57,17 +57,19 @@ bool ProfileFunctionsReadRight(std::string_view bytes) {
 std::unique_ptr<ProfileFile> OpenProfileFile(std::u16string path) {
   const std::filesystem::path file(path);
   std::error_code error;
-  if (std::filesystem::is_regular_file(file, error)) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!ProfileFunctionsReadRight(bytes)) return std::make_unique<IniProfileFile>(std::move(path));
-  }
-  // Also a new file, which they write in the ANSI code page.
+  // A new file is Kelvo's INI file, in UTF-8 as on every system: the profile functions would
+  // make it in the ANSI code page.
+  if (!std::filesystem::is_regular_file(file, error))
+    return std::make_unique<IniProfileFile>(std::move(path));
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!ProfileFunctionsReadRight(bytes)) return std::make_unique<IniProfileFile>(std::move(path));
   return std::make_unique<Win32ProfileFile>(std::move(path));
 }
 
 std::optional<std::u16string> Win32ProfileFile::ReadString(const std::u16string& section,
                                                            const std::u16string& key) {
+  if (ini_) return ini_->ReadString(section, key);
   // The profile functions answer a missing key with the default: a key is missing only when two
   // different defaults both come back.
   static constexpr wchar_t kFirst[] = L"\x01kelvo-missing-1\x01";
@@ -80,6 +82,8 @@ std::optional<std::u16string> Win32ProfileFile::ReadString(const std::u16string&
 
 void Win32ProfileFile::WriteString(const std::u16string& section, const std::u16string& key,
                                    const std::u16string& value) {
+  if (!ini_ && DecodeAnsi(EncodeAnsi(value)) != value) ini_ = std::make_unique<IniProfileFile>(path_);
+  if (ini_) return ini_->WriteString(section, key, value);
   if (!WritePrivateProfileStringW(Wide(section), Wide(key), Wide(value), Wide(path_)))
     throw FileError(path_ + u" に書き込めません");
 }

@@ -1,6 +1,10 @@
 #pragma once
 // The settings file through the system's profile functions, for the files that they read as
-// Kelvo's INI file does (OpenProfileFile gives the others to that file).
+// Kelvo's INI file does (OpenProfileFile gives the others to that file). A value that the ANSI
+// code page cannot hold hands the file over to Kelvo's INI file, which keeps it in UTF-8, where
+// the profile functions would write "?".
+
+#include <memory>
 
 #include "platform/profile_file.h"
 
@@ -17,6 +21,7 @@ class Win32ProfileFile : public ProfileFile {
 
  private:
   std::u16string path_;
+  std::unique_ptr<ProfileFile> ini_;  // once set, the file is read and written through it
 };
 
 }  // namespace kelvo
