@@ -52,12 +52,20 @@ else
   fi
 fi
 
-# Both runs in one shell: the wine server stays up between the test programs (for 10 s after the
-# last one), so that each starts in about a second. The offscreen tests run side by side; those on
-# the windows platform one at a time, as they share the desktop, its focus and its clipboard.
+# Both runs in one shell. The wine server stays up between the test programs, and so do the
+# desktop's processes, so that each program starts in a fraction of a second; the desktop is
+# started apart from ctest, as processes started by a test would keep its output open. A server
+# that this shell starts ends with it. The offscreen tests run side by side; those on the windows
+# platform one at a time, as they share the desktop, its focus and its clipboard.
+# shellcheck disable=SC2016
 run_tests='
   build=$1 jobs=$2
-  wineserver -p10 2>/dev/null || true
+  if wineserver -p 2>/dev/null; then
+    trap "wineserver -k" EXIT
+    trap "exit 143" TERM INT
+  fi
+  timeout -k 10 120 wine "$build/tests/kelvo_gui_tests.exe" -platform windows --gtest_list_tests \
+    >/dev/null 2>&1 </dev/null || echo "the windows platform did not start under wine" >&2
   rc=0
   timeout -k 10 600 ctest --test-dir "$build" -L gui-wine-offscreen -j "$jobs" --timeout 120 \
     --no-tests=error --output-on-failure || rc=$?
@@ -69,7 +77,7 @@ set +e
 if [ "${KELVO_WINE_READY:-}" = 1 ]; then
   bash -c "$run_tests" _ "$build" "$jobs" </dev/null
 else
-  timeout -k 10 960 xvfb-run -a -s "-screen 0 1280x900x24" bash -c "$run_tests" _ "$build" "$jobs" </dev/null
+  timeout -k 10 1100 xvfb-run -a -s "-screen 0 1280x900x24" bash -c "$run_tests" _ "$build" "$jobs" </dev/null
 fi
 rc=$?
 set -e
