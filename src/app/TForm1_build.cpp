@@ -195,7 +195,9 @@ void TForm1::BuildControls() {
   Edit6->setReadOnly(true);
   UpDown4 = MakeUpDown(GroupBox1, "UpDown4", Qt::Vertical, 1, 10000, 1, Edit6, 92, 97);
 
-  GroupBox8 = MakeGroup(t, "GroupBox8", QStringLiteral("CAD 描画"), 118, 2, 268, 98);
+  // Its right edge at 385, as every page's right-hand controls: the Windows style leaves a page
+  // of 385 pixels inside the tab frame, Fusion one of 387.
+  GroupBox8 = MakeGroup(t, "GroupBox8", QStringLiteral("CAD 描画"), 118, 2, 267, 98);
   CheckBox21 = MakeCheck(GroupBox8, "CheckBox21", QStringLiteral("POLYLINE"), false, 6, 17);
   CheckBox5 = MakeCheck(GroupBox8, "CheckBox5", QStringLiteral("閉鎖"), true, 90, 17);
   CheckBox7 = MakeCheck(GroupBox8, "CheckBox7", QStringLiteral("2点目以降座標順"), false, 142, 17);

@@ -15,7 +15,7 @@
 #include "app/settings/settings.h"
 #include "base/numbers.h"
 #include "form_fixture.h"
-#include "platform/ini_profile_file.h"
+#include "platform/profile_file.h"
 
 namespace kelvo {
 namespace {
@@ -128,10 +128,7 @@ TEST_F(FormTest, EveryStoredOptionPassesThroughTheWindowUnchanged) {
         &s.Height,       &s.Width1,       &s.Width2,     &s.SizeCIRCLE,   &s.Ketasuu,     &s.TextLayerName,
         &s.HEAD,         &s.Edt33,        &s.Edt34})
     *t = u"値" + FormatInt(++n);
-  {
-    IniProfileFile file(SettingsPath().u16string());
-    SaveSettings(s, file);
-  }
+  SaveSettings(s, *OpenProfileFile(SettingsPath().u16string()));  // the file closes here
   const std::string before = SettingsText();
   Start();
   Stop();
@@ -304,6 +301,12 @@ TEST_F(FormTest, AboutBoxShowsTheVersion) {
   EXPECT_EQ(product, QStringLiteral("ZIvud23_Kelvo"));
 }
 
+// "GroupBox8 (118,2 267x98)": a control and where it lies, for a failure's message.
+std::string Describe(const QWidget* w, const QRect& r) {
+  return w->objectName().toStdString() + " (" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+         std::to_string(r.width()) + "x" + std::to_string(r.height()) + ")";
+}
+
 // Every control lies inside its tab or group, and no two overlap (a caption running into its
 // neighbour would); the screenshots are for a person's look (KELVO_SCREENSHOTS=folder).
 void ExpectChildrenFit(QWidget* parent, const QString& where) {
@@ -312,12 +315,12 @@ void ExpectChildrenFit(QWidget* parent, const QString& where) {
     if (!w->isHidden()) children << w;
   for (qsizetype i = 0; i < children.size(); ++i) {
     const QRect a = children[i]->geometry();
-    EXPECT_TRUE(parent->rect().contains(a))
-        << where.toStdString() << ": " << children[i]->objectName().toStdString();
+    EXPECT_TRUE(parent->rect().contains(a)) << where.toStdString() << ": " << Describe(children[i], a)
+                                            << " in " << Describe(parent, parent->rect());
     for (qsizetype j = i + 1; j < children.size(); ++j)
       EXPECT_FALSE(a.intersects(children[j]->geometry()))
-          << where.toStdString() << ": " << children[i]->objectName().toStdString() << " overlaps "
-          << children[j]->objectName().toStdString();
+          << where.toStdString() << ": " << Describe(children[i], a) << " overlaps "
+          << Describe(children[j], children[j]->geometry());
   }
 }
 

@@ -1,5 +1,6 @@
 // The window tests run without a display: the offscreen platform is chosen before the
-// application object exists, and every test shares that one application.
+// application object exists, unless one was chosen from outside (QT_QPA_PLATFORM, or "-platform
+// windows" on the command line, which Qt reads first), and every test shares that one application.
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ class ModalDialogGuard : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("IJKelvo 2023.1.25 for IJCAD 2022 STD"));
   const ModalDialogGuard guard(std::chrono::seconds(5));

@@ -1,7 +1,9 @@
 #include "app/program_files.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +21,12 @@ TEST(LocateProgramFiles, BesideAProgramInAWritableFolder) {
 }
 
 TEST(LocateProgramFiles, InTheConfigurationFolderWhenTheProgramsFolderIsReadOnly) {
+#ifdef _WIN32
+  // Windows keeps a folder's read-only attribute but lets anyone write into the folder all the same.
+  GTEST_SKIP() << "a folder cannot be made read-only on Windows";
+#else
   if (geteuid() == 0) GTEST_SKIP() << "the superuser writes everywhere";
+#endif
   QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kelvo-XXXXXX"));  // no blank in the path
   QDir().mkpath(dir.filePath(QStringLiteral("bin")));
   QFile::setPermissions(dir.filePath(QStringLiteral("bin")), QFile::ReadOwner | QFile::ExeOwner);

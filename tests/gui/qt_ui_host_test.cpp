@@ -168,17 +168,18 @@ TEST_F(FormTest, AMessageBoxAnswersWithTheButtonPressed) {
   }
 }
 
-// The next dialog opens where the last file was chosen; a cancelled dialog moves nothing.
+// The next dialog opens where the last file was chosen; a cancelled dialog moves nothing. Qt
+// writes the folder with "/" on every system.
 TEST_F(FormTest, FileDialogsStartInTheFolderOfTheLastFileChosen) {
   Start();
   EXPECT_TRUE(Host().fileFolder().isEmpty());
   std::optional<std::u16string> answer = (dir_ / "site" / "a.sim").u16string();
   Host().answerFile = [&](bool, const std::u16string&) { return answer; };
   Host().AskOpenFile(u"*.sim|*.sim");
-  EXPECT_EQ(Host().fileFolder(), QString::fromStdU16String((dir_ / "site").u16string()));
+  EXPECT_EQ(Host().fileFolder(), QString::fromStdU16String((dir_ / "site").generic_u16string()));
   answer = std::nullopt;
   Host().AskSaveFile(u"*.sim|*.sim");
-  EXPECT_EQ(Host().fileFolder(), QString::fromStdU16String((dir_ / "site").u16string()));
+  EXPECT_EQ(Host().fileFolder(), QString::fromStdU16String((dir_ / "site").generic_u16string()));
 }
 
 TEST_F(FormTest, DialogsAreAnsweredByTheTestsAnswerers) {

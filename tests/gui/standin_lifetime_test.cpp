@@ -28,6 +28,10 @@ using standin::SheetViewer;
 class StandinLifetimeTest : public FormTest {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    // On Windows the real CAD and spreadsheet run: Kelvo starts no stand-ins there.
+    GTEST_SKIP() << "Kelvo starts no stand-ins on Windows";
+#endif
     FormTest::SetUp();
     standins =
         StartStandins(windows_, automation_,

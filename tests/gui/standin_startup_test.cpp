@@ -20,6 +20,10 @@ QStringList VisibleTitles() {
 }
 
 TEST(StandinStartup, BothProgramsRunWithTheirWindowsOnTheNamedFiles) {
+#ifdef _WIN32
+  // On Windows the real CAD and spreadsheet run: Kelvo starts no stand-ins there.
+  GTEST_SKIP() << "Kelvo starts no stand-ins on Windows";
+#endif
   standin::StandinWindowSystem windows;
   standin::StandinAutomation automation;
   {
