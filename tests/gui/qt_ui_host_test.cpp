@@ -134,7 +134,8 @@ TEST_F(FormTest, TheOpenDialogDrawnByQtReadsTheFileTypedIntoIt) {
   EXPECT_EQ(title, QStringLiteral("開く"));
   EXPECT_EQ(f.StringGrid3->table().RowTexts(1),
             (GridTable::Row{u"A01", u"1", u"P1", u"-1234.567", u"5678.901", u"12.3"}));
-  EXPECT_EQ(Host().lastChosenFile(), file);
+  // Qt writes the chosen file with "/" on every system.
+  EXPECT_EQ(Host().lastChosenFile(), QDir::fromNativeSeparators(file));
 }
 
 // The button the person presses in a box is its answer; a box closed without one is declined.
