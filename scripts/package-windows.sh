@@ -50,9 +50,10 @@ top=$stage/$name
 rm -rf "$stage"
 mkdir -p "$top/translations" "$top/licenses"
 
-strip_tool=x86_64-w64-mingw32-strip
-$strip_tool -o "$top/kelvo.exe" "$build/kelvo.exe"
-$strip_tool -o "$top/kelvo-batch.exe" "$build/kelvo-batch.exe"
+# strip writes a time into the file's header: the commit's, as binutils takes SOURCE_DATE_EPOCH.
+for exe in kelvo.exe kelvo-batch.exe; do
+  SOURCE_DATE_EPOCH=$stamp x86_64-w64-mingw32-strip -o "$top/$exe" "$build/$exe"
+done
 for catalogue in qt_ja qtbase_ja; do
   cp /usr/share/qt6/translations/$catalogue.qm "$top/translations/"
 done
