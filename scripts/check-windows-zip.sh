@@ -37,10 +37,17 @@ fi
 linux_batch=$linux_build/kelvo-batch
 
 work=${KELVO_CHECK_FOLDER:-}
+remove_work=
 if [ -z "$work" ]; then
   work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  remove_work=yes
 fi
+# The wine server of this check's prefix ends with the check.
+finish() {
+  if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
+  if [ -n "$remove_work" ]; then rm -rf "$work"; fi
+}
+trap finish EXIT
 mkdir -p "$work"
 work=$(realpath "$work")
 folder="$work/試験 フォルダ"
@@ -74,7 +81,7 @@ for exe in kelvo.exe kelvo-batch.exe; do
   for dll in $imports; do
     grep -qiw -- "$dll" <<<"$system_dlls" || fail "$exe imports $dll.dll, which Windows does not have"
   done
-  pass "$exe imports only Windows' own DLLs: $(echo $imports)"
+  pass "$exe imports only Windows' own DLLs: $(paste -sd ' ' <<<"$imports")"
 done
 subsystem() { x86_64-w64-mingw32-objdump -p "$program_folder/$1" | sed -n 's/^Subsystem\s*[0-9a-f]*\s*(\(.*\))$/\1/p'; }
 [ "$(subsystem kelvo.exe)" = "Windows GUI" ] || fail "kelvo.exe is not a window program: $(subsystem kelvo.exe)"
@@ -155,7 +162,6 @@ else
   fail "no kelvo.ini with a [Form] section beside kelvo.exe after closing the window"
 fi
 [ ! -e "$work/kelvo.ini" ] || fail "kelvo.ini was written in the folder kelvo.exe was started from"
-wineserver -k 2>/dev/null || true
 
 if [ $failures -ne 0 ]; then
   echo "$failures check(s) of $(basename "$zip_file") failed" >&2

@@ -67,7 +67,8 @@ windows_text() {
 }
 # One of Kelvo's own texts, with its @NAMES@ filled in.
 windows_template() {
-  local filled=$build/$(basename "$1")
+  local filled
+  filled=$build/$(basename "$1")
   sed -e "s|@VERSION@|$version|g" -e "s|@COMMIT@|$commit|g" \
     -e "s|@QT_RELEASE@|${qt_version%%[+-]*}|g" \
     -e "s|@QT_VERSION@|$qt_version|g" -e "s|@QT_VERSION_URL@|${qt_version//+/%2B}|g" \
