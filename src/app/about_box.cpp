@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
+
+#include "app/program_icon.h"
 
 namespace kelvo {
 
@@ -24,7 +25,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
   auto* icon = new QLabel(panel);
   icon->setObjectName(QStringLiteral("ProgramIcon"));
-  icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(40, 38));
+  icon->setPixmap(ProgramIcon().pixmap(48, 48));
   icon->setScaledContents(true);
   icon->setGeometry(8, 8, 40, 38);
 

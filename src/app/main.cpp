@@ -7,6 +7,7 @@
 
 #include "app/TForm1.h"
 #include "app/program_files.h"
+#include "app/program_icon.h"
 #include "app/qt_translations.h"
 #include "app/standins_startup.h"
 #include "app/window_fonts.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The application's title names it in the task bar and captions its message boxes.
   QApplication::setApplicationName(QStringLiteral("IJKelvo 2023.1.25 for IJCAD 2022 STD"));
+  QApplication::setWindowIcon(kelvo::ProgramIcon());
   QApplication::setFont(kelvo::WindowFont());
   kelvo::InstallJapaneseQtTranslations(app);
 
