@@ -1,60 +1,69 @@
 #!/usr/bin/env bash
-# Cross-builds the core, the Windows backends and their tests with mingw-w64 (no Qt) into
-# build-win32 and runs the tests under wine: real windows on a virtual display, a real automation
-# object, the profile functions, and the ANSI code page 932 of a Japanese locale.
+# Kelvo for Windows, built and tried here: cross-builds kelvo.exe, kelvo-batch.exe and their tests
+# with mingw-w64 against the static Qt of scripts/qt-win64.sh (built first where this machine has
+# none), runs the tests under wine as on a Japanese Windows (code page 932), compares
+# kelvo-batch.exe's bytes with the Linux kelvo-batch's, makes the zip and tries it as a user would.
 # Installs what it needs once; runs as root or through sudo, without a display and without input.
+#   scripts/test-win32.sh [LINUX_BUILD_FOLDER]   (default: build, configured by ./test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build-win32
+linux_build=${1:-build}
 
 # shellcheck source=setup.sh
 source scripts/setup.sh
-kelvo_install cmake ninja-build libgtest-dev g++-mingw-w64-x86-64-posix wine xvfb xauth locales
+kelvo_install wine xvfb xauth locales fonts-wine fonts-ipafont-gothic fonts-dejavu-core zip unzip
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DKELVO_WITH_QT=OFF -DKELVO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target kelvo_win32_tests kelvo_batch_tests kelvo-batch
-tests_exe=$build/tests/win32/kelvo_win32_tests.exe
+stage() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  echo "--- windows: $name"
+  "$@" || status=$?
+  echo "--- windows: $name took $((SECONDS - start)) s$([ $status -eq 0 ] || echo ", FAILED ($status)")"
+  return $status
+}
 
-# A Japanese locale of our own, so that wine's ANSI code page is 932.
-locales=$build/locale
-if [ ! -d "$locales/ja_JP.UTF-8" ]; then
-  mkdir -p "$locales"
-  localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8" || [ -d "$locales/ja_JP.UTF-8" ]
-fi
-while read -r name; do unset "$name"; done < <(env | grep -o '^LC_[A-Z_]*' || true)
-export LOCPATH=$locales LANG=ja_JP.UTF-8
+stage "build" bash scripts/build-windows.sh "$build"
 
-# A fresh wine prefix for every run; quiet, and without the .NET and HTML engine installers.
-export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck source=wine-env.sh
+source scripts/wine-env.sh
+kelvo_wine_env "$build"
 unset DISPLAY WAYLAND_DISPLAY
-rm -rf "$WINEPREFIX"
-timeout 180 wineboot -i >/dev/null 2>&1 || { echo "wineboot did not finish" >&2; exit 1; }
-timeout 60 wineserver -w
-
+stage "fresh wine prefix" kelvo_wine_fresh_prefix
+tests_exe=$build/tests/win32/kelvo_win32_tests.exe
 # The test automation server's ProgIDs under HKCR (saved when the wine server ends).
 timeout 60 wine "$tests_exe" --register-test-progids
 timeout 60 wineserver -w
 
-# One test at a time: the window tests read the order of the desktop's top-level windows.
-set +e
-# The wine server and the desktop's processes stay up between the test programs, so that each
-# starts in a second; started first, apart from ctest, they do not hold its pipes open.
-timeout 600 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
+# On one virtual display, one test program at a time: the backends' tests read the order of the
+# desktop's top-level windows. The wine server and the desktop's processes stay up between the
+# programs, so that each starts in a second; started apart from ctest, they do not hold its pipes
+# open. "-L" is a pattern: "^win32$" leaves out the other labels that hold "win32".
+# shellcheck disable=SC2016
+tests_under_wine='
+  build=$1 tests_exe=$2
   wineserver -p
-  timeout 120 wine "$2" --start-desktop >/dev/null 2>&1
-  ctest --test-dir "$1" -L "^win32\$" --output-on-failure --timeout 120
-  rc=$?
+  timeout 120 wine "$tests_exe" --start-desktop >/dev/null 2>&1
+  rc=0
+  ctest --test-dir "$build" -L "^win32\$" --output-on-failure --timeout 120 || rc=1
+  ctest --test-dir "$build" -L batch-win32 --output-on-failure --timeout 120 -j4 || rc=1
+  KELVO_WINE_READY=1 bash scripts/test-windows-window.sh "$build" || rc=1
   wineserver -k
-  exit $rc' _ "$build" "$tests_exe" </dev/null
-rc=$?
-set -e
-[ $rc -eq 124 ] && echo "the Windows tests did not finish within 10 minutes" >&2
-[ $rc -eq 0 ] || exit $rc
+  exit $rc'
+run_tests_under_wine() {
+  local rc=0
+  timeout 1800 xvfb-run -a -s "-screen 0 1280x900x24" \
+    bash -c "$tests_under_wine" _ "$build" "$tests_exe" </dev/null || rc=$?
+  [ $rc -eq 124 ] && echo "the Windows tests did not finish within 30 minutes" >&2
+  return $rc
+}
+stage "tests under wine" run_tests_under_wine
 
-# kelvo-batch.exe: its own tests, and the same bytes as the Linux program of build/ (built by
-# ./test.sh before this script). Neither needs a display.
-ctest --test-dir "$build" -L batch-win32 --output-on-failure --timeout 120 -j4
-cmake --build build --target kelvo-batch
-scripts/compare-batch-windows.sh build "$build"
+# kelvo-batch.exe writes what the Linux program writes, byte for byte.
+cmake --build "$linux_build" --target kelvo-batch >/dev/null
+stage "kelvo-batch.exe against kelvo-batch" bash scripts/compare-batch-windows.sh "$linux_build" "$build"
+
+stage "zip" bash scripts/package-windows.sh "$build"
+KELVO_LINUX_BUILD=$linux_build stage "the zip as a user meets it" \
+  bash scripts/check-windows-zip.sh "$root"/dist/Kelvo-*-windows-x64.zip
