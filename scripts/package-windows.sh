@@ -10,12 +10,12 @@
 # and beside it dist/Kelvo-VERSION-source.zip, the source of the build (git archive of HEAD).
 # The text files are UTF-8 with a byte-order mark and CR LF, as Notepad reads them. The entries
 # are sorted and dated at HEAD's commit, so the same build makes the same zip.
-#   scripts/package-windows.sh [BUILD_FOLDER]      (default: build-windows)
+#   scripts/package-windows.sh [BUILD_FOLDER]      (default: build-win32)
 # KELVO_QT_WIN64 builds against another static Qt (see scripts/build-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-build=$(realpath -m "${1:-build-windows}")
+build=$(realpath -m "${1:-build-win32}")
 
 # shellcheck source=setup.sh
 source scripts/setup.sh
