@@ -8,8 +8,8 @@
 #   scripts/compare-batch-windows.sh build build-win32        (the two build folders)
 #
 # WINEPREFIX, when set, names a prepared prefix, used as it is; otherwise a fresh one is made in
-# the work folder and its wine server ended afterwards. LOCPATH, when it holds ja_JP.UTF-8, is used;
-# otherwise that locale is made in the work folder. The work folder (KELVO_COMPARE_WORK, else a new
+# the work folder and its wine server ended afterwards (scripts/wine-env.sh). The work folder
+# (KELVO_COMPARE_WORK, else a new
 # temporary folder) is removed when every case agrees and kept for a look when one differs.
 set -euo pipefail
 
@@ -33,22 +33,16 @@ mkdir -p "$work/linux" "$work/windows"
 cp -r "$root/tests/data" "$work/data"
 cp "$work/data/batch/points.txt" "$work/data/batch/points_한𠮷.txt"
 
-# Code page 932 is the ANSI code page of wine in a Japanese locale (LC_ALL would garble arguments).
-while read -r name; do unset "$name"; done < <(env | grep -o '^LC_[A-Z_]*' || true)
-if [ -z "${LOCPATH:-}" ] || [ ! -d "$LOCPATH/ja_JP.UTF-8" ]; then
-  export LOCPATH=$work/locale
-  mkdir -p "$LOCPATH"
-  [ -d "$LOCPATH/ja_JP.UTF-8" ] || localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8" || [ -d "$LOCPATH/ja_JP.UTF-8" ]
-fi
-export LANG=ja_JP.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Code page 932 is the ANSI code page of wine in a Japanese locale.
+# shellcheck source=wine-env.sh
+source "$root/scripts/wine-env.sh"
+given_prefix=${WINEPREFIX:-}
+kelvo_wine_env "$work"
 unset DISPLAY WAYLAND_DISPLAY
-own_prefix=
-if [ -z "${WINEPREFIX:-}" ]; then
-  export WINEPREFIX=$work/wine-prefix
-  own_prefix=1
-  rm -rf "$WINEPREFIX"
-  timeout 180 wineboot -i >/dev/null 2>&1 || { echo "$0: wineboot did not finish" >&2; exit 1; }
-  timeout 60 wineserver -w
+if [ -n "$given_prefix" ]; then
+  export WINEPREFIX=$given_prefix
+else
+  kelvo_wine_fresh_prefix
   # One wine server for every run, so that each program starts at once.
   wineserver -p
   trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -113,7 +107,7 @@ if [ $failed -ne 0 ]; then
   echo "what each program wrote: $work/linux and $work/windows" >&2
   exit 1
 fi
-if [ -n "$own_prefix" ]; then
+if [ -z "$given_prefix" ]; then
   wineserver -k 2>/dev/null || true
   timeout 60 wineserver -w || true
 fi

@@ -7,7 +7,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/japanese-locale.sh"
 
 kelvo_wine_env() {
-  local folder=$1
+  local folder
+  folder=$(realpath -m "$1")
   # Under a Japanese locale wine's ANSI code page is 932.
   kelvo_japanese_locale "$folder"
   # Quiet, and without the .NET and HTML engine installers.
