@@ -9,8 +9,9 @@
 
 namespace kelvo {
 
-// Implemented by the backend of the system (iconv CP932 here, CP_ACP on Windows). A character the
-// code page cannot hold becomes "?"; bytes that are not valid decode to U+FFFD. Neither throws.
+// Implemented by the backend of the system (iconv CP932 here, CP_ACP on Windows). A character is
+// written only as bytes that read back as that very character: one the code page cannot hold
+// becomes "?", never a look-alike. Bytes that are not valid decode to U+FFFD. Neither throws.
 std::string EncodeAnsi(std::u16string_view text);
 std::u16string DecodeAnsi(std::string_view bytes);
 

@@ -66,6 +66,16 @@ inline const std::vector<AnsiRoundTrip>& AnsiRoundTrips() {
       {"VendorCharacters", u"①㎡髙", "\x87\x40\x87\x75\xfb\xfc"},
       {"BackslashStaysBackslash", u"C:\\図面\\a.dxf", "C:\\\x90\x7d\x96\xca\\a.dxf"},
       {"FullWidthTilde", u"～", "\x81\x60"},
+      // The characters the code page holds where a look-alike of them (below) is not held.
+      {"FullWidthSignsAndDashes", u"￠￡￥￢￣―∥－～",
+       "\x81\x91\x81\x92\x81\x8f\x81\xca\x81\x50\x81\x5c\x81\x61\x81\x7c\x81\x60"},
+      // Held twice (once among the NEC and once among the IBM characters): written as the one of
+      // each pair that Windows writes.
+      {"CharactersHeldTwice", u"∵ⅰⅠ￤纊", "\x81\xe6\xfa\x40\x87\x54\xfa\x55\xfa\x5c"},
+      // Bytes that are characters of their own, though no character of JIS.
+      {"SingleBytesOfTheirOwn", u"\u0080\uF8F0\uF8F1\uF8F2\uF8F3", "\x80\xa0\xfd\xfe\xff"},
+      {"SingleBytesOfTheirOwnInARecord", u"A01,1,\uF8F0境界\u0080,-12345.678,54321.123,12.345,\uF8F3\r\n",
+       "A01,1,\xa0\x8b\xab\x8a\x45\x80,-12345.678,54321.123,12.345,\xff\r\n"},
       {"LineEndings", u"a\r\nb", "a\r\nb"},
       // The trail byte of 界 is an ASCII letter ("E"), and long ASCII runs stand on both sides.
       {"SimaRecord", u"A01,123,境界123,-12345.678,54321.123,12.345,\r\n",
@@ -87,6 +97,10 @@ inline const std::vector<AnsiEncoding>& AnsiEncodings() {
       {"AccentedLetterIsQuestionMark", u"é", "?"},
       {"HangulIsQuestionMark", u"A한B", "A?B"},
       {"UnmappableAmidJapanese", u"測é点", "\x91\xaa?\x93\x5f"},
+      // Never a look-alike: each of these is written as "?", not as the bytes of ￠ ￡ ￥ ￢ ―
+      // ∥ － ～ ￣ or ￤ (nor ¥ as a backslash, nor ‾ as "~").
+      {"LookAlikesAreQuestionMarks", u"¢£¥¬—‖−〜‾¦", "??????????"},
+      {"YenSignInALayerNameIsNoBackslash", u"層¥1", "\x91\x77?1"},
       // A lone surrogate is one unit alone: one "?", and the unit after it is kept.
       {"LoneHighSurrogateBeforeComma", u"A1\xD800,200,", "A1?,200,"},
       {"LoneHighSurrogateInLabel", u"X\xD800Y1", "X?Y1"},
@@ -109,6 +123,11 @@ inline const std::vector<AnsiDecoding>& AnsiDecodings() {
       {"LeadByteWithoutTrailByte", "\x81 X", u"\uFFFD X"},
       {"InvalidBetweenValidCharacters", "\x91\xaa\x91\x20\x96\xbc", u"測\uFFFD 名"},
       {"LeadByteAtTheEndAfterJapanese", "\x91\xaa\x91", u"測\uFFFD"},
+      // 0xA0 is a trail byte after a lead byte; 0xFD is none, but a character of its own.
+      {"TrailByteA0", "\x81\xa0", u"□"},
+      {"LeadByteBeforeASingleByteOfItsOwn", "\x81\xfd", u"\uFFFD\uF8F1"},
+      // The other of each pair held twice reads as the same character.
+      {"OtherOfACharacterHeldTwice", "\x87\x9a\xfa\x5b\xed\x40\xee\xf9\xfa\x54", u"∵∵纊￢￢"},
       {"InvalidBetweenLongAsciiRuns", "A01,1,-12345.678,54321.123,\x91,12.345,-6789.012,\r\n",
        u"A01,1,-12345.678,54321.123,\uFFFD,12.345,-6789.012,\r\n"},
       {"InvalidInALongText", RecordsBytes(2000) + "\x91," + RecordsBytes(2000),

@@ -116,7 +116,7 @@ TEST(ReadSimaFile, ReadsEveryEncodingTheSame) {
 
 TEST(ReadSimaFile, DecodesInvalidBytesAsReplacementCharacters) {
   GridTable records = SimaGrid(), points = PointListGrid();
-  LoadSimaText(DecodeTextFile("A01,1,P\xFF,1,2,3,\r\n"), records, points, {});
+  LoadSimaText(DecodeTextFile("A01,1,P\x81,1,2,3,\r\n"), records, points, {});
   EXPECT_EQ(records.Cell(1, 2), u"P\uFFFD");
 }
 

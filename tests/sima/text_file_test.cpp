@@ -59,7 +59,7 @@ TEST_F(FileChunksTest, DecodeAsTheWholeFileDecodes) {
   const std::string cp932 = EncodeAnsi(text);
   const std::string utf8 = ToUtf8(text);
   const std::string marked = "\xEF\xBB\xBF" + utf8;
-  const std::string invalid = "\x81\n\x82\r\n" + cp932 + "\xFF";
+  const std::string invalid = "\x81\n\x82\r\n" + cp932 + "\x81";
   struct Case {
     const char* what;
     std::string bytes;

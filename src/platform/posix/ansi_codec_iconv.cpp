@@ -5,7 +5,9 @@
 #include <errno.h>
 #include <iconv.h>
 
+#include <atomic>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -27,6 +29,16 @@ class Converter {
 
  private:
   iconv_t cd_;
+};
+
+// Bytes that are characters of their own in Windows' code page 932 and that iconv's CP932 lacks:
+// read and written as Windows does, so that a file goes through Kelvo unchanged on either system.
+struct SingleByte {
+  unsigned char byte;
+  char16_t unit;
+};
+constexpr SingleByte kSingleBytes[] = {
+    {0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3},
 };
 
 bool IsHighSurrogate(char16_t c) {
@@ -70,6 +82,15 @@ const char* StretchEnd(const char* from, const char* end) {
   return end;
 }
 
+// The unit of a byte that iconv does not read as the start of a character: its own character for
+// the few of kSingleBytes, otherwise U+FFFD.
+char16_t SingleByteUnit(unsigned char byte) {
+  for (const SingleByte& single : kSingleBytes) {
+    if (single.byte == byte) return single.unit;
+  }
+  return 0xFFFD;
+}
+
 // Decodes `stretch` into `out` from unit `written` on and returns the units written by then. The
 // text grows in steps as iconv fills it (iconv stops short with E2BIG and goes on when given more
 // room), however long the stretch.
@@ -91,9 +112,9 @@ size_t DecodeStretch(iconv_t converter, std::string_view stretch, std::u16string
       MakeRoom(out, written, out.size() - written + 2);
       continue;
     }
-    // A byte that starts no valid character, or a character cut off at the end.
+    // A byte that starts no character iconv knows, or a character cut off at the end.
     MakeRoom(out, written, 1);
-    out[written++] = 0xFFFD;
+    out[written++] = SingleByteUnit(static_cast<unsigned char>(*in));
     ++in;
     --inLeft;
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
@@ -101,57 +122,75 @@ size_t DecodeStretch(iconv_t converter, std::string_view stretch, std::u16string
   return written;
 }
 
-// glibc's converters drop the tag characters (U+E0000 to U+E007F) without a word, where any other
-// character the code page lacks stops the conversion: such a pair is found beforehand.
-bool IsTagCharacter(std::u16string_view text, size_t i) {
-  return text[i] == 0xDB40 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDC7F;
+// What a character of the basic plane is written as, asked of iconv the first time the character
+// is written and remembered (survey text has few distinct characters, and writers encode it value
+// by value). A character is written only as bytes that read back as that very character: iconv
+// writes some characters the code page lacks as a look-alike (¥ as the backslash, — as the bytes
+// of ―, 〜 as those of ～), and those, like every character iconv refuses, are one "?".
+// An entry is 0 while unknown, else kKnown with one or two bytes, the first in the high byte.
+constexpr std::uint32_t kKnown = 1u << 31;
+constexpr std::uint32_t kTwoBytes = 1u << 30;
+std::atomic<std::uint32_t> characterBytes[0x10000];
+
+std::uint32_t OneByte(unsigned char byte) {
+  return kKnown | byte;
 }
 
-void EncodeStretch(std::u16string_view text, std::string& out) {
-  iconv_t converter = EncodingConverter();
-  std::string input;
-  input.resize(text.size() * 2);
-  for (size_t i = 0; i < text.size(); ++i) {
-    input[2 * i] = static_cast<char>(text[i] & 0xFF);
-    input[2 * i + 1] = static_cast<char>(text[i] >> 8);
+std::uint32_t AskIconv(char16_t c) {
+  for (const SingleByte& single : kSingleBytes) {
+    if (single.unit == c) return OneByte(single.byte);
   }
-  char* in = input.data();
-  size_t inLeft = input.size();
-  char buffer[4096];
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    const size_t rc = iconv(converter, &in, &inLeft, &outPtr, &outLeft);
-    out.append(buffer, static_cast<size_t>(outPtr - buffer));
-    if (rc != static_cast<size_t>(-1)) break;
-    if (errno == E2BIG) continue;
-    // A character the code page cannot hold, or a lone surrogate: one "?" in its place. A pair
-    // of surrogates is one character; a high surrogate without its low one is a unit alone, and
-    // the unit after it is read again on its own.
-    out += '?';
-    const size_t at = (input.size() - inLeft) / 2;
-    const bool pair = IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1]);
-    const size_t skip = pair ? 4 : 2;
-    in += skip;
-    inLeft -= skip;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  const char input[2] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+  char* in = const_cast<char*>(input);
+  size_t inLeft = sizeof input;
+  char bytes[4];
+  char* outPtr = bytes;
+  size_t outLeft = sizeof bytes;
+  if (iconv(EncodingConverter(), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0)
+    return OneByte('?');
+  const size_t length = static_cast<size_t>(outPtr - bytes);
+  if (length < 1 || length > 2) return OneByte('?');
+  std::u16string back;
+  back.resize(DecodeStretch(DecodingConverter(), std::string_view(bytes, length), back, 0));
+  if (back.size() != 1 || back[0] != c) return OneByte('?');
+  if (length == 1) return OneByte(static_cast<unsigned char>(bytes[0]));
+  return kKnown | kTwoBytes | static_cast<unsigned char>(bytes[0]) << 8 |
+         static_cast<unsigned char>(bytes[1]);
+}
+
+// Writes the bytes of `c`, which is neither ASCII nor a surrogate, at `to`; returns the end.
+char* PutCharacter(char16_t c, char* to) {
+  std::uint32_t entry = characterBytes[c].load(std::memory_order_relaxed);
+  if (entry == 0) {
+    entry = AskIconv(c);
+    // Every thread that asks gets the same answer: no order among threads is needed.
+    characterBytes[c].store(entry, std::memory_order_relaxed);
   }
+  if (entry & kTwoBytes) *to++ = static_cast<char>(entry >> 8 & 0xFF);
+  *to++ = static_cast<char>(entry & 0xFF);
+  return to;
 }
 
 }  // namespace
 
 std::string EncodeAnsi(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  // A tag character is one the code page cannot hold, a "?" like the others.
-  size_t from = 0;
+  // No character takes more than two bytes.
+  std::string out(text.size() * 2, '\0');
+  char* to = out.data();
   for (size_t i = 0; i < text.size(); ++i) {
-    if (!IsTagCharacter(text, i)) continue;
-    EncodeStretch(text.substr(from, i - from), out);
-    out += '?';
-    from = ++i + 1;
+    const char16_t c = text[i];
+    if (c < 0x80) {
+      *to++ = static_cast<char>(c);
+    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+      // Nothing beyond the basic plane is in the code page: a pair of surrogates is one character,
+      // one "?"; a surrogate without its other half is a unit alone, one "?" too.
+      if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
+      *to++ = '?';
+    } else {
+      to = PutCharacter(c, to);
+    }
   }
-  EncodeStretch(text.substr(from), out);
+  out.resize(static_cast<size_t>(to - out.data()));
   return out;
 }
 

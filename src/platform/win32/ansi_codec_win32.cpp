@@ -46,11 +46,31 @@ size_t PieceEnd(std::string_view bytes, size_t at) {
   return bytes.size();
 }
 
+// What the code page is, as far as reading it goes.
+struct CodePage {
+  int maxCharSize = 2;
+  char16_t defaultUnit = u'?';  // what the system reads a byte that is no character as
+};
+
+// The character of a byte that starts no character the system accepts as valid, or 0. Some bytes
+// are characters of their own in the system's table that the system still calls invalid when
+// asked to be strict (in code page 932: 0xA0 and 0xFD to 0xFF, read as U+F8F0 to U+F8F3, and
+// written back as those bytes): such a byte is read as its character, so that a file goes through
+// Kelvo unchanged. A lead byte without its trail byte is no character.
+char16_t OwnCharacter(char byte, const CodePage& codePage) {
+  if (IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(byte))) return 0;
+  wchar_t unit = 0;
+  if (MultiByteToWideChar(CP_ACP, 0, &byte, 1, &unit, 1) != 1) return 0;
+  if (unit == codePage.defaultUnit || unit == 0xFFFD) return 0;
+  return static_cast<char16_t>(unit);
+}
+
 // Decodes bytes [at, end) into `out` from unit `written` on, and returns the units written by then.
 // A piece that is not all valid goes character by character, each invalid byte a U+FFFD, so that
 // the valid text around it survives.
-size_t DecodePiece(std::string_view bytes, size_t at, size_t end, int maxCharSize, std::u16string& out,
-                   size_t written) {
+size_t DecodePiece(std::string_view bytes, size_t at, size_t end, const CodePage& codePage,
+                   std::u16string& out, size_t written) {
+  const int maxCharSize = codePage.maxCharSize;
   // Never short by the bound in DecodeAnsi; no room at all would ask for the size only.
   if (out.size() - written < end - at) out.resize(written + (end - at));
   const int room = static_cast<int>(out.size() - written);
@@ -72,7 +92,8 @@ size_t DecodePiece(std::string_view bytes, size_t at, size_t end, int maxCharSiz
       written += static_cast<size_t>(one);
       at += static_cast<size_t>(length);
     } else {
-      out[written++] = 0xFFFD;
+      const char16_t own = OwnCharacter(bytes[at], codePage);
+      out[written++] = own ? own : char16_t{0xFFFD};
       ++at;
     }
   }
@@ -131,13 +152,17 @@ std::u16string DecodeAnsi(std::string_view bytes) {
   if (!out.empty()) return out;
   // Some bytes are not valid: piece by piece, straight into the text. No character of an ANSI code
   // page has more UTF-16 units than bytes, nor has a U+FFFD for an invalid byte.
-  CPINFO info{};
-  const int maxCharSize = GetCPInfo(CP_ACP, &info) ? static_cast<int>(info.MaxCharSize) : 2;
+  CodePage codePage;
+  CPINFOEXW info{};
+  if (GetCPInfoExW(CP_ACP, 0, &info)) {
+    codePage.maxCharSize = static_cast<int>(info.MaxCharSize);
+    codePage.defaultUnit = static_cast<char16_t>(info.UnicodeDefaultChar);
+  }
   out.resize(bytes.size());
   size_t written = 0;
   for (size_t at = 0; at < bytes.size();) {
     const size_t end = PieceEnd(bytes, at);
-    written = DecodePiece(bytes, at, end, maxCharSize, out, written);
+    written = DecodePiece(bytes, at, end, codePage, out, written);
     at = end;
   }
   out.resize(written);
