@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/ascii_case.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 
@@ -13,17 +14,6 @@ namespace kelvo {
 namespace {
 
 constexpr size_t kMaxValueLength = 2047;
-
-char16_t FoldAscii(char16_t c) {
-  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  return true;
-}
 
 // The profile functions' blanks: a NUL, a U+0001 or a U+3000 is text to them.
 bool IsProfileBlank(char16_t c) {
@@ -89,7 +79,7 @@ Place Find(const std::vector<std::u16string>& lines, std::u16string_view section
   for (size_t i = 0; i < lines.size(); ++i) {
     if (auto name = SectionName(lines[i])) {
       if (place.section) break;
-      if (EqualIgnoringCase(*name, section)) {
+      if (EqualsIgnoringAsciiCase(*name, section)) {
         place.section = i;
         place.sectionEnd = i + 1;
       }
@@ -99,7 +89,7 @@ Place Find(const std::vector<std::u16string>& lines, std::u16string_view section
     if (!TrimProfileBlanks(lines[i]).empty()) place.sectionEnd = i + 1;
     if (!place.key) {
       auto kv = SplitKeyLine(lines[i]);
-      if (kv && EqualIgnoringCase(kv->key, key)) place.key = i;
+      if (kv && EqualsIgnoringAsciiCase(kv->key, key)) place.key = i;
     }
   }
   return place;

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ascii_case.h"
 #include "base/numbers.h"
 
 namespace kelvo {
 namespace {
-
-char16_t FoldAscii(char16_t c) {
-  return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
-}
 
 bool IsFinitePoint(long double x, long double y) {
   return std::isfinite(x) && std::isfinite(y);
@@ -24,10 +21,7 @@ TAcadPoint TextReferencePoint(const TTextBlk& text) {
 }
 
 bool SameLayerName(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  return true;
+  return EqualsIgnoringAsciiCase(a, b);
 }
 
 NameTextIndex::NameTextIndex(const HarvestedEntities& harvested, const NameSearchOptions& options)

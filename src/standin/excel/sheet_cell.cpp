@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "base/ascii_case.h"
 #include "base/numbers.h"
 #include "excel/sheet_entry_text.h"
 
@@ -21,17 +22,6 @@ constexpr std::array<ErrorName, 7> kErrors{{{kErrorNull, u"#NULL!"},
                                             {kErrorName, u"#NAME?"},
                                             {kErrorNum, u"#NUM!"},
                                             {kErrorNA, u"#N/A"}}};
-
-char16_t AsciiUpper(char16_t c) {
-  return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
-}
-
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-  return true;
-}
 
 std::optional<double> EnteredNumber(std::u16string_view text) {
   double scale = 1;
@@ -109,7 +99,7 @@ std::u16string ErrorLiteral(int32_t code) {
 
 std::optional<int32_t> ErrorCodeOf(std::u16string_view literal) {
   for (const auto& e : kErrors)
-    if (EqualsIgnoringCase(literal, e.literal)) return e.code;
+    if (EqualsIgnoringAsciiCase(literal, e.literal)) return e.code;
   return std::nullopt;
 }
 
@@ -120,8 +110,8 @@ SheetCell EnterText(std::u16string_view text) {
   if (narrow.size() > 1 && narrow.front() == u'=') return {Variant::Error(kErrorName), false};
   const std::u16string_view trimmed = TrimBlanks(narrow);
   if (auto code = ErrorCodeOf(trimmed)) return {Variant::Error(*code), false};
-  if (EqualsIgnoringCase(trimmed, u"TRUE")) return {Variant::Bool(true), false};
-  if (EqualsIgnoringCase(trimmed, u"FALSE")) return {Variant::Bool(false), false};
+  if (EqualsIgnoringAsciiCase(trimmed, u"TRUE")) return {Variant::Bool(true), false};
+  if (EqualsIgnoringAsciiCase(trimmed, u"FALSE")) return {Variant::Bool(false), false};
   if (auto number = EnteredNumber(trimmed)) return {Variant::Real(*number), false};
   if (auto date = EnteredDate(trimmed)) return {Variant::Real(*date), false};
   return {Variant::Text(std::u16string(text)), false};
