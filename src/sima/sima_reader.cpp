@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "platform/text_codec.h"
 #include "sima/coordinate_times_1000.h"
+#include "sima/sima_lots.h"
 #include "sima/sima_records.h"
 #include "sima/text_file.h"
 
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int kRecordFields = 6;
 constexpr int kPlotNoColumn = 4;
-
-size_t CountFields(std::u16string_view line) {
-  return static_cast<size_t>(std::count(line.begin(), line.end(), u',')) + 1;
-}
 
 // The coordinate rule for record after record. Scaled texts go into buffers it keeps, so a million
 // records cost no string each; the views it gives hold until its next call.
@@ -70,18 +67,16 @@ PointCoordinates ConvertCoordinates(std::u16string_view field3, std::u16string_v
 
 namespace {
 
-bool IsPointRecordLine(std::u16string_view line) {
-  return !line.empty() && line[0] == u'A' &&
-         IsPointRecord(line.substr(0, line.find(u',')), CountFields(line));
-}
-
 // The text comes in pieces of whole lines and is gone through twice: once to count the records,
 // so that each grid is sized once, and once to put every field straight into its cell. The text
 // of a file of a million records is never in memory all at once, nor is a list of its lines.
 // The records grid is optional: a caller without one gets the point list alone.
+// With `lots`, the lots are collected in the same walk; only a file that has some is gone through
+// once more, for the points their corners name.
 template <typename ForEachPiece>
 int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTable& pointList,
-                   const SimaReadOptions& options, std::optional<int> knownCount = std::nullopt) {
+                   const SimaReadOptions& options, std::optional<int> knownCount = std::nullopt,
+                   SimaLots* lots = nullptr) {
   int count = knownCount.value_or(0);
   if (!knownCount) {
     forEachPiece([&](std::u16string_view piece) {
@@ -93,9 +88,12 @@ int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTab
   int row = 0;
   std::u16string_view fields[kRecordFields];
   CoordinateConversion convert(options);
+  SimaLotCollector collector;
   forEachPiece([&](std::u16string_view piece) {
     ForEachLine(piece, [&](std::u16string_view line) {
-      if (row == count || !IsPointRecordLine(line)) return;
+      const bool pointRecord = IsPointRecordLine(line);
+      if (lots) collector.Line(line, pointRecord);
+      if (row == count || !pointRecord) return;
       ++row;
       SplitCommaFieldViews(line, fields, kRecordFields);
       const CoordinateConversion::Point point = convert(fields[3], fields[4], fields[5]);
@@ -113,6 +111,16 @@ int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTab
     }
   }
   pointList.Renumber(kPlotNoColumn);
+  if (lots) {
+    if (collector.HasLots()) {
+      forEachPiece([&](std::u16string_view piece) {
+        ForEachLine(piece, [&](std::u16string_view line) {
+          if (IsPointRecordLine(line)) collector.PointRecord(line);
+        });
+      });
+    }
+    *lots = collector.Finish();
+  }
   return count;
 }
 
@@ -154,8 +162,9 @@ constexpr size_t kPieceBytes = 256 * 1024;
 }  // namespace
 
 int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointList,
-                 const SimaReadOptions& options) {
-  return LoadSimaPieces([text](const auto& visit) { visit(text); }, &records, pointList, options);
+                 const SimaReadOptions& options, SimaLots* lots) {
+  return LoadSimaPieces([text](const auto& visit) { visit(text); }, &records, pointList, options,
+                        std::nullopt, lots);
 }
 
 int LoadSimaPointList(std::u16string_view text, GridTable& pointList, const SimaReadOptions& options) {
@@ -163,19 +172,21 @@ int LoadSimaPointList(std::u16string_view text, GridTable& pointList, const Sima
 }
 
 int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& pointList,
-                 const SimaReadOptions& options) {
+                 const SimaReadOptions& options, SimaLots* lots) {
   const std::string bytes = ReadFileBytes(path);
   return LoadSimaPieces([&bytes](const auto& visit) { DecodeTextFileInPieces(bytes, kPieceBytes, visit); },
-                        &records, pointList, options, CountPointRecordBytes(bytes));
+                        &records, pointList, options, CountPointRecordBytes(bytes), lots);
 }
 
-int LoadSimaPointListBytes(std::string_view bytes, GridTable& pointList, const SimaReadOptions& options) {
+int LoadSimaPointListBytes(std::string_view bytes, GridTable& pointList, const SimaReadOptions& options,
+                           SimaLots* lots) {
   return LoadSimaPieces([bytes](const auto& visit) { DecodeTextFileInPieces(bytes, kPieceBytes, visit); },
-                        nullptr, pointList, options, CountPointRecordBytes(bytes));
+                        nullptr, pointList, options, CountPointRecordBytes(bytes), lots);
 }
 
-int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaReadOptions& options) {
-  if (!file.HasSize()) return LoadSimaPointListBytes(AllBytes(file), pointList, options);
+int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaReadOptions& options,
+                          SimaLots* lots) {
+  if (!file.HasSize()) return LoadSimaPointListBytes(AllBytes(file), pointList, options, lots);
   // Counted on the bytes chunk by chunk, as chunks end at line ends; a chunk that opens like a
   // byte-order mark leaves the count to the decoded text.
   std::optional<int> known = 0;
@@ -187,9 +198,9 @@ int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaRead
   bool whole = false;
   const int count =
       LoadSimaPieces([&](const auto& visit) { whole = whole || !DecodeFileChunks(file, false, visit); },
-                     nullptr, pointList, options, known);
+                     nullptr, pointList, options, known, lots);
   // A UTF-16 file is read whole.
-  return whole ? LoadSimaPointListBytes(AllBytes(file), pointList, options) : count;
+  return whole ? LoadSimaPointListBytes(AllBytes(file), pointList, options, lots) : count;
 }
 
 void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const SimaReadOptions& options) {
@@ -206,7 +217,7 @@ void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const 
 }
 
 bool OpenSimaFile(UiHost& ui, HarvestedEntities& harvested, GridTable& records, GridTable& pointList,
-                  const SimaReadOptions& options, const std::function<void()>& fileChosen) {
+                  const SimaReadOptions& options, const std::function<void()>& fileChosen, SimaLots* lots) {
   const std::optional<std::u16string> path = ui.AskOpenFile(std::u16string(kSimaOpenFilter));
   if (!path || path->empty()) return false;
   harvested.HarvestedCircles.clear();
@@ -217,7 +228,7 @@ bool OpenSimaFile(UiHost& ui, HarvestedEntities& harvested, GridTable& records, 
   harvested.HarvestedTexts.clear();
   harvested.HarvestedPoints.clear();
   if (fileChosen) fileChosen();
-  ReadSimaFile(*path, records, pointList, options);
+  ReadSimaFile(*path, records, pointList, options, lots);
   return true;
 }
 
