@@ -39,9 +39,10 @@ std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view w
   return *output;
 }
 
-GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io) {
+GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io,
+                           SimaLots* lots) {
   std::vector<std::u16string> warnings;
-  GridTable list = ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings);
+  GridTable list = ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings, lots);
   for (const std::u16string& warning : warnings) Warn(io, warning);
   return list;
 }

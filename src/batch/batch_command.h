@@ -10,6 +10,7 @@
 #include "app/settings/settings.h"
 #include "base/grid_table.h"
 #include "batch/arguments.h"
+#include "sima/sima_lots.h"
 
 namespace kelvo {
 
@@ -33,7 +34,8 @@ const std::u16string& OnlyPositional(const ParsedArguments& args, std::u16string
 std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view what);
 
 // The point list of a LIST argument; warnings go to err.
-GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io);
+GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io,
+                           SimaLots* lots = nullptr);
 
 // The rows to -o's file (UTF-8, CR LF), else to out.
 void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io);

@@ -185,6 +185,10 @@ the first row lacks X, Y or Z, fewer than two points, or a point without a name.
 The coordinates follow SIMAW.1/1000 (values read as whole numbers and divided by 1000) and
 SIMAW.XYREV (X-Y 反転), both on by default.
 
+When LIST is a SIMA file, its lots (画地, D00 to D99) follow the points: each corner refers to
+the point written at the place of its own point. Corners that writing would change (their point
+not written, or a missing one that would name a written point) are named on standard error.
+
 ---
 使い方: kelvo-batch sima-write LIST -o OUT.sim [--head NAME]
                               [--settings FILE] [--set Section.Key=value]...
@@ -199,6 +203,10 @@ OUT に拡張子がなければ ".sim" を付け、既存のファイルは置�
   --head NAME        最初の測点名。末尾の番号を 1 ずつ増やします（省略時は SIMAW.HEAD、"A1"）
 
 座標は SIMAW.1/1000 と SIMAW.XYREV（X-Y 反転）に従います（既定はどちらもオン）。
+
+LIST が SIMA ファイルなら、その画地（D00 から D99）を点の後に書きます。画地の点は、元の点と同じ位置に
+書いた点を指します。書くと変わる画地の点（その点を書かない、欠けた点が書く点の番号か名前と重なる）は
+標準エラーに出力します。
 )HELP";
 
 constexpr std::u16string_view kSortNameHelp =

@@ -28,9 +28,9 @@ GridTable ParsePointListText(std::u16string_view text, std::vector<std::u16strin
 // line that is not blank begins with a record code and a comma ("G00,", "A01,"): then the point
 // list that the SIMA tab makes of it. Otherwise a TAB list: a byte-order mark decides its
 // encoding, else UTF-8 when it is valid UTF-8, else code page 932. Throws FileError naming the
-// file when it cannot be read.
+// file when it cannot be read. With `lots`, a SIMA file's lots too (none for a TAB list).
 GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& sima,
-                            std::vector<std::u16string>& warnings);
+                            std::vector<std::u16string>& warnings, SimaLots* lots = nullptr);
 bool LooksLikeSimaText(std::u16string_view text);
 
 // The data rows of a grid (the point list or the SIMA records), every column, in that form;

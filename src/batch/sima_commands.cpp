@@ -46,11 +46,13 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   const Settings settings = CommandSettings(args);
   SimaWriteOptions options = SimaWriteOptionsFrom(settings);
   if (std::optional<std::u16string> head = args.Value(u"--head")) options.nameHead = *head;
-  const GridTable list = ReadListArgument(listPath, settings, io);
+  SimaLots lots;
+  const GridTable list = ReadListArgument(listPath, settings, io, &lots);
 
   // The records go straight from the list into the file: a grid of them would hold as much again.
+  // A SIMA file's lots follow its points.
   BatchUiHost ui(io.err, output);
-  const std::optional<SimaSaveOutcome> outcome = SaveSimaPointList(list, options, ui);
+  const std::optional<SimaSaveOutcome> outcome = SaveSimaPointList(list, options, ui, lots.lots);
   if (!outcome)
     throw BatchError(u"no SIMA records: the first row of " + listPath + u" lacks X, Y or Z", kBatchRefused);
   switch (*outcome) {

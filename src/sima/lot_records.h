@@ -1,0 +1,49 @@
+#pragma once
+// Writing lots: "D00,画地番号,画地名,", one "B01,点番号,点名," per corner and "D99," for each lot,
+// after the points. A corner refers to the point written at the place of its own point, by that
+// point's number and name as written, so that the lot keeps its shape however the writer
+// numbers and names the points.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "sima/sima_lots.h"
+
+namespace kelvo {
+
+// The point records of the file being written, as a corner finds them.
+class WrittenPoints {
+ public:
+  struct Reference {
+    std::u16string number, name;
+  };
+
+  // Fields 1 to 4 of a point record in the order they are written.
+  void Add(std::u16string_view number, std::u16string_view name, std::u16string_view x,
+           std::u16string_view y);
+  // The first point written at the place (X and Y, as decimal values) of the corner's point.
+  const Reference* AtPlaceOf(const LotCorner& corner) const;
+  // Whether a reading of the file would find a point by this corner's number or name.
+  bool WouldFind(const LotCorner& corner) const;
+
+ private:
+  std::map<std::pair<std::u16string, std::u16string>, Reference> byPlace_;
+  std::unordered_set<std::u16string> numbers_, names_;
+};
+
+// The records of the lots, each as its fields (the code first): a corner whose point was written
+// refers to it; one that names no point keeps its number and name as read.
+void ForEachLotRecord(const std::vector<SimaLot>& lots, const WrittenPoints& written,
+                      const std::function<void(const std::vector<std::u16string>&)>& record);
+
+// What writing would change in the lots, one line per lot, empty when nothing: corners whose
+// point is not among those written, and corners naming no point that a reading of the file
+// would find one for.
+std::u16string LotsChangedByWriting(const std::vector<SimaLot>& lots, const WrittenPoints& written);
+
+}  // namespace kelvo
