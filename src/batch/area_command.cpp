@@ -1,9 +1,11 @@
 // area: the double area, area and registered area of the points of a list, as the area tab shows
-// them, and the coordinate area table that its button draws.
+// them, and the coordinate area table that its button draws; the same of a SIMA file's lots.
 
 #include "area/area_table.h"
+#include "area/lot_area.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
+#include "batch/lot_commands.h"
 #include "batch/options_from_settings.h"
 #include "drawing/coordinate_table.h"
 #include "drawing/scratch_file.h"
@@ -29,9 +31,26 @@ int RunArea(const ParsedArguments& args, BatchStreams& io) {
   options.category = CategoryArgument(args);
   options.range = args.Value(u"--range").value_or(u"");
   const double sizeFactor = CommandSizeFactor(args, options.table.useDimscale);
-  const GridTable list = ReadListArgument(listPath, settings, io);
+  const std::optional<std::u16string> lotText = args.Value(u"--lot");
+  const bool everyLot = args.Has(u"--lots");
+  if ((lotText || everyLot) && args.Value(u"--range"))
+    throw UsageError(u"--range chooses rows of a list; a lot's corners are its own");
+  if (lotText && everyLot) throw UsageError(u"--lots and --lot exclude each other");
+  if (everyLot && args.Value(u"--output"))
+    throw UsageError(u"-o draws one lot's table: choose it with --lot");
+  SimaLots lots;
+  const GridTable list = ReadListArgument(listPath, settings, io, &lots);
+  if ((lotText || everyLot) && lots.lots.empty())
+    throw BatchError(listPath + u": no lots (D00 to D99)", kBatchNothing);
+  if (everyLot) {
+    PrintLotAreas(lots.lots, SimaReadOptionsFrom(settings), options.category, io);
+    return kBatchOk;
+  }
 
-  const ParcelArea area = ComputeParcelArea(list, options.range);
+  // A lot is measured over its own corners, as the area tab shows it when it is chosen.
+  const ParcelArea area = lotText
+                              ? ComputeLotArea(ChosenLot(lots.lots, *lotText), SimaReadOptionsFrom(settings))
+                              : ComputeParcelArea(list, options.range);
   if (area.shape == PolygonShape::TooFewPoints) throw BatchError(ShapeWarning(area), kBatchNothing);
   if (area.shape != PolygonShape::Simple) Warn(io, ShapeWarning(area));
   Print(io.out, u"倍面積\t" + area.doubleArea.Text() + u"\n面積\t" + area.area.Text() + u"\n地積\t" +

@@ -146,7 +146,7 @@ Excel.FlagZ (Z column), Layer.TBLLINE, Layer.TBLTEXT.
 )HELP";
 
 constexpr std::u16string_view kSimaReadHelp =
-    uR"HELP(Usage: kelvo-batch sima-read FILE.sim [-o LIST] [--records]
+    uR"HELP(Usage: kelvo-batch sima-read FILE.sim [-o LIST] [--records | --lots]
                              [--settings FILE] [--set Section.Key=value]...
 
 Prints the point list that the SIMA/R tab makes of the SIMA file: one row per point record (A01
@@ -155,9 +155,13 @@ from field 3) and AutoCAD.StrPSC (×1000), both on by default.
 
   -o LIST            write the list to this file (UTF-8, CR LF) instead of standard output
   --records          print the SIMA grid instead: code, number, name, X, Y, Z as read
+  --lots             print the lots (画地, D00 to D99) instead, one line per corner: the lot's
+                     number and name, the point's number and name, and X, Y, Z as in the list
+                     (empty for a corner that names no point, which a warning names); B01
+                     records outside a lot and records of other codes are counted in warnings
 
 ---
-使い方: kelvo-batch sima-read FILE.sim [-o LIST] [--records]
+使い方: kelvo-batch sima-read FILE.sim [-o LIST] [--records | --lots]
                              [--settings FILE] [--set Section.Key=value]...
 
 SIMA/R タブと同じく、SIMA ファイルの点レコード（A01 から A98）1 件を 1 行とし、1 から番号を振った
@@ -166,6 +170,9 @@ SIMA/R タブと同じく、SIMA ファイルの点レコード（A01 から A98
 
   -o LIST            標準出力の代わりにこのファイルに書きます（UTF-8、CR LF）
   --records          座標リストの代わりに SIMA の表（コード、点番号、測点名、X、Y、Z）を出力
+  --lots             代わりに画地（D00 から D99）を、画地の点ごとに 1 行（画地番号、画地名、点番号、
+                     点名、座標リストと同じ X、Y、Z。見つからない点は座標を空にして警告）で出力。
+                     画地の外の B01 と他のコードのレコードは数を警告します
 )HELP";
 
 constexpr std::u16string_view kSimaWriteHelp =

@@ -7,6 +7,7 @@
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
 #include "batch/batch_ui_host.h"
+#include "batch/lot_commands.h"
 #include "batch/options_from_settings.h"
 #include "batch/point_list_file.h"
 #include "sima/sima_reader.h"
@@ -22,14 +23,23 @@ int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
   GridTable list = NewPointList(1);
   // Without --records the records grid is not needed: only the point list is read.
   const bool withRecords = args.Has(u"--records");
+  const bool withLots = args.Has(u"--lots");
+  if (withRecords && withLots) throw UsageError(u"--records and --lots exclude each other");
+  SimaLots lots;
   int count = 0;
   if (withRecords) {
     count = ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings));
   } else {
     FileChunks file(path, kFileChunkBytes);
-    count = LoadSimaPointListFile(file, list, SimaReadOptionsFrom(settings));
+    count = LoadSimaPointListFile(file, list, SimaReadOptionsFrom(settings), withLots ? &lots : nullptr);
   }
   if (count == 0) Warn(io, path + u": no point records (A01 to A98)");
+  if (withLots) {
+    if (lots.lots.empty()) Warn(io, path + u": no lots (D00 to D99)");
+    WarnOfLots(lots, io);
+    PutRows(LotCornerRows(lots.lots, SimaReadOptionsFrom(settings)), args, io);
+    return kBatchOk;
+  }
   PutRows(withRecords ? records : list, args, io);
   return kBatchOk;
 }
