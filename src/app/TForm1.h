@@ -15,6 +15,9 @@
 #include "cadlink/command_line_channel.h"
 #include "drawing/table_options.h"
 #include "excel/excel_connection.h"
+#include "sima/sima_lots.h"
+#include "sima/sima_reader.h"
+#include "sima/sima_writer.h"
 
 class QAction;
 class QCheckBox;
@@ -97,6 +100,7 @@ class TForm1 : public QMainWindow {
   std::u16string ScratchDxfPath;
   std::u16string settingsPath;
   int dxfWait = 500;  // shown in Edit26, never waited on
+  SimaLots simaLots;  // the lots of the last SIMA file read, and those made of the plot range since
 
   // The session that core operations talk to the CAD through.
   CadSession cad();
@@ -141,6 +145,8 @@ class TForm1 : public QMainWindow {
   // --- parcel area (TForm1_area.cpp) ---
   void ShowParcelArea();  // recomputed when the list, the plot range or the land category changes
   void AreaTableButtonClick();
+  void AddLotButtonClick();  // the plot range made a lot, its number and name asked
+  void LotsChanged();        // the lots shown anew
 
   // --- spreadsheet (TForm1_excel.cpp) ---
   void GetExcelApp();
@@ -161,6 +167,8 @@ class TForm1 : public QMainWindow {
   void Button10Click();
   void CheckBox14Click();
   void Button11Click();
+  SimaReadOptions SimaReadOptionsFromControls() const;
+  SimaWriteOptions SimaWriteOptionsFromControls() const;
 
   // --- list editing (TForm1_listedit.cpp) ---
   void N1Click();

@@ -10,32 +10,34 @@
 #include "sima/sima_writer.h"
 
 namespace kelvo {
-namespace {
-
-SimaReadOptions ReadOptions(const TForm1& form) {
-  return {.swapXY = form.CheckBox12->isChecked(), .times1000 = form.CheckBox13->isChecked()};
+SimaReadOptions TForm1::SimaReadOptionsFromControls() const {
+  return {.swapXY = CheckBox12->isChecked(), .times1000 = CheckBox13->isChecked()};
 }
 
-}  // namespace
+SimaWriteOptions TForm1::SimaWriteOptionsFromControls() const {
+  return {.divideBy1000 = CheckBox14->isChecked(),
+          .swapXY = CheckBox15->isChecked(),
+          .nameHead = Edit30->text().toStdU16String()};
+}
 
 void TForm1::Button9Click() {
-  const bool read = OpenSimaFile(ui(), harvested, StringGrid3->table(), StringGrid1->table(),
-                                 ReadOptions(*this), [this] { GroupBox2->setEnabled(false); });
+  const bool read = OpenSimaFile(
+      ui(), harvested, StringGrid3->table(), StringGrid1->table(), SimaReadOptionsFromControls(),
+      [this] { GroupBox2->setEnabled(false); }, &simaLots);
   if (!read) return;
   StringGrid3->Refresh();
   StringGrid1->Refresh();
+  LotsChanged();
 }
 
 void TForm1::CheckBox13Click() {
-  ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), ReadOptions(*this));
+  ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), SimaReadOptionsFromControls());
   StringGrid1->Refresh();
 }
 
 void TForm1::Button10Click() {
-  const SimaWriteOptions options{.divideBy1000 = CheckBox14->isChecked(),
-                                 .swapXY = CheckBox15->isChecked(),
-                                 .nameHead = Edit30->text().toStdU16String()};
-  if (BuildSimaRecords(StringGrid1->table(), StringGrid4->table(), options)) StringGrid4->Refresh();
+  if (BuildSimaRecords(StringGrid1->table(), StringGrid4->table(), SimaWriteOptionsFromControls()))
+    StringGrid4->Refresh();
 }
 
 void TForm1::CheckBox14Click() {
@@ -43,7 +45,7 @@ void TForm1::CheckBox14Click() {
 }
 
 void TForm1::Button11Click() {
-  if (SaveSimaRecords(StringGrid4->table(), ui()) != SimaSaveOutcome::Saved) return;
+  if (SaveSimaRecords(StringGrid4->table(), ui(), simaLots.lots) != SimaSaveOutcome::Saved) return;
   // The file saved is the one chosen, with the extension the save adds.
   const QString saved = QString::fromStdU16String(SimaSavePath(uiHost_->lastChosenFile().toStdU16String()));
   StatusBar1->setText(QStringLiteral(" 保存しました: ") + QFileInfo(saved).fileName());

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "base/numbers.h"
+#include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "sima/lot_from_list.h"
 #include "sima/lot_records.h"
 #include "sima/sima_fixture.h"
 #include "sima/sima_lots.h"
@@ -93,6 +95,30 @@ TEST(SimaLotsWritten, SurviveAReadAndAWrite) {
   for (int r = 1; r <= points; ++r)
     for (int c = 3; c <= 4; ++c)
       EXPECT_EQ(ReadReal(recordsAgain.Cell(r, c)), ReadReal(records.Cell(r, c))) << r << " " << c;
+}
+
+// The plot range made a lot: its corners are the points SIMA/W writes for those rows.
+TEST(LotFromPointList, TakesTheRowsOfThePlotRangeThatAreWritten) {
+  GridTable list = PointListOf({{u"0", u"0", u"0"},
+                                {u"1000", u"0", u"0"},
+                                {u"", u"", u""},
+                                {u"1000", u"1000", u"0"},
+                                {u"0", u"1000", u"0"},
+                                {u"5", u"5", u"0"}});
+  const SimaLot lot = LotFromPointList(list, u"2-5", {}, u"12", u"45-6");
+  std::string bytes = Streamed(list, {}, {lot});
+  const std::u16string text = DecodeAnsi(bytes);
+  EXPECT_NE(text.find(u"A99,\r\nD00,12,45-6,\r\nB01,    2,A2,\r\nB01,    4,A4,\r\nB01,    5,A5,\r\nD99,\r\n"),
+            std::u16string::npos)
+      << ToUtf8(text);
+  EXPECT_EQ(*lot.corners[0].point, (SimaPoint{u"    2", u"P2", u"0.000", u"1.000", u"0.000"}));
+
+  try {
+    LotFromPointList(list, u"1-3", {}, u"1", u"x");
+    FAIL() << "a lot of two corners";
+  } catch (const KelvoError& e) {
+    EXPECT_EQ(e.message(), u"測点が 3 点未満のため、画地にできません");
+  }
 }
 
 class SimaLotsSave : public ScratchFolder {

@@ -1,0 +1,145 @@
+// The lots of a SIMA file on the " 面積 " tab: listed beside the area's controls, each shown and
+// drawn as the list is, an incomplete one in red; the plot range made a lot that SIMA/W writes.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+
+#include "app/area_tab.h"
+#include "app/lot_name_dialog.h"
+#include "gui/form_fixture.h"
+#include "platform/text_codec.h"
+#include "standin/cad/standin_cad.h"
+
+namespace kelvo {
+namespace {
+
+class AreaLotsTest : public FormTest {
+ protected:
+  // The fixture's lots read through "読み込み", the file's metres kept as they are.
+  TForm1& StartWithLots() {
+    TForm1& form = Start();
+    form.CheckBox12->setChecked(false);
+    form.CheckBox13->setChecked(false);
+    const std::u16string file = std::u16string(u"" KELVO_TEST_DATA) + u"/sima/lots_cp932.sim";
+    Host().answerFile = [file](bool, const std::u16string&) { return std::optional(file); };
+    form.Button9->click();
+    form.PageControl1->setCurrentWidget(form.TabSheet7);
+    return form;
+  }
+};
+
+TEST_F(AreaLotsTest, ListsTheLotsReadAndShowsTheOneChosen) {
+  TForm1& form = StartWithLots();
+  AreaTab& tab = *form.TabSheet7;
+  ASSERT_EQ(tab.LotCombo->count(), 9);
+  EXPECT_EQ(tab.LotCombo->itemText(0), QStringLiteral("座標リスト（プロット範囲）"));
+  EXPECT_EQ(tab.LotCombo->itemText(8), QStringLiteral("8 ﾔﾏﾀﾞ"));
+
+  tab.LotCombo->setCurrentIndex(1);  // 45-1: K1 M3 C M1
+  EXPECT_EQ(tab.AreaEdit->text(), QStringLiteral("141.9843750"));
+  EXPECT_EQ(tab.RegisteredAreaEdit->text(), QStringLiteral("141.98"));
+  ASSERT_EQ(tab.AreaGrid->model()->rowCount(), 4);
+  EXPECT_EQ(tab.AreaGrid->model()->index(1, 0).data().toString(), QStringLiteral("M3"));
+  EXPECT_TRUE(tab.WarningLabel->text().isEmpty());
+
+  // The switches of SIMA/R hold for the lots as for the list: ×1000 makes millimetres.
+  form.CheckBox13->click();
+  EXPECT_EQ(tab.AreaEdit->text(), QStringLiteral("141984375.0"));
+  form.CheckBox13->click();
+
+  // The incomplete lot: in red, its missing corner named, no area.
+  tab.LotCombo->setCurrentIndex(7);
+  EXPECT_EQ(tab.LotCombo->itemText(7), QStringLiteral("7 46-2（点が欠けています）"));
+  EXPECT_EQ(tab.LotCombo->itemData(7, Qt::ForegroundRole).value<QColor>(), QColor(192, 0, 0));
+  EXPECT_TRUE(tab.LotCombo->styleSheet().contains(QStringLiteral("192, 0, 0")));
+  EXPECT_EQ(tab.WarningLabel->text(), QStringLiteral("7 46-2 の点 P99 がありません"));
+  EXPECT_TRUE(tab.AreaEdit->text().isEmpty());
+
+  // Back to the list: the point list's area, as before there were lots.
+  tab.LotCombo->setCurrentIndex(0);
+  EXPECT_TRUE(tab.LotCombo->styleSheet().isEmpty());
+  EXPECT_EQ(tab.AreaGrid->model()->rowCount(), 46);
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(AreaLotsTest, TheButtonDrawsTheChosenLotsTableAndRefusesAnIncompleteOne) {
+  standin::StandinCad cad{windows_, automation_};
+  cad.Start();
+  cad.user().PickPoint({0, 0, 0});
+  TForm1& form = StartWithLots();
+  form.TabSheet7->LotCombo->setCurrentIndex(8);  // ﾔﾏﾀﾞ, 72.5 m²
+  QTest::mouseClick(form.TabSheet7->AreaTableButton, Qt::LeftButton);
+  ASSERT_TRUE(messages_.empty()) << ToUtf8(messages_.front());
+  std::vector<std::u16string> texts;
+  for (const auto* text : cad.drawing().ByKind(standin::EntityKind::Text)) texts.push_back(text->text);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), u"72.50");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), u"ｶﾄﾞ3"), texts.end());
+
+  const size_t drawn = cad.drawing().ByKind(standin::EntityKind::Line).size();
+  form.TabSheet7->LotCombo->setCurrentIndex(7);
+  QTest::mouseClick(form.TabSheet7->AreaTableButton, Qt::LeftButton);
+  EXPECT_EQ(messages_, std::vector<std::u16string>{u"7 46-2 の点 P99 がありません"});
+  EXPECT_EQ(cad.drawing().ByKind(standin::EntityKind::Line).size(), drawn);
+}
+
+TEST_F(AreaLotsTest, ThePlotRangeBecomesALotThatSimaWWrites) {
+  TForm1& form = Start();
+  GridTable& list = form.StringGrid1->table();
+  list.SetRowCount(5);
+  list.SetRow(1, {u"A-1", u"20500", u"5000", u"0", u"1"});
+  list.SetRow(2, {u"A-2", u"25250", u"7250", u"0", u"2"});
+  list.SetRow(3, {u"A-3", u"20000", u"14000", u"0", u"3"});
+  list.SetRow(4, {u"境界", u"12125", u"6000", u"0", u"4"});
+  form.StringGrid1->Refresh();
+  form.Edit31->setText(QStringLiteral("1-3"));
+  form.PageControl1->setCurrentWidget(form.TabSheet7);
+
+  int asked = 0;
+  Host().runDialog = [&](QDialog& dialog) {
+    ++asked;
+    auto& names = dynamic_cast<LotNameDialog&>(dialog);
+    names.NumberEdit->setText(QStringLiteral("12"));
+    names.NameEdit->setText(QStringLiteral("45-6"));
+    return static_cast<int>(QDialog::Accepted);
+  };
+  form.TabSheet7->AddLotButton->click();
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(form.TabSheet7->LotCombo->count(), 2);
+  EXPECT_EQ(form.TabSheet7->LotCombo->currentText(), QStringLiteral("12 45-6"));
+  // in millimetres: 2A = 20500 (7250 - 14000) + 25250 (14000 - 5000) + 20000 (5000 - 7250)
+  EXPECT_EQ(form.TabSheet7->DoubleAreaEdit->text(), QStringLiteral("43875000"));
+  EXPECT_EQ(form.TabSheet7->AreaGrid->model()->index(2, 0).data().toString(), QStringLiteral("A-3"));
+
+  form.Button10->click();
+  const auto saved = dir_ / "lot.sim";
+  Host().answerFile = [&](bool, const std::u16string&) { return std::optional(saved.u16string()); };
+  form.Button11->click();
+  EXPECT_TRUE(messages_.empty()) << ToUtf8(messages_.front());
+  std::ifstream in(saved, std::ios::binary);
+  const std::u16string text = DecodeAnsi(std::string{std::istreambuf_iterator<char>(in), {}});
+  EXPECT_NE(text.find(u"A99,\r\nD00,12,45-6,\r\nB01,    1,A1,\r\nB01,    2,A2,\r\nB01,    3,A3,\r\nD99,\r\n"),
+            std::u16string::npos)
+      << ToUtf8(text);
+}
+
+TEST_F(AreaLotsTest, TooFewPointsForALotAskNothing) {
+  TForm1& form = Start();
+  form.PageControl1->setCurrentWidget(form.TabSheet7);
+  form.TabSheet7->AddLotButton->click();  // the fixture fails any dialog shown
+  EXPECT_EQ(messages_, std::vector<std::u16string>{u"測点が 3 点未満のため、画地にできません"});
+  EXPECT_EQ(form.TabSheet7->LotCombo->count(), 1);
+}
+
+}  // namespace
+}  // namespace kelvo
