@@ -58,6 +58,7 @@ class TForm1 : public QMainWindow {
   QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
           *TabSheet5 = nullptr, *TabSheet6 = nullptr;
   AreaTab* TabSheet7 = nullptr;  // " 面積 ", after the six tabs of the system
+  QCheckBox* LotCheckBox = nullptr;  // "画地" in "CAD 描画": the lot chosen on " 面積 " plotted too
   QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
             *GroupBox5 = nullptr, *GroupBox7 = nullptr, *GroupBox8 = nullptr;
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,

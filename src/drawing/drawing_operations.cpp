@@ -18,13 +18,13 @@ bool HasFirstX(const GridTable& points) {
 }  // namespace
 
 void PlotPointList(const GridTable& points, const PlotOptions& options, bool zeroZ, CadSession& cad,
-                   const std::u16string& scratchPath) {
+                   const std::u16string& scratchPath, const PlotLot* lot) {
   ScratchDxfCommandPath(scratchPath);  // a path the CAD cannot take stops here, before any typing
   std::optional<OpenedDrawing> drawing = OpenDrawing(cad, options.useDimscale);
   if (!drawing) return;
   if (!cad.channel.BringCadToFront() || !HasFirstX(points)) return;
   ScratchDxfWriter file(scratchPath);
-  const int entityCount = ComposePlotDxf(file.dxf(), points, options, zeroZ, drawing->sizeFactor);
+  const int entityCount = ComposePlotDxf(file.dxf(), points, options, zeroZ, drawing->sizeFactor, lot);
   file.Commit();
   if (entityCount > 0 && ScratchDxfExists(scratchPath))
     InsertScratchDxf(drawing->document, scratchPath, kPlotInsertAnswers);

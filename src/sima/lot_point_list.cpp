@@ -1,6 +1,7 @@
 #include "sima/lot_point_list.h"
 
 #include "base/numbers.h"
+#include "platform/errors.h"
 
 namespace kelvo {
 
@@ -16,6 +17,16 @@ GridTable LotPointList(const SimaLot& lot, const SimaReadOptions& options) {
     rows.SetRow(row, {point.name, xyz.x, xyz.y, xyz.z, FormatInt(row)});
   }
   return rows;
+}
+
+PlotLot LotToPlot(const SimaLot& lot, const SimaReadOptions& options) {
+  if (!lot.Complete()) throw KelvoError(MissingCornersText(lot));
+  PlotLot ring;
+  ring.name = lot.name.empty() ? lot.number : lot.name;
+  const GridTable rows = LotPointList(lot, options);
+  for (int r = 1; r < rows.RowCount(); ++r)
+    ring.corners.push_back({ReadReal(rows.Cell(r, 1)), ReadReal(rows.Cell(r, 2)), 0});
+  return ring;
 }
 
 }  // namespace kelvo

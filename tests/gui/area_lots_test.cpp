@@ -93,6 +93,46 @@ TEST_F(AreaLotsTest, TheButtonDrawsTheChosenLotsTableAndRefusesAnIncompleteOne) 
   EXPECT_EQ(cad.drawing().ByKind(standin::EntityKind::Line).size(), drawn);
 }
 
+// "CADへ" draws the lot chosen when its kind is checked, and only then.
+TEST_F(AreaLotsTest, CadDrawsTheChosenLotAsAClosedPolylineWithItsName) {
+  standin::StandinCad cad{windows_, automation_};
+  cad.Start();
+  TForm1& form = StartWithLots();
+  form.TabSheet7->LotCombo->setCurrentIndex(1);  // 45-1: (0, 0) (9.75, 0) (9.75, 15) (0, 14.125)
+  const auto rings = [&] {
+    std::vector<const standin::Entity*> closed;
+    for (const auto* polyline : cad.drawing().ByKind(standin::EntityKind::Polyline2d))
+      if (polyline->closed) closed.push_back(polyline);
+    return closed;
+  };
+  form.Button2->click();
+  EXPECT_TRUE(rings().empty()) << "off unless chosen";
+  const size_t textsBefore = cad.drawing().ByKind(standin::EntityKind::Text).size();
+
+  ASSERT_FALSE(form.LotCheckBox->isChecked());
+  Click(form.LotCheckBox);
+  form.Button2->click();
+  ASSERT_TRUE(messages_.empty()) << ToUtf8(messages_.front());
+  ASSERT_EQ(rings().size(), 1u);
+  const standin::Entity& ring = *rings()[0];
+  ASSERT_EQ(ring.vertices.size(), 4u);
+  EXPECT_EQ(ring.vertices[2].at.x, 9.75);
+  EXPECT_EQ(ring.vertices[2].at.y, 15);
+  EXPECT_EQ(ring.layer, form.Edit2->text().toStdU16String());
+  const auto texts = cad.drawing().ByKind(standin::EntityKind::Text);
+  ASSERT_EQ(texts.size(), 2 * textsBefore + 1);
+  EXPECT_EQ(texts.back()->text, u"45-1");
+  // The centroid of the trapezoid: (4.92382, 7.28344).
+  EXPECT_NEAR(texts.back()->end.x, 4.9238197, 1e-6);
+  EXPECT_NEAR(texts.back()->end.y, 7.2834406, 1e-6);
+
+  // An incomplete lot is refused before the CAD is spoken to.
+  form.TabSheet7->LotCombo->setCurrentIndex(7);
+  form.Button2->click();
+  EXPECT_EQ(messages_, std::vector<std::u16string>{u"7 46-2 の点 P99 がありません"});
+  EXPECT_EQ(rings().size(), 1u);
+}
+
 TEST_F(AreaLotsTest, ThePlotRangeBecomesALotThatSimaWWrites) {
   TForm1& form = Start();
   GridTable& list = form.StringGrid1->table();
