@@ -5,9 +5,10 @@
 namespace kelvo {
 namespace {
 
-// The same text for the same decimal value: "12.3", "12.300" and "+012.3" alike. Texts that are
-// no plain decimal stay as they are (trimmed), so that they still meet their equals.
-std::u16string DecimalKey(std::u16string_view text) {
+// Appends the same text for the same decimal value: "12.3", "12.300" and "+012.3" alike. Texts
+// that are no plain decimal are appended as they are (trimmed), so that they still meet their
+// equals.
+void AppendDecimalKey(std::u16string& key, std::u16string_view text) {
   text = TrimBlanks(text);
   std::u16string_view digits = text;
   bool negative = false;
@@ -23,47 +24,84 @@ std::u16string DecimalKey(std::u16string_view text) {
       if (c < u'0' || c > u'9') return false;
     return true;
   };
-  if (whole.empty() && fraction.empty()) return std::u16string(text);
-  if (!plain(whole) || !plain(fraction)) return std::u16string(text);
+  if ((whole.empty() && fraction.empty()) || !plain(whole) || !plain(fraction)) {
+    key += text;
+    return;
+  }
   while (!whole.empty() && whole[0] == u'0') whole.remove_prefix(1);
   while (!fraction.empty() && fraction.back() == u'0') fraction.remove_suffix(1);
-  std::u16string key = whole.empty() ? u"0" : std::u16string(whole);
-  if (!fraction.empty()) key += u"." + std::u16string(fraction);
-  if (negative && key != u"0") key.insert(0, 1, u'-');
-  return key;
+  if (negative && !(whole.empty() && fraction.empty())) key += u'-';
+  if (whole.empty())
+    key += u'0';
+  else
+    key += whole;
+  if (!fraction.empty()) {
+    key += u'.';
+    key += fraction;
+  }
+}
+
+void AppendPlace(std::u16string& key, std::u16string_view x, std::u16string_view y) {
+  AppendDecimalKey(key, x);
+  key += u'\x1F';  // no field holds it: a writer makes control characters blanks
+  AppendDecimalKey(key, y);
 }
 
 }  // namespace
 
 void WrittenPoints::Add(std::u16string_view number, std::u16string_view name, std::u16string_view x,
                         std::u16string_view y) {
-  byPlace_.try_emplace({DecimalKey(x), DecimalKey(y)},
-                       Reference{std::u16string(number), std::u16string(name)});
-  numbers_.emplace(TrimBlanks(number));
-  names_.emplace(name);
+  Written& point = points_.emplace_back();
+  AppendPlace(point.place, x, y);
+  point.reference = {std::u16string(number), std::u16string(name)};
+  indexed_ = false;
+}
+
+void WrittenPoints::Index() const {
+  if (indexed_) return;
+  indexed_ = true;
+  byPlace_.clear();
+  numbers_.clear();
+  names_.clear();
+  byPlace_.reserve(points_.size());
+  // The first point at a place is the one found.
+  for (const Written& point : points_) byPlace_.try_emplace(point.place, &point.reference);
 }
 
 const WrittenPoints::Reference* WrittenPoints::AtPlaceOf(const LotCorner& corner) const {
   if (!corner.point) return nullptr;
-  const auto found = byPlace_.find({DecimalKey(corner.point->x), DecimalKey(corner.point->y)});
-  return found == byPlace_.end() ? nullptr : &found->second;
+  Index();
+  key_.clear();
+  AppendPlace(key_, corner.point->x, corner.point->y);
+  const auto found = byPlace_.find(key_);
+  return found == byPlace_.end() ? nullptr : found->second;
 }
 
 bool WrittenPoints::WouldFind(const LotCorner& corner) const {
-  const std::u16string number(TrimBlanks(corner.number));
+  Index();
+  if (numbers_.empty() && names_.empty()) {
+    for (const Written& point : points_) {
+      numbers_.insert(TrimBlanks(point.reference.number));
+      names_.insert(point.reference.name);
+    }
+  }
+  const std::u16string_view number = TrimBlanks(corner.number);
   return (!number.empty() && numbers_.count(number)) || (!corner.name.empty() && names_.count(corner.name));
 }
 
 void ForEachLotRecord(const std::vector<SimaLot>& lots, const WrittenPoints& written,
-                      const std::function<void(const std::vector<std::u16string>&)>& record) {
+                      const std::function<void(std::span<const std::u16string_view>)>& record) {
   for (const SimaLot& lot : lots) {
-    record({u"D00", lot.number, lot.name});
+    const std::u16string_view opening[] = {u"D00", lot.number, lot.name};
+    record(opening);
     for (const LotCorner& corner : lot.corners) {
       const WrittenPoints::Reference* point = written.AtPlaceOf(corner);
-      record(point ? std::vector<std::u16string>{u"B01", point->number, point->name}
-                   : std::vector<std::u16string>{u"B01", corner.number, corner.name});
+      const std::u16string_view fields[] = {u"B01", point ? point->number : corner.number,
+                                            point ? point->name : corner.name};
+      record(fields);
     }
-    record({u"D99"});
+    const std::u16string_view closing[] = {u"D99"};
+    record(closing);
   }
 }
 

@@ -5,11 +5,11 @@
 // numbers and names the points.
 
 #include <functional>
-#include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "sima/sima_lots.h"
@@ -23,7 +23,8 @@ class WrittenPoints {
     std::u16string number, name;
   };
 
-  // Fields 1 to 4 of a point record in the order they are written.
+  // Fields 1 to 4 of a point record in the order they are written; all are added before the
+  // first question below.
   void Add(std::u16string_view number, std::u16string_view name, std::u16string_view x,
            std::u16string_view y);
   // The first point written at the place (X and Y, as decimal values) of the corner's point.
@@ -32,14 +33,25 @@ class WrittenPoints {
   bool WouldFind(const LotCorner& corner) const;
 
  private:
-  std::map<std::pair<std::u16string, std::u16string>, Reference> byPlace_;
-  std::unordered_set<std::u16string> numbers_, names_;
+  struct Written {
+    std::u16string place;  // X and Y as decimal values, with a separator between them
+    Reference reference;
+  };
+  // The index over the points, made at the first question once every point is added: views into
+  // their places, which no longer move, so that a million points cost no second string each.
+  void Index() const;
+
+  std::vector<Written> points_;
+  mutable bool indexed_ = false;
+  mutable std::unordered_map<std::u16string_view, const Reference*> byPlace_;
+  mutable std::unordered_set<std::u16string_view> numbers_, names_;  // made at the first WouldFind
+  mutable std::u16string key_;                                       // the place looked for
 };
 
 // The records of the lots, each as its fields (the code first): a corner whose point was written
 // refers to it; one that names no point keeps its number and name as read.
 void ForEachLotRecord(const std::vector<SimaLot>& lots, const WrittenPoints& written,
-                      const std::function<void(const std::vector<std::u16string>&)>& record);
+                      const std::function<void(std::span<const std::u16string_view>)>& record);
 
 // What writing would change in the lots, one line per lot, empty when nothing: corners whose
 // point is not among those written, and corners naming no point that a reading of the file

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace kelvo {
@@ -56,24 +55,35 @@ class SimaLotCollector {
  public:
   // Every line of the file, point records included (`pointRecord` says which they are).
   void Line(std::u16string_view line, bool pointRecord);
-  bool HasLots() const { return !lots_.lots.empty(); }
-  // The second walk, only when there are lots: the point records again, in file order.
+  // Whether the corners want the point records once more: a first time for their numbers when
+  // there are lots, a second for their names when a corner is not found by its number.
+  bool WantsPoints();
+  // The point records again, in file order, while WantsPoints says so.
   void PointRecord(std::u16string_view line);
   // The lots with their corners found; the collector is spent.
   SimaLots Finish();
 
  private:
+  enum class Walk { None, Numbers, Names, Done };
+  using Points = std::unordered_map<std::u16string_view, int>;
+  // Every corner's entry in wanted_, by the key it gives.
+  void Want(std::vector<int*>& slots, std::u16string_view (*key)(const LotCorner&));
+
+  SimaLots lots_;
+  bool open_ = false;
+  Walk walk_ = Walk::None;
+  int pointIndex_ = 0;
+  // The numbers (then the names) that corners give, as views into the corners' own texts, which
+  // no longer move once the lots are read, each with the point found for it: an index into
+  // points_, -1 while none is found. Each corner keeps its entry, so that it is looked up once.
+  Points wanted_;
+  std::vector<int*> byNumber_, byName_;  // per corner in file order; null without a number or name
+  std::vector<int> numberPoints_;        // per corner, the point its number found, -1 for none
   struct Found {
     SimaPoint point;
     int index;
   };
-
-  SimaLots lots_;
-  bool open_ = false;
-  int pointIndex_ = 0;
-  // Only the numbers and names that corners give are looked for among the points.
-  std::unordered_set<std::u16string> wantedNumbers_, wantedNames_;
-  std::unordered_map<std::u16string, Found> byNumber_, byName_;
+  std::vector<Found> points_;
 };
 
 // The lots of a whole text, for callers that read nothing else.

@@ -72,7 +72,7 @@ namespace {
 // of a file of a million records is never in memory all at once, nor is a list of its lines.
 // The records grid is optional: a caller without one gets the point list alone.
 // With `lots`, the lots are collected in the same walk; only a file that has some is gone through
-// once more, for the points their corners name.
+// again, for the points their corners name (twice where a corner is found by its name only).
 template <typename ForEachPiece>
 int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTable& pointList,
                    const SimaReadOptions& options, std::optional<int> knownCount = std::nullopt,
@@ -112,7 +112,7 @@ int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTab
   }
   pointList.Renumber(kPlotNoColumn);
   if (lots) {
-    if (collector.HasLots()) {
+    while (collector.WantsPoints()) {
       forEachPiece([&](std::u16string_view piece) {
         ForEachLine(piece, [&](std::u16string_view line) {
           if (IsPointRecordLine(line)) collector.PointRecord(line);

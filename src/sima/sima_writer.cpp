@@ -53,8 +53,8 @@ class SimaBlockWriter {
   }
   void Finish() { block_(EncodeAnsi(units_)); }
   void Lots(const std::vector<SimaLot>& lots, const WrittenPoints& written) {
-    ForEachLotRecord(lots, written, [this](const std::vector<std::u16string>& fields) {
-      for (const std::u16string& field : fields) Field(field);
+    ForEachLotRecord(lots, written, [this](std::span<const std::u16string_view> fields) {
+      for (const std::u16string_view field : fields) Field(field);
       EndLine();
     });
   }
