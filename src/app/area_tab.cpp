@@ -149,7 +149,6 @@ AreaTab::AreaTab(QWidget* parent) : QWidget(parent) {
 AreaTab::~AreaTab() = default;
 
 void AreaTab::ShowLots(const std::vector<SimaLot>& lots) {
-  const int chosen = LotCombo->currentIndex();
   const QSignalBlocker quiet(LotCombo);
   LotCombo->clear();
   LotCombo->addItem(QStringLiteral("座標リスト（プロット範囲）"));
@@ -158,7 +157,7 @@ void AreaTab::ShowLots(const std::vector<SimaLot>& lots) {
                       (lot.Complete() ? QString() : QStringLiteral("（点が欠けています）")));
     if (!lot.Complete()) LotCombo->setItemData(LotCombo->count() - 1, QColor(192, 0, 0), Qt::ForegroundRole);
   }
-  LotCombo->setCurrentIndex(chosen > 0 && chosen < LotCombo->count() ? chosen : 0);
+  LotCombo->setCurrentIndex(0);
 }
 
 int AreaTab::chosenLot() const {

@@ -40,7 +40,8 @@ class AreaTab : public QWidget {
   QPushButton* AddLotButton = nullptr;
 
   LandCategory category() const;
-  // The lots to choose from; the choice stays on the lot of the same place when there is one.
+  // The lots to choose from, the point list chosen: a new file's lot at the place of the one
+  // chosen before is another lot.
   void ShowLots(const std::vector<SimaLot>& lots);
   // The lot chosen, by its place among the lots; -1 for the point list.
   int chosenLot() const;

@@ -1,5 +1,5 @@
 // A SIMA file read from its bytes, where the records are counted on the bytes before the text is
-// decoded: the point list is the one its decoded text gives.
+// decoded: the point list and the lots are those its decoded text gives.
 
 #include "fuzz_support.h"
 #include "sima/sima_reader.h"
@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = fuzz::Bytes(data + 1, size - 1);
 
   GridTable fromBytes(2, 5), fromText(2, 5);
-  const int count = LoadSimaPointListBytes(bytes, fromBytes, options);
+  SimaLots lots;
+  const int count = LoadSimaPointListBytes(bytes, fromBytes, options, &lots);
+  fuzz::Expect(lots == ReadSimaLots(DecodeTextFile(bytes)), "the bytes give the lots of their text");
   fuzz::Expect(LoadSimaPointList(DecodeTextFile(bytes), fromText, options) == count,
                "the bytes count the records of their text");
   fuzz::Expect(fromBytes.RowCount() == fromText.RowCount(), "the bytes give the rows of their text");

@@ -65,8 +65,9 @@ TEST_F(AreaLotsTest, ListsTheLotsReadAndShowsTheOneChosen) {
   EXPECT_EQ(tab.WarningLabel->text(), QStringLiteral("7 46-2 の点 P99 がありません"));
   EXPECT_TRUE(tab.AreaEdit->text().isEmpty());
 
-  // Back to the list: the point list's area, as before there were lots.
-  tab.LotCombo->setCurrentIndex(0);
+  // A file read anew: the point list is shown, not the lot of another file at the same place.
+  form.Button9->click();
+  EXPECT_EQ(tab.chosenLot(), -1);
   EXPECT_TRUE(tab.LotCombo->styleSheet().isEmpty());
   EXPECT_EQ(tab.AreaGrid->model()->rowCount(), 46);
   EXPECT_TRUE(messages_.empty());
