@@ -10,6 +10,7 @@
 #include "sima/sima_writer.h"
 
 namespace kelvo {
+
 SimaReadOptions TForm1::SimaReadOptionsFromControls() const {
   return {.swapXY = CheckBox12->isChecked(), .times1000 = CheckBox13->isChecked()};
 }
