@@ -10,6 +10,7 @@
 #include "batch/lot_commands.h"
 #include "batch/options_from_settings.h"
 #include "batch/point_list_file.h"
+#include "platform/text_codec.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
 #include "sima/text_file.h"
@@ -60,7 +61,9 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   const GridTable list = ReadListArgument(listPath, settings, io, &lots);
 
   // The records go straight from the list into the file: a grid of them would hold as much again.
-  // A SIMA file's lots follow its points.
+  // A SIMA file's lots follow its points. The save asks before it changes one, which the command
+  // line answers yes: it is said once the file is written.
+  const std::u16string changedLots = SimaLotsChangedByWriting(list, options, lots.lots);
   BatchUiHost ui(io.err, output);
   const std::optional<SimaSaveOutcome> outcome = SaveSimaPointList(list, options, ui, lots.lots);
   if (!outcome)
@@ -78,6 +81,7 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
     case SimaSaveOutcome::Declined:
       throw BatchError(u"not saved", kBatchRefused);
   }
+  for (const std::u16string& line : SplitLines(changedLots)) Warn(io, line);
   Print(io.out, output + u"\n");
   return kBatchOk;
 }

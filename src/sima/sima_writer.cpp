@@ -215,6 +215,12 @@ std::string SimaFileBytes(const GridTable& records, const std::vector<SimaLot>& 
   return bytes;
 }
 
+std::u16string SimaLotsChangedByWriting(const GridTable& pointList, const SimaWriteOptions& options,
+                                        const std::vector<SimaLot>& lots) {
+  if (lots.empty()) return {};
+  return LotsChangedByWriting(lots, WrittenPointsOfList(pointList, options));
+}
+
 std::u16string SimaSavePath(std::u16string chosen) {
   if (!HasExtension(chosen)) chosen += u".sim";
   return chosen;

@@ -78,6 +78,11 @@ SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui, const std:
 std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, const SimaWriteOptions& options,
                                                  UiHost& ui, const std::vector<SimaLot>& lots = {});
 
+// What writing the lots with the records made from the point list would change in them (see
+// LotsChangedByWriting), one line per lot; empty when nothing.
+std::u16string SimaLotsChangedByWriting(const GridTable& pointList, const SimaWriteOptions& options,
+                                        const std::vector<SimaLot>& lots);
+
 // The question asked before lots are written changed.
 inline constexpr char16_t kSaveChangedLotsQuestion[] = u"このまま保存しますか？";
 

@@ -74,6 +74,19 @@ TEST_F(BatchSimaLots, SimaWriteKeepsEveryPointAndEveryLot) {
   }
 }
 
+TEST_F(BatchSimaLots, SimaWriteNamesTheCornersItCannotKeep) {
+  // P3 has no coordinates, so SIMA/W writes no point for it: the lot keeps its reference as read.
+  batch_test::WriteBytes(in_,
+                         "A01,1,P1,0,0,0,\r\nA01,2,P2,10,0,0,\r\nA01,3,P3,,,,\r\nA01,4,P4,10,10,0,\r\n"
+                         "D00,1,45,\r\nB01,1,P1,\r\nB01,2,P2,\r\nB01,3,P3,\r\nB01,4,P4,\r\nD99,\r\n");
+  const std::u16string out = folder_.File(u"out.sim");
+  const BatchResult result = Batch({u"sima-write", in_, u"-o", out});
+  EXPECT_EQ(result.status, kBatchOk);
+  EXPECT_EQ(result.err, "kelvo-batch: warning: 画地 1 45: 点 P3 は書き出す点にありません。\n");
+  EXPECT_NE(batch_test::ReadBytes(out).find("B01,    2,A2,\r\nB01,3,P3,\r\nB01,    4,A4,"),
+            std::string::npos);
+}
+
 class BatchLotAreas : public BatchSimaLots {
  protected:
   void SetUp() override { batch_test::WriteBytes(in_, SimaData("lots_cp932.sim")); }
