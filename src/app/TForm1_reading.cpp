@@ -40,6 +40,7 @@ void TForm1::Button4Click() {
   HarvestHooks hooks;
   hooks.buildList = [this] { EntToSL(); };
   hooks.setListGroupEnabled = [this](bool enabled) { GroupBox2->setEnabled(enabled); };
+  hooks.showRowIndicator = [this] { StatusRowIndicator(); };
   CadSession session = cad();
   RunHarvest({HarvestTarget::PointList, UCS->isChecked()}, harvested, session, hooks);
 }

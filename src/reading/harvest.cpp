@@ -256,6 +256,7 @@ HarvestOutcome RunHarvest(const HarvestRunOptions& options, HarvestedEntities& l
   cad.ui.RestoreMainWindow();
   if (pointList) {
     cad.ui.ForegroundMainWindow();
+    if (outcome.failed && hooks.showRowIndicator) hooks.showRowIndicator();
     if (outcome.failed) cad.ui.ShowMessage(u"取得失敗");
   }
   return outcome;

@@ -32,6 +32,9 @@ struct HarvestRunOptions {
 struct HarvestHooks {
   std::function<void()> buildList;                // rebuilds the target grid from the lists
   std::function<void(bool)> setListGroupEnabled;  // the point list's "リスト表示" group
+  // The point list's row indicator, put back in the status bar when a harvest that counted its
+  // entities there fails: the count would otherwise stay as if the list had that many rows.
+  std::function<void()> showRowIndicator;
 };
 
 struct HarvestOutcome {

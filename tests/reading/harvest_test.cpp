@@ -30,6 +30,7 @@ class HarvestTest : public ::testing::Test {
     HarvestHooks hooks;
     hooks.buildList = [this] { ++builds; };
     hooks.setListGroupEnabled = [this](bool enabled) { groupEnabled = enabled; };
+    hooks.showRowIndicator = [this] { world.ui.SetStatusText(u"row indicator"); };
     return RunHarvest(options, lists, session, hooks);
   }
 
@@ -170,6 +171,8 @@ TEST_F(HarvestTest, AnErrorInTheMiddleKeepsWhatWasReadAndReportsFailure) {
   EXPECT_EQ(builds, 0);
   EXPECT_EQ(groupEnabled, false);
   EXPECT_THAT(world.ui.Texts(u"message"), ElementsAre(u"取得失敗"));
+  // The count of the entities read gives way to the list as it stands.
+  EXPECT_THAT(world.ui.Texts(u"status"), ElementsAre(u"1 / 3", u"2 / 3", u"row indicator"));
   EXPECT_THAT(world.cad.SelectionSetNames(), IsEmpty());
   // The message comes once the window is back in front.
   EXPECT_THAT(std::vector<std::u16string>(world.log.end() - 4, world.log.end()),
