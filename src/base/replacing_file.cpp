@@ -66,6 +66,11 @@ void RemoveLeftovers(const fs::path& folder, const TemporaryName& name) {
 
 ReplacingFile::ReplacingFile(const fs::path& target, std::u16string_view temporarySuffix)
     : target_(ThroughLinks(target)) {
+  if (const std::optional<std::error_code> opened = out_.OpenDeviceOrPipe(target)) {
+    inPlace_ = true;
+    if (*opened) Fail(Step::Create, *opened);
+    return;
+  }
   // Without a name the temporary file would be the bare suffix in the working folder.
   if (target_.empty() || !target_.has_filename()) {
     Fail(Step::Create, std::make_error_code(std::errc::no_such_file_or_directory));
@@ -104,6 +109,10 @@ bool ReplacingFile::Commit() {
   if (const std::error_code error = out_.FlushAndClose()) {
     Fail(Step::Write, error);
     return false;
+  }
+  if (inPlace_) {
+    committed_ = true;
+    return true;
   }
   std::error_code error;
   fs::rename(temporary_, target_, error);

@@ -15,7 +15,9 @@ namespace kelvo {
 // ("<target name>.<process>-<count><temporarySuffix>"), after removing such files that a writer
 // which no longer runs left behind. A target that is a symbolic link is replaced where the link
 // points, so the link stays. Commit hands the bytes to the disk and renames the temporary file over
-// the target. The temporary file is removed when a step fails and when the writer is dropped
+// the target. A target that is a device or a pipe (a terminal, /dev/null, a FIFO) is written into
+// in place instead, with no temporary file: replacing it would leave a plain file in its place and
+// its reader with nothing. The temporary file is removed when a step fails and when the writer is dropped
 // without Commit, so the old target stays whole and nothing is left beside it.
 // A failure is kept, not thrown: each caller words its own message from the step and the system's
 // reason, and Write and Commit after a failure do nothing and return false.
@@ -48,6 +50,7 @@ class ReplacingFile {
   NewFile out_;
   std::optional<Failure> failure_;
   bool committed_ = false;
+  bool inPlace_ = false;  // a device or a pipe
 };
 
 }  // namespace kelvo

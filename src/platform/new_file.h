@@ -1,10 +1,12 @@
 #pragma once
 // A file that this process creates itself, never one that was already there: the temporary half
 // of replacing a file. Its bytes reach the disk before it is closed, so that nothing takes its name
-// before every byte is stored.
+// before every byte is stored. Or a device or a pipe that is there already, which is written into
+// as it is: renaming a file over it would put a plain file in its place.
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -21,6 +23,10 @@ class NewFile {
   // alone. The new file gets the access rights of `like` where the system has them and `like`
   // exists, so that a replaced file keeps its rights.
   std::error_code Create(const std::filesystem::path& path, const std::filesystem::path& like);
+  // Opens `path` for writing when it names a device or a pipe (through links); nothing is opened
+  // and no value comes back for any other path, a missing one included. A FIFO waits here for its
+  // reader, as any writer of one does.
+  std::optional<std::error_code> OpenDeviceOrPipe(const std::filesystem::path& path);
   std::error_code Write(std::string_view bytes);
   // Hands every byte to the disk, then closes the file: a full disk shows here at the latest.
   std::error_code FlushAndClose();

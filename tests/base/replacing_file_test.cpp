@@ -19,6 +19,12 @@
 
 #include "base/file_size_limit.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace kelvo {
 namespace {
 
@@ -119,6 +125,30 @@ TEST_F(ReplacingFileTest, RemovesWhatAWriterThatNoLongerRunsLeftBehind) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Entries(), expected);
 }
+
+#ifndef _WIN32
+// A FIFO (and so a pipe named /dev/stdout) is written into, never replaced by a plain file: its
+// reader gets the bytes. The test's end of it is open for reading and writing, so that neither
+// side waits for the other.
+TEST_F(ReplacingFileTest, WritesIntoAFifoInPlace) {
+  const fs::path fifo = folder_ / "points.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const fs::path link = folder_ / "link";
+  fs::create_symlink(fifo.filename(), link);
+  for (const fs::path& target : {fifo, link}) {
+    ReplacingFile file(target, u".tmp");
+    EXPECT_TRUE(file.Write("A01,") && file.Write("1\r\n") && file.Commit());
+    char bytes[64] = {};
+    const ssize_t got = ::read(reader, bytes, sizeof bytes);
+    EXPECT_EQ(std::string(bytes, got > 0 ? static_cast<size_t>(got) : 0), "A01,1\r\n") << target;
+    EXPECT_TRUE(fs::is_fifo(fifo)) << target;
+    EXPECT_EQ(Entries(), (std::vector<fs::path>{"link", "points.fifo"})) << target;
+  }
+  ::close(reader);
+}
+#endif
 
 // A target given as a symbolic link is replaced where the link points; the link stays a link.
 TEST_F(ReplacingFileTest, WritesThroughASymbolicLink) {

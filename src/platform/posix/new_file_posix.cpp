@@ -29,6 +29,22 @@ std::error_code NewFile::Create(const std::filesystem::path& path, const std::fi
   return {};
 }
 
+std::optional<std::error_code> NewFile::OpenDeviceOrPipe(const std::filesystem::path& path) {
+  Close();
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  if (!S_ISCHR(status.st_mode) && !S_ISBLK(status.st_mode) && !S_ISFIFO(status.st_mode) &&
+      !S_ISSOCK(status.st_mode))
+    return std::nullopt;
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return LastError();
+  handle_ = fd;
+  return std::error_code{};
+}
+
 std::error_code NewFile::Write(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(static_cast<int>(handle_), bytes.data(), bytes.size());

@@ -32,6 +32,24 @@ std::error_code NewFile::Create(const std::filesystem::path& path, const std::fi
   return {};
 }
 
+std::optional<std::error_code> NewFile::OpenDeviceOrPipe(const std::filesystem::path& path) {
+  Close();
+  // A file on a disk opens here too, without a change to it, and is closed again at once.
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    // A pipe whose every instance is busy is still a pipe; anything else is left to the replace.
+    if (GetLastError() == ERROR_PIPE_BUSY) return LastError();
+    return std::nullopt;
+  }
+  if (GetFileType(file) == FILE_TYPE_DISK) {
+    CloseHandle(file);
+    return std::nullopt;
+  }
+  handle_ = reinterpret_cast<intptr_t>(file);
+  return std::error_code{};
+}
+
 std::error_code NewFile::Write(std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD piece = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
@@ -44,7 +62,9 @@ std::error_code NewFile::Write(std::string_view bytes) {
 
 std::error_code NewFile::FlushAndClose() {
   std::error_code error;
-  if (!FlushFileBuffers(AsHandle(handle_))) error = LastError();
+  // A device such as NUL has nothing to flush and says so.
+  if (!FlushFileBuffers(AsHandle(handle_)) && GetFileType(AsHandle(handle_)) == FILE_TYPE_DISK)
+    error = LastError();
   const HANDLE file = AsHandle(handle_);
   handle_ = -1;
   if (!CloseHandle(file) && !error) error = LastError();
