@@ -20,10 +20,14 @@ NewFile::~NewFile() {
   Close();
 }
 
-std::error_code NewFile::Create(const std::filesystem::path& path, const std::filesystem::path&) {
+std::error_code NewFile::Create(const std::filesystem::path& path, const std::filesystem::path&,
+                                bool sharedByPath) {
   Close();
+  // The open handle is the mark of a file being written: RemoveUnheldFile's open, which shares
+  // nothing, fails while any handle is open.
+  const DWORD share = sharedByPath ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
   const HANDLE file =
-      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+      CreateFileW(path.c_str(), GENERIC_WRITE, share, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     if (GetLastError() == ERROR_FILE_EXISTS) return std::make_error_code(std::errc::file_exists);
     return LastError();
@@ -81,14 +85,13 @@ int64_t CurrentProcessId() {
   return GetCurrentProcessId();
 }
 
-bool ProcessIsRunning(int64_t id) {
-  if (id <= 0 || id > 0xFFFFFFFF) return true;
-  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
-  if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
-  DWORD code = 0;
-  const bool running = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
-  CloseHandle(process);
-  return running;
+bool RemoveUnheldFile(const std::filesystem::path& path) {
+  const HANDLE file =
+      CreateFileW(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
 }
 
 }  // namespace kelvo
