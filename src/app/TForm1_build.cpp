@@ -177,6 +177,9 @@ void TForm1::BuildControls() {
   setStatusBar(status);
   StatusBar1 = Named(new QLabel(status), "StatusBar1");
   status->addWidget(StatusBar1, 1);
+  HarvestNote = Named(new QLabel(status), "HarvestNote");
+  status->addPermanentWidget(HarvestNote);
+  HarvestNote->hide();
 
   // --- " メイン " ---
   QWidget* t = TabSheet1;

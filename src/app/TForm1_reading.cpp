@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 
@@ -42,7 +43,12 @@ void TForm1::Button4Click() {
   hooks.setListGroupEnabled = [this](bool enabled) { GroupBox2->setEnabled(enabled); };
   hooks.showRowIndicator = [this] { StatusRowIndicator(); };
   CadSession session = cad();
-  RunHarvest({HarvestTarget::PointList, UCS->isChecked()}, harvested, session, hooks);
+  const HarvestOutcome outcome =
+      RunHarvest({HarvestTarget::PointList, UCS->isChecked()}, harvested, session, hooks);
+  if (!outcome.harvested) return;
+  const std::u16string note = PassedOverNote(outcome);
+  HarvestNote->setText(QString::fromStdU16String(note));
+  HarvestNote->setVisible(!note.empty());
 }
 
 void TForm1::Button6Click() {

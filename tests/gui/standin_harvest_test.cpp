@@ -44,5 +44,25 @@ TEST_F(StandinHarvestTest, AFailedHarvestLeavesTheRowIndicatorOfTheListAsItStand
   EXPECT_EQ(form.StatusBar1->text().toStdString(), " 2 / 3");  // not "2 / 5" of the entities
 }
 
+// A point named by a multi-line text: the harvest reads single-line texts only, so the row gets
+// no name, and the status bar says, beside its own panel, that the MTEXT was passed over.
+TEST_F(StandinHarvestTest, AMultiLineTextPassedOverIsToldBesideTheStatusPanel) {
+  TForm1& form = Start();
+  cad.user().SelectEntities({cad.drawing().Add(Entity::Point({10, 20, 0})),
+                             cad.drawing().Add(Entity::MText(u"No.7", {11, 21, 0}, 2.5))});
+  QTest::mouseClick(form.Button4, Qt::LeftButton);  // CADから
+
+  const GridTable& list = form.StringGrid1->table();
+  ASSERT_EQ(list.DataRowCount(), 1);
+  EXPECT_EQ(list.Cell(1, 0), u"");
+  EXPECT_EQ(form.StatusBar1->text().toStdString(), "1 / 1");
+  EXPECT_FALSE(form.HarvestNote->isHidden());
+  EXPECT_EQ(form.HarvestNote->text().toStdString(), "MTEXT 1 個は読み取りません（測点名は TEXT から）");
+
+  cad.user().SelectEntities({cad.drawing().Add(Entity::Point({30, 40, 0}))});
+  QTest::mouseClick(form.Button4, Qt::LeftButton);
+  EXPECT_TRUE(form.HarvestNote->isHidden());
+}
+
 }  // namespace
 }  // namespace kelvo

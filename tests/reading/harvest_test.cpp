@@ -58,6 +58,8 @@ TEST_F(HarvestTest, ReadsEveryKindAsTheCadReturnsIt) {
   });
   EXPECT_TRUE(outcome.harvested);
   EXPECT_FALSE(outcome.failed);
+  EXPECT_EQ(outcome.passedOverMText, 1);
+  EXPECT_EQ(PassedOverNote(outcome), u"MTEXT 1 個は読み取りません（測点名は TEXT から）");
 
   ASSERT_EQ(lists.HarvestedLines.size(), 1u);
   EXPECT_EQ(lists.HarvestedLines[0].ed, (TAcadPoint{10, 0, 1}));
