@@ -206,5 +206,24 @@ TEST_F(Folder, ASaveRemovesTheCopyThatAKilledSaveLeftBehind) {
 }
 #endif
 
+// A settings file of bytes that are no text (a file of another program, a disk's garbage): the
+// save writes its keys and leaves every other byte as it stands, where it used to write each
+// undecodable byte as U+FFFD in UTF-8.
+TEST_F(Folder, BytesThatAreNoTextSurviveASave) {
+  std::mt19937 random(30);
+  std::string garbage(1 << 20, '\0');
+  for (char& c : garbage) c = static_cast<char>(random() % 256);
+  const std::string before = garbage + "\r\n[Form]\r\nLeft=1\r\n";
+  const fs::path file = Write("kelvo.ini", before);
+  Settings settings;
+  settings.Left = 7;
+  SaveSettingsFile(settings, file.u16string());
+  const std::string after = ReadBytes(file);
+  ASSERT_GE(after.size(), garbage.size());
+  EXPECT_TRUE(after.compare(0, garbage.size(), garbage) == 0) << "the bytes before the keys changed";
+  EXPECT_NE(after.find("\r\n[Form]\r\nLeft=7\r\n"), std::string::npos);
+  EXPECT_NE(after.find("\r\n[LISTUP]\r\nCheckBox27=0\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -163,8 +163,9 @@ void SaveSettingsFile(const Settings& settings, const std::u16string& path) {
       throw refused;
   }
   try {
-    const auto file = OpenProfileFile(staging.path().u16string());
+    const auto file = OpenProfileFileCopy(staging.path().u16string());
     SaveSettings(settings, *file);
+    file->Flush();
   } catch (const std::exception&) {
     throw refused;
   }
