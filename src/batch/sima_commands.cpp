@@ -9,6 +9,7 @@
 #include "batch/batch_ui_host.h"
 #include "batch/options_from_settings.h"
 #include "batch/point_list_file.h"
+#include "platform/new_file.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
 #include "sima/text_file.h"
@@ -63,9 +64,8 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   if (std::filesystem::is_directory(chosenPath, ignored))
     throw BatchError(u"-o names a folder, not a file: " + chosen);
   // The name the save will write to, so that it can be told. A device or a pipe is written as it
-  // is named: "/dev/stdout.sim" would be a new file.
-  const bool asNamed = chosen == u"-" || (std::filesystem::exists(chosenPath, ignored) &&
-                                          !std::filesystem::is_regular_file(chosenPath, ignored));
+  // is named: "/dev/stdout.sim" would be a new file, and "NUL.sim" is NUL again on Windows.
+  const bool asNamed = chosen == u"-" || IsDeviceOrPipe(chosenPath);
   const std::u16string output = asNamed ? chosen : SimaSavePath(chosen);
   const Settings settings = CommandSettings(args);
   SimaWriteOptions options = SimaWriteOptionsFrom(settings);

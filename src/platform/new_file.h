@@ -43,6 +43,10 @@ class NewFile {
 
 int64_t CurrentProcessId();
 
+// Whether `path` names a device or a pipe (through links), which OpenDeviceOrPipe would open; it
+// opens nothing, so that asking never waits for a FIFO's reader.
+bool IsDeviceOrPipe(const std::filesystem::path& path);
+
 // Removes a file that a NewFile left behind once no writer holds it any longer, wherever that
 // writer runs: another machine on a shared folder, another container on a shared volume. False,
 // with the file left as it is, while one holds it, and where the system cannot tell.

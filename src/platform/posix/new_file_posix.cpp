@@ -31,13 +31,16 @@ std::error_code NewFile::Create(const std::filesystem::path& path, const std::fi
   return {};
 }
 
+bool IsDeviceOrPipe(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return false;
+  return S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISFIFO(status.st_mode) ||
+         S_ISSOCK(status.st_mode);
+}
+
 std::optional<std::error_code> NewFile::OpenDeviceOrPipe(const std::filesystem::path& path) {
   Close();
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  if (!S_ISCHR(status.st_mode) && !S_ISBLK(status.st_mode) && !S_ISFIFO(status.st_mode) &&
-      !S_ISSOCK(status.st_mode))
-    return std::nullopt;
+  if (!IsDeviceOrPipe(path)) return std::nullopt;
   int fd = -1;
   do {
     fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);

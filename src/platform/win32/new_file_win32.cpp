@@ -1,5 +1,8 @@
 #include <windows.h>
 
+#include <cwctype>
+#include <string>
+
 #include "platform/new_file.h"
 
 namespace kelvo {
@@ -34,6 +37,19 @@ std::error_code NewFile::Create(const std::filesystem::path& path, const std::fi
   }
   handle_ = reinterpret_cast<intptr_t>(file);
   return {};
+}
+
+bool IsDeviceOrPipe(const std::filesystem::path& path) {
+  const std::wstring text = path.wstring();
+  if (text.starts_with(L"\\\\.\\") || text.starts_with(L"//./")) return true;
+  // The reserved names are devices in every folder and with any extension: "NUL", "nul.sim".
+  std::wstring stem = path.filename().wstring();
+  stem = stem.substr(0, stem.find(L'.'));
+  for (wchar_t& c : stem) c = static_cast<wchar_t>(towupper(c));
+  for (const wchar_t* name : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
+    if (stem == name) return true;
+  return stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) && stem[3] >= L'1' &&
+         stem[3] <= L'9';
 }
 
 std::optional<std::error_code> NewFile::OpenDeviceOrPipe(const std::filesystem::path& path) {
