@@ -22,6 +22,10 @@ void Check(std::u16string_view what, double setting, double factor, Kind kind) {
 
 }  // namespace
 
+void CheckEntitySize(std::u16string_view what, double setting, double sizeFactor) {
+  Check(what, setting, sizeFactor, Kind::Size);
+}
+
 void CheckPlotSizes(const PlotOptions& options, double sizeFactor) {
   if (options.names) Check(u"測点名の文字高さ (TextSize.TEXTPT)", options.nameHeight, sizeFactor, Kind::Size);
   if (options.coordinates)

@@ -4,6 +4,8 @@
 // DIMSCALE), is no size any CAD takes. The window and kelvo-batch refuse them by this one rule,
 // before anything is written.
 
+#include <string_view>
+
 #include "drawing/plot_options.h"
 #include "drawing/table_options.h"
 
@@ -12,5 +14,7 @@ namespace kelvo {
 // Throw KelvoError naming the size, its setting and the factor.
 void CheckPlotSizes(const PlotOptions& options, double sizeFactor);
 void CheckTableSizes(const TableOptions& options, double sizeFactor);
+// One text height or radius, `what` naming it as the user knows it.
+void CheckEntitySize(std::u16string_view what, double setting, double sizeFactor);
 
 }  // namespace kelvo
