@@ -45,7 +45,8 @@ void TForm1::Button4Click() {
   CadSession session = cad();
   const HarvestOutcome outcome =
       RunHarvest({HarvestTarget::PointList, UCS->isChecked()}, harvested, session, hooks);
-  if (!outcome.harvested) return;
+  // The note speaks of the lists: a cancelled selection keeps them, a failed harvest does not.
+  if (!outcome.harvested && !outcome.failed) return;
   const std::u16string note = PassedOverNote(outcome);
   HarvestNote->setText(QString::fromStdU16String(note));
   HarvestNote->setVisible(!note.empty());
