@@ -177,6 +177,9 @@ void TForm1::BuildControls() {
   setStatusBar(status);
   StatusBar1 = Named(new QLabel(status), "StatusBar1");
   status->addWidget(StatusBar1, 1);
+  HarvestNote = Named(new QLabel(status), "HarvestNote");
+  status->addPermanentWidget(HarvestNote);
+  HarvestNote->hide();
 
   // --- " メイン " ---
   QWidget* t = TabSheet1;
@@ -394,7 +397,10 @@ void TForm1::BuildControls() {
 
 void TForm1::ConnectHandlers() {
   // Every handler runs guarded: an error that escapes it is shown, and the window stays usable.
-  const auto guarded = [this](auto handler) { return [this, handler] { RunHandler(ui(), handler); }; };
+  // Named after its control, for the message of an operation that runs out of memory.
+  const auto guarded = [this](auto handler, const QString& name = {}) {
+    return [this, handler, name] { RunHandler(ui(), handler, name.toStdU16String()); };
+  };
 
   const struct {
     QPushButton* button;
@@ -408,7 +414,8 @@ void TForm1::ConnectHandlers() {
       {Button10, [this] { Button10Click(); }},        {Button11, [this] { Button11Click(); }},
       {Button12, [this] { Button12Click(); }},
   };
-  for (const auto& b : buttons) connect(b.button, &QPushButton::clicked, this, guarded(b.handler));
+  for (const auto& b : buttons)
+    connect(b.button, &QPushButton::clicked, this, guarded(b.handler, b.button->text()));
 
   const struct {
     QToolButton* button;
@@ -418,7 +425,8 @@ void TForm1::ConnectHandlers() {
       {SpeedButton2, [this] { SpeedButton2Click(); }},
       {SpeedButton3, [this] { SpeedButton3Click(); }},
   };
-  for (const auto& b : speedButtons) connect(b.button, &QToolButton::clicked, this, guarded(b.handler));
+  for (const auto& b : speedButtons)
+    connect(b.button, &QToolButton::clicked, this, guarded(b.handler, b.button->text()));
 
   const struct {
     QCheckBox* box;
@@ -432,7 +440,8 @@ void TForm1::ConnectHandlers() {
       {CheckBox12, [this] { CheckBox13Click(); }}, {CheckBox14, [this] { CheckBox14Click(); }},
       {CheckBox15, [this] { CheckBox14Click(); }},
   };
-  for (const auto& c : checkBoxes) connect(c.box, &QCheckBox::clicked, this, guarded(c.handler));
+  for (const auto& c : checkBoxes)
+    connect(c.box, &QCheckBox::clicked, this, guarded(c.handler, c.box->text()));
 
   const struct {
     UpDown* upDown;
@@ -494,7 +503,7 @@ void TForm1::ConnectHandlers() {
       {N17, [this] { N17Click(); }}, {N10, [this] { N10Click(); }}, {N15, [this] { N15Click(); }},
       {N13, [this] { N13Click(); }}, {N12, [this] { N12Click(); }},
   };
-  for (const auto& i : items) connect(i.item, &QAction::triggered, this, guarded(i.handler));
+  for (const auto& i : items) connect(i.item, &QAction::triggered, this, guarded(i.handler, i.item->text()));
 
   ConnectAreaHandlers();
 }

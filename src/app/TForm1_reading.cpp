@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 
@@ -40,8 +41,15 @@ void TForm1::Button4Click() {
   HarvestHooks hooks;
   hooks.buildList = [this] { EntToSL(); };
   hooks.setListGroupEnabled = [this](bool enabled) { GroupBox2->setEnabled(enabled); };
+  hooks.showRowIndicator = [this] { StatusRowIndicator(); };
   CadSession session = cad();
-  RunHarvest({HarvestTarget::PointList, UCS->isChecked()}, harvested, session, hooks);
+  const HarvestOutcome outcome =
+      RunHarvest({HarvestTarget::PointList, UCS->isChecked()}, harvested, session, hooks);
+  // The note speaks of the lists: a cancelled selection keeps them, a failed harvest does not.
+  if (!outcome.harvested && !outcome.failed) return;
+  const std::u16string note = PassedOverNote(outcome);
+  HarvestNote->setText(QString::fromStdU16String(note));
+  HarvestNote->setVisible(!note.empty());
 }
 
 void TForm1::Button6Click() {

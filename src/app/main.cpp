@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "app/TForm1.h"
+#include "app/kelvo_application.h"
 #include "app/program_files.h"
 #include "app/program_icon.h"
 #include "app/qt_translations.h"
@@ -23,7 +24,7 @@
 #endif
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  kelvo::KelvoApplication app(argc, argv);
   // The application's title names it in the task bar and captions its message boxes.
   QApplication::setApplicationName(QStringLiteral("IJKelvo 2023.1.25 for IJCAD 2022 STD"));
   QApplication::setWindowIcon(kelvo::ProgramIcon());

@@ -6,7 +6,6 @@
 #include "batch/batch_error.h"
 #include "batch/options_from_settings.h"
 #include "drawing/coordinate_table.h"
-#include "drawing/scratch_file.h"
 
 namespace kelvo {
 namespace {
@@ -34,8 +33,8 @@ int RunArea(const ParsedArguments& args, BatchStreams& io) {
   const ParcelArea area = ComputeParcelArea(list, options.range);
   if (area.shape == PolygonShape::TooFewPoints) throw BatchError(ShapeWarning(area), kBatchNothing);
   if (area.shape != PolygonShape::Simple) Warn(io, ShapeWarning(area));
-  Print(io.out, u"倍面積\t" + area.doubleArea.Text() + u"\n面積\t" + area.area.Text() + u"\n地積\t" +
-                    RegisteredArea(area.area, options.category).Text() + u"\n");
+  Print(ReportStream(args, io), u"倍面積\t" + area.doubleArea.Text() + u"\n面積\t" + area.area.Text() +
+                                    u"\n地積\t" + RegisteredArea(area.area, options.category).Text() + u"\n");
 
   if (const std::optional<std::u16string> output = args.Value(u"--output")) {
     int decimals = 0;
@@ -44,9 +43,8 @@ int RunArea(const ParsedArguments& args, BatchStreams& io) {
     } catch (const ConversionError& e) {
       throw BatchError(u"TextSize.Ketasuu (作表 少数桁数): " + e.message());
     }
-    ScratchDxfWriter file(*output);
-    ComposeAreaTableDxf(file.dxf(), area, options, sizeFactor, decimals);
-    file.Commit();
+    WriteDxfOutput(*output, io,
+                   [&](DxfTagSink& dxf) { ComposeAreaTableDxf(dxf, area, options, sizeFactor, decimals); });
   }
   return kBatchOk;
 }

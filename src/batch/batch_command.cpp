@@ -8,6 +8,7 @@
 #include "batch/batch_settings.h"
 #include "batch/options_from_settings.h"
 #include "batch/point_list_file.h"
+#include "drawing/scratch_file.h"
 #include "platform/text_codec.h"
 #include "sima/text_file.h"
 
@@ -46,8 +47,33 @@ GridTable ReadListArgument(const std::u16string& path, const Settings& settings,
   return list;
 }
 
+bool OutputToStandardOutput(const ParsedArguments& args) {
+  return args.Value(u"--output") == u"-";
+}
+
+std::ostream& ReportStream(const ParsedArguments& args, BatchStreams& io) {
+  return OutputToStandardOutput(args) ? io.err : io.out;
+}
+
+void WriteDxfOutput(const std::u16string& output, BatchStreams& io,
+                    const std::function<void(DxfTagSink&)>& compose) {
+  if (output == u"-") {
+    DxfByteStream stream([&io](std::string_view bytes) {
+      io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    });
+    compose(stream);
+    stream.Flush();
+    return;
+  }
+  ScratchDxfWriter file(output);
+  compose(file.dxf());
+  file.Commit();
+}
+
 void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io) {
-  if (std::optional<std::u16string> output = args.Value(u"--output"))
+  std::optional<std::u16string> output = args.Value(u"--output");
+  if (output == u"-") output.reset();
+  if (output)
     WriteFileReplacing(*output, [&grid](const ByteSink& sink) { ForEachDataRowsUtf8Block(grid, sink); });
   else
     ForEachDataRowsUtf8Block(grid, [&io](std::string_view block) {

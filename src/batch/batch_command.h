@@ -2,6 +2,7 @@
 // What the commands of kelvo-batch share: their streams, the settings of the command line, the
 // point list they read and the list they print or write.
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/settings/settings.h"
 #include "base/grid_table.h"
 #include "batch/arguments.h"
+#include "drawing/dxf_tag_writer.h"
 
 namespace kelvo {
 
@@ -35,8 +37,17 @@ std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view w
 // The point list of a LIST argument; warnings go to err.
 GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io);
 
+// "-o -": the file goes to standard output, which then carries nothing else.
+bool OutputToStandardOutput(const ParsedArguments& args);
+// Where a command prints what it says beside its file: out, or err when the file goes to out.
+std::ostream& ReportStream(const ParsedArguments& args, BatchStreams& io);
+
 // The rows to -o's file (UTF-8, CR LF), else to out.
 void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io);
+// A DXF file for -o: `compose` writes its groups to standard output for "-", else into the file
+// as the window writes its scratch file.
+void WriteDxfOutput(const std::u16string& output, BatchStreams& io,
+                    const std::function<void(DxfTagSink&)>& compose);
 
 // --dimscale: what the drawing's DIMSCALE would give; only read while the sizes follow it.
 double CommandSizeFactor(const ParsedArguments& args, bool useDimscale);

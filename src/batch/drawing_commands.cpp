@@ -8,7 +8,6 @@
 #include "batch/options_from_settings.h"
 #include "drawing/coordinate_table.h"
 #include "drawing/plot_dxf.h"
-#include "drawing/scratch_file.h"
 #include "platform/errors.h"
 
 namespace kelvo {
@@ -33,10 +32,11 @@ int RunPlot(const ParsedArguments& args, BatchStreams& io) {
   CheckCoordinatesFitDouble(list);
 
   // Written as the window writes its scratch file, even when nothing is in it.
-  ScratchDxfWriter file(output);
-  const int entityCount = ComposePlotDxf(file.dxf(), list, options, args.Has(u"--z0"), sizeFactor);
-  file.Commit();
-  Print(io.out, FormatInt(entityCount) + u"\n");
+  int entityCount = 0;
+  WriteDxfOutput(output, io, [&](DxfTagSink& dxf) {
+    entityCount = ComposePlotDxf(dxf, list, options, args.Has(u"--z0"), sizeFactor);
+  });
+  Print(ReportStream(args, io), FormatInt(entityCount) + u"\n");
   return entityCount > 0 ? kBatchOk : kBatchNothing;
 }
 
@@ -56,9 +56,9 @@ int RunTable(const ParsedArguments& args, BatchStreams& io) {
   } catch (const ConversionError& e) {
     throw BatchError(u"TextSize.Ketasuu (作表 少数桁数): " + e.message());
   }
-  ScratchDxfWriter file(output);
-  ComposeTableDxf(file.dxf(), list, options, args.Has(u"--yx"), sizeFactor, decimals);
-  file.Commit();
+  WriteDxfOutput(output, io, [&](DxfTagSink& dxf) {
+    ComposeTableDxf(dxf, list, options, args.Has(u"--yx"), sizeFactor, decimals);
+  });
   return kBatchOk;
 }
 

@@ -136,6 +136,7 @@ int RunHarvestDrawing(const ParsedArguments& args, BatchStreams& io) {
                       u" is left by --layer and --window\n");
     return kBatchNothing;
   }
+  if (const std::u16string note = PassedOverNote(outcome); !note.empty()) Warn(io, note);
   PutRows(list, args, io);
   return LacksFirstX(list) ? kBatchNothing : kBatchOk;
 }

@@ -32,6 +32,8 @@ Every command but range reads the options of a Kelvo settings file:
 
 Lists are printed to standard output in UTF-8, or written with -o FILE in the same form.
 DXF and SIMA files are written as the window writes them: code page 932, CR LF.
+-o - writes the file to standard output (what the command prints beside it goes to standard
+error); a device or a pipe named by -o is written into as it is, never replaced.
 
 Exit status: 0 done, 1 error (message on standard error), 2 the SIMA/W tab would refuse to save,
 3 nothing to draw (plot, table, area).
@@ -67,6 +69,8 @@ range 以外のコマンドは Kelvo の設定ファイルのオプションを�
 
 リストは標準出力に UTF-8 で出力します。-o FILE を付けると同じ形でファイルに書きます。
 DXF と SIMA のファイルはウィンドウと同じくシフト JIS、CR LF で書きます。
+-o - はファイルの内容を標準出力に書きます（ほかの出力は標準エラーへ）。-o がデバイスやパイプを
+指すときは、置き換えずにそのまま書き込みます。
 
 終了コード: 0 完了、1 エラー（標準エラーにメッセージ）、2 SIMA/W タブなら保存しない内容、
 3 作図するものがない（plot、table、area）。

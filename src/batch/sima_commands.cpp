@@ -9,11 +9,32 @@
 #include "batch/batch_ui_host.h"
 #include "batch/options_from_settings.h"
 #include "batch/point_list_file.h"
+#include "platform/new_file.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
 #include "sima/text_file.h"
 
 namespace kelvo {
+namespace {
+
+// What the save would write, to standard output or to a device or a pipe as it is named: the same
+// checks, no name to ask for, no question.
+std::optional<SimaSaveOutcome> WriteSimaAsNamed(const GridTable& list, const SimaWriteOptions& options,
+                                                const std::u16string& output, BatchStreams& io) {
+  const std::optional<SimaSaveOutcome> check = CheckSimaPointList(list, options);
+  if (check != SimaSaveOutcome::Saved) return check;
+  const auto produce = [&](const ByteSink& sink) { ForEachSimaPointListBlock(list, options, sink); };
+  if (output == u"-") {
+    produce([&io](std::string_view block) {
+      io.out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    });
+  } else {
+    WriteFileReplacing(output, produce);
+  }
+  return check;
+}
+
+}  // namespace
 
 int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
   const std::u16string& path = OnlyPositional(args, u"FILE.sim");
@@ -37,12 +58,15 @@ int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
 int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   const std::u16string& listPath = OnlyPositional(args, u"LIST");
   const std::u16string chosen = RequiredOutput(args, u"OUT.sim");
-  // A folder is no file name: the save would write "<folder>.sim" beside it instead.
+  const std::filesystem::path chosenPath(chosen);
   std::error_code ignored;
-  if (std::filesystem::is_directory(std::filesystem::path(chosen), ignored))
+  // A folder is no file name: the save would write "<folder>.sim" beside it instead.
+  if (std::filesystem::is_directory(chosenPath, ignored))
     throw BatchError(u"-o names a folder, not a file: " + chosen);
-  // The name the save will write to, so that it can be told.
-  const std::u16string output = SimaSavePath(chosen);
+  // The name the save will write to, so that it can be told. A device or a pipe is written as it
+  // is named: "/dev/stdout.sim" would be a new file, and "NUL.sim" is NUL again on Windows.
+  const bool asNamed = chosen == u"-" || IsDeviceOrPipe(chosenPath);
+  const std::u16string output = asNamed ? chosen : SimaSavePath(chosen);
   const Settings settings = CommandSettings(args);
   SimaWriteOptions options = SimaWriteOptionsFrom(settings);
   if (std::optional<std::u16string> head = args.Value(u"--head")) options.nameHead = *head;
@@ -50,7 +74,8 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
 
   // The records go straight from the list into the file: a grid of them would hold as much again.
   BatchUiHost ui(io.err, output);
-  const std::optional<SimaSaveOutcome> outcome = SaveSimaPointList(list, options, ui);
+  const std::optional<SimaSaveOutcome> outcome =
+      asNamed ? WriteSimaAsNamed(list, options, output, io) : SaveSimaPointList(list, options, ui);
   if (!outcome)
     throw BatchError(u"no SIMA records: the first row of " + listPath + u" lacks X, Y or Z", kBatchRefused);
   switch (*outcome) {
@@ -66,7 +91,7 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
     case SimaSaveOutcome::Declined:
       throw BatchError(u"not saved", kBatchRefused);
   }
-  Print(io.out, output + u"\n");
+  if (!OutputToStandardOutput(args)) Print(io.out, output + u"\n");
   return kBatchOk;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "cadlink/command_line_channel.h"
+#include "drawing/entity_sizes.h"
 #include "reading/cad_opening.h"
 #include "reading/name_search.h"
 
@@ -101,7 +102,9 @@ void PickPoints(GridTable& grid, const PointPickOptions& options, CadSession& ca
   double height = 0;
   if (options.plotNames) {
     const double scale = options.heightByDimscale ? document.GetVariable(u"DIMSCALE").AsReal() : 1;
-    height = static_cast<double>(ParseReal(options.textHeight).value_or(2.5L) * scale);
+    const auto setting = static_cast<double>(ParseReal(options.textHeight).value_or(2.5L));
+    CheckEntitySize(u"ID の測点名の文字高さ (IDOPTION.Edt34)", setting, scale);
+    height = setting * scale;
   }
 
   int last = 0;

@@ -195,8 +195,8 @@ SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui) {
   return AskAndWrite(ui, [&records](const ByteSink& sink) { ForEachSimaFileBlock(records, sink); });
 }
 
-std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, const SimaWriteOptions& options,
-                                                 UiHost& ui) {
+std::optional<SimaSaveOutcome> CheckSimaPointList(const GridTable& pointList,
+                                                  const SimaWriteOptions& options) {
   // SaveSimaRecords refuses fewer than two records and a first record without all three
   // coordinates: the first two records decide that.
   int count = 0;
@@ -208,6 +208,13 @@ std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, con
   if (!made) return std::nullopt;
   if (count < 2 || !firstHasXYZ) return SimaSaveOutcome::TooFewRecords;
   // Its check for empty names needs no walk: a made name is the head's text followed by a number.
+  return SimaSaveOutcome::Saved;
+}
+
+std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, const SimaWriteOptions& options,
+                                                 UiHost& ui) {
+  const std::optional<SimaSaveOutcome> check = CheckSimaPointList(pointList, options);
+  if (check != SimaSaveOutcome::Saved) return check;
   return AskAndWrite(ui, [&](const ByteSink& sink) { ForEachSimaPointListBlock(pointList, options, sink); });
 }
 

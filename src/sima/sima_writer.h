@@ -72,5 +72,8 @@ SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui);
 // (and no question) when the first row lacks X, Y or Z.
 std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, const SimaWriteOptions& options,
                                                  UiHost& ui);
+// Its checks alone, before anything is asked: Saved where it would go on to the file.
+std::optional<SimaSaveOutcome> CheckSimaPointList(const GridTable& pointList,
+                                                  const SimaWriteOptions& options);
 
 }  // namespace kelvo

@@ -158,8 +158,10 @@ void WriteFileReplacing(const std::u16string& path, const std::function<void(con
   produce([&](std::string_view block) { written = written && file.Write(block); });
   if (written && file.Commit()) return;
   const ReplacingFile::Failure& failure = *file.failure();
-  Fail(failure.step == ReplacingFile::Step::Write ? u" に書き込めません." : u" を作成できません.", path,
-       failure.error);
+  Fail(failure.step == ReplacingFile::Step::Write     ? u" に書き込めません."
+       : failure.step == ReplacingFile::Step::Replace ? u" を置き換えられません."
+                                                      : u" を作成できません.",
+       path, failure.error);
 }
 
 }  // namespace kelvo

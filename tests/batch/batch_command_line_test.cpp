@@ -92,6 +92,13 @@ TEST(BatchErrors, AreOneLineOnStandardErrorWithANonZeroStatus) {
       {{u"plot", folder.path().u16string(), u"-o", out}, "を開けません"},
       {{u"plot", list, u"-o", folder.File(u"no/such/folder/out.dxf")}, "out.dxf"},
       {{u"table", list, u"-o", out, u"--set", u"TextSize.Ketasuu=3.5"}, "TextSize.Ketasuu (作表 少数桁数)"},
+      // Sizes no CAD takes, by the window's own rule.
+      {{u"table", list, u"-o", out, u"--set", u"TextSize.Ketasuu=100000000"}, "'100000000' は 20 桁までです"},
+      {{u"plot", list, u"-o", out, u"--set", u"Draw.CheckBox23=1", u"--set", u"TextSize.TEXTPT=1e308",
+        u"--dimscale", u"1e10"},
+       "測点名の文字高さ (TextSize.TEXTPT) 1E308 × DIMSCALE 10000000000"},
+      {{u"plot", list, u"-o", out, u"--set", u"Draw.CheckBox26=1", u"--set", u"TextSize.CIRCLE=-5"},
+       "円の半径 (TextSize.CIRCLE) -5"},
       {{u"sima-read", list, u"--set", u"AutoCAD.StrPSC=on"}, "must be 0 (off) or 1 (on)"},
       {{u"sima-write", list, u"-o", folder.File(u"w.sim"), u"--head", u"P99999999999"}, "99999999999"},
       {{u"sima-write", list, u"-o", folder.path().u16string()}, "-o names a folder, not a file"},

@@ -50,6 +50,9 @@ TEST(BatchHarvest, EveryVersionGivesTheSameRows) {
     const std::string skipped = std::string(version) == "r12" ? "(SOLID 1)" : "(HATCH 1, SOLID 1)";
     EXPECT_NE(r.err.find("warning: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(skipped), std::string::npos) << r.err;
+    // R12 has no multi-line text; the others' one names nothing and is told of.
+    const bool mtext = std::string(version) != "r12";
+    EXPECT_EQ(r.err.find("MTEXT 1 個は読み取りません") != std::string::npos, mtext) << r.err;
   }
 }
 

@@ -201,6 +201,17 @@ TEST_F(PickTest, LabelsGoOnTheNameLayerWithTheScaledHeight) {
   EXPECT_EQ(texts[1]->height, 2.5);
 }
 
+// A label height that no CAD takes, by the rule of the plot's sizes: refused before anything is
+// asked or picked.
+TEST_F(PickTest, ALabelHeightNoCadTakesIsRefusedBeforeThePicking) {
+  options.plotNames = true;
+  options.textHeight = u"1e308";
+  world.drawing().SetVariable(u"DIMSCALE", Variant::Real(1e10));
+  EXPECT_THROW(Pick({At(10, 20, 3), kCancel}), KelvoError);
+  EXPECT_THAT(Column(0), ElementsAre(u""));
+  EXPECT_THAT(world.drawing().ByKind(standin::EntityKind::Text), IsEmpty());
+}
+
 TEST_F(PickTest, LayerIsMadeEvenWithoutLabelsAndFoundWhateverItsCase) {
   options.nameLayer = u"kelvo_textpt";
   Pick({kCancel});

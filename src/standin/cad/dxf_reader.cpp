@@ -22,8 +22,10 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 // Blocks may nest and repeat in arrays: a file of a few lines could otherwise ask for more
-// entities than any memory holds.
+// entities, or more vertices of polylines, than any memory holds. What a file places is counted
+// before anything is placed.
 constexpr size_t kMostPlacedEntities = 2'000'000;
+constexpr size_t kMostPlacedVertices = 5'000'000;
 constexpr int kDeepestNesting = 32;
 
 struct Group {
@@ -324,6 +326,87 @@ bool Finite(const Entity& e) {
   return true;
 }
 
+// What placing items costs: entities, polyline vertices among them. Sums saturate far above any
+// budget, so that a count of a billion billion stays a large number.
+struct PlacedCount {
+  size_t entities = 0;
+  size_t vertices = 0;
+
+  static size_t Add(size_t a, size_t b) { return a > kSaturated - b ? kSaturated : a + b; }
+  static size_t Times(size_t a, size_t n) { return n != 0 && a > kSaturated / n ? kSaturated : a * n; }
+  PlacedCount& operator+=(const PlacedCount& other) {
+    entities = Add(entities, other.entities);
+    vertices = Add(vertices, other.vertices);
+    return *this;
+  }
+  PlacedCount Times(size_t n) const { return {Times(entities, n), Times(vertices, n)}; }
+  bool WithinBudget() const { return entities <= kMostPlacedEntities && vertices <= kMostPlacedVertices; }
+
+  static constexpr size_t kSaturated = size_t{1} << 62;
+};
+
+// Counts what placing the drawing's items would place, by the rules of Placer (unresolvable,
+// too deep and self-referring references place nothing), each block counted once per depth.
+class PlacementCounter {
+ public:
+  explicit PlacementCounter(const std::map<std::u16string, Block>& blocks) : blocks_(blocks) {}
+
+  // Refuses the file at the drawing's item whose placement passes the budget, naming the line of
+  // that reference.
+  void CheckDrawing(const std::vector<Item>& items) {
+    PlacedCount total;
+    for (const Item& item : items) {
+      total += Count(item, 0);
+      if (total.WithinBudget()) continue;
+      const Insert* insert = std::get_if<Insert>(&item);
+      Refuse(insert ? insert->line : 1, total);
+    }
+  }
+
+  [[noreturn]] static void Refuse(size_t line, const PlacedCount& count) {
+    const bool vertices = count.vertices > kMostPlacedVertices;
+    const size_t asked = vertices ? count.vertices : count.entities;
+    const std::u16string many = asked >= PlacedCount::kSaturated
+                                    ? u"数えきれないほど"
+                                    : FormatInt(static_cast<int64_t>(asked)) + u" 個";
+    Broken(line, vertices ? u"ブロックが置く頂点が多すぎます (" + many + u"、上限 " +
+                                FormatInt(static_cast<int64_t>(kMostPlacedVertices)) + u" 個)"
+                          : u"ブロックの図形が多すぎます (" + many + u"、上限 " +
+                                FormatInt(static_cast<int64_t>(kMostPlacedEntities)) + u" 個)");
+  }
+
+ private:
+  PlacedCount Count(const Item& item, int depth) {
+    if (const Entity* e = std::get_if<Entity>(&item)) return {1, e->vertices.size()};
+    if (std::holds_alternative<Skipped>(item)) return {1, 0};
+    const Insert& insert = std::get<Insert>(item);
+    PlacedCount count{1 + insert.attributes.size(), 0};
+    const auto block = blocks_.find(UpperAscii(insert.block));
+    if (block == blocks_.end() || depth >= kDeepestNesting || onStack_.contains(block->first)) return count;
+    // Each cell of an array is one placement of the block's items.
+    PlacedCount cell{1, 0};
+    cell += OfBlock(block->first, block->second, depth + 1);
+    count +=
+        cell.Times(PlacedCount::Times(static_cast<size_t>(insert.rows), static_cast<size_t>(insert.columns)));
+    return count;
+  }
+
+  PlacedCount OfBlock(const std::u16string& name, const Block& block, int depth) {
+    const auto key = std::make_pair(name, depth);
+    if (const auto known = counted_.find(key); known != counted_.end()) return known->second;
+    onStack_.insert(name);
+    PlacedCount count;
+    for (const Item& item : block.items) count += Count(item, depth);
+    onStack_.erase(name);
+    counted_[key] = count;
+    return count;
+  }
+
+  const std::map<std::u16string, Block>& blocks_;
+  std::set<std::u16string> onStack_;
+  std::map<std::pair<std::u16string, int>, PlacedCount> counted_;
+};
+
 // Places the items of the drawing and of the blocks they refer to.
 class Placer {
  public:
@@ -334,8 +417,9 @@ class Placer {
   void PlaceDrawing(std::vector<Item>& items) {
     content_.entities.reserve(items.size());
     for (Item& item : items) {
-      Spend(nullptr);
-      if (Entity* e = std::get_if<Entity>(&item)) {
+      Entity* e = std::get_if<Entity>(&item);
+      Spend(nullptr, e ? e->vertices.size() : 0);
+      if (e) {
         content_.entities.push_back(std::move(*e));
       } else if (const Skipped* skipped = std::get_if<Skipped>(&item)) {
         ++content_.skipped[skipped->type];
@@ -348,8 +432,9 @@ class Placer {
   void Place(const std::vector<Item>& items, const BlockPlacement& placement, const Insert* owner,
              int depth) {
     for (const Item& item : items) {
-      Spend(owner);
-      if (const Entity* e = std::get_if<Entity>(&item)) {
+      const Entity* e = std::get_if<Entity>(&item);
+      Spend(owner, e ? e->vertices.size() : 0);
+      if (e) {
         Entity placed = depth == 0 ? *e : PlacedByBlock(*e, placement);
         if (!Finite(placed)) Broken(owner ? owner->line : 1, u"ブロックの図形の座標が大きすぎます");
         if (owner) {  // layer "0" and the colour "by block" follow the reference
@@ -366,8 +451,11 @@ class Placer {
   }
 
  private:
-  void Spend(const Insert* owner) {
-    if (++spent_ > kMostPlacedEntities) Broken(owner ? owner->line : 1, u"ブロックの図形が多すぎます");
+  // The count before placing holds the budget; this holds it where that count could not see ahead
+  // (blocks that refer to each other).
+  void Spend(const Insert* owner, size_t vertices = 0) {
+    spent_ += PlacedCount{1, vertices};
+    if (!spent_.WithinBudget()) PlacementCounter::Refuse(owner ? owner->line : 1, spent_);
   }
 
   void PlaceInsert(const Insert& insert, const BlockPlacement& outer, const Insert* owner, int depth) {
@@ -404,7 +492,7 @@ class Placer {
   const std::map<std::u16string, Block>& blocks_;
   DxfContent& content_;
   std::set<std::u16string> onStack_;
-  size_t spent_ = 0;
+  PlacedCount spent_;
 };
 
 // Reads the entities of the ENTITIES section or of one block, record by record: polylines collect
@@ -590,6 +678,7 @@ DxfContent ReadDxf(std::string_view bytes) {
   }
   if (!sawEnd) Broken(groups.back().line, u"ファイルの終わり (EOF) がありません");
   collector.Finish();
+  PlacementCounter(blocks).CheckDrawing(modelSpace);
   Placer(blocks, content).PlaceDrawing(modelSpace);
   return content;
 }

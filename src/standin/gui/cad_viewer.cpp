@@ -15,8 +15,10 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <new>
 
 #include "base/numbers.h"
+#include "base/out_of_memory.h"
 #include "platform/errors.h"
 #include "standin/cad/drawing_file.h"
 #include "standin/cad/drawing_geometry.h"
@@ -181,14 +183,20 @@ void CadViewer::BuildMenus() {
 
 bool CadViewer::OpenDrawing(const QString& path) {
   DxfContent content;
+  std::u16string skipped;
   try {
     content = ReadDxfFile(path.toStdU16String());
+    skipped = SkippedEntitiesNote(content);
+    ShowDxfContent(cad_.drawing(), std::move(content));
   } catch (const KelvoError& e) {
     Fail(QStringLiteral("図面を開けません: %1\n%2").arg(QDir::toNativeSeparators(path), Q(e.message())));
     return false;
+  } catch (const std::bad_alloc&) {
+    const size_t bytes = LastFailedAllocationBytes();
+    Fail(QStringLiteral("図面を開けません: %1\n%2")
+             .arg(QDir::toNativeSeparators(path), Q(OutOfMemoryMessage(u"図面を開く", bytes))));
+    return false;
   }
-  const std::u16string skipped = SkippedEntitiesNote(content);
-  ShowDxfContent(cad_.drawing(), std::move(content));
   cad_.SetDrawingName(QFileInfo(path).fileName().toStdU16String());
   modified_ = false;
   UpdateTitle();
