@@ -70,7 +70,7 @@ std::vector<GeoRow> GeographicListToPlane(const GridTable& list, const PlaneZone
     if (r.converted()) {
       r.point = FromGeographic(zone, g);
       // Millimetres cannot be the reason here: the place is simply not in this zone.
-      if (CheckPlanePoint(r.point.plane) != GeoRefusal::None) r.refusal = GeoRefusal::FarFromOrigin;
+      if (CheckPlanePoint(r.point.plane) != GeoRefusal::None) r.refusal = GeoRefusal::OutsideZone;
     }
     rows.push_back(std::move(r));
   }

@@ -35,6 +35,8 @@ std::u16string RefusalText(GeoRefusal refusal) {
     case GeoRefusal::LooksLikeMillimetres:
       return u"座標系の原点から 500 km "
              u"を超えています。ミリメートルの値ではありませんか（メートルで入れてください）";
+    case GeoRefusal::OutsideZone:
+      return u"選んだ系の原点から 500 km を超える場所です（系を確かめてください）";
     case GeoRefusal::LatitudeOutOfRange:
       return u"緯度が ±90° を超えています（緯度と経度が逆ではありませんか）";
     case GeoRefusal::LongitudeOutOfRange:

@@ -23,6 +23,7 @@ enum class GeoRefusal {
   NotANumber,            // a coordinate that is no number (or no angle)
   FarFromOrigin,         // beyond the zone's reach
   LooksLikeMillimetres,  // beyond any place in metres, but within the reach when read as millimetres
+  OutsideZone,           // a latitude and longitude whose place is beyond the zone's reach
   LatitudeOutOfRange,
   LongitudeOutOfRange,
 };

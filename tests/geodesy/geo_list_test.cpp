@@ -80,7 +80,7 @@ TEST(GeoList, TurnsLatitudesAndLongitudesIntoTheZoneInTheNorthColumn) {
   EXPECT_EQ(rows[1].refusal, GeoRefusal::None);
   EXPECT_TRUE(rows[2].blank);
   EXPECT_EQ(rows[3].refusal, GeoRefusal::LatitudeOutOfRange);
-  EXPECT_EQ(rows[4].refusal, GeoRefusal::FarFromOrigin);
+  EXPECT_EQ(rows[4].refusal, GeoRefusal::OutsideZone);
   EXPECT_EQ(rows[5].refusal, GeoRefusal::NotANumber);
   EXPECT_EQ(rows[6].refusal, GeoRefusal::Missing);
   EXPECT_EQ(rows[5].listRow, 6);
