@@ -56,6 +56,21 @@ TEST(GeoExport, WritesThePointsAndTheParcelAsRfc7946AndKmlSay) {
   ExpectGolden(KmlText(content, u"lot"), "lot.kml");
 }
 
+// A name may hold anything a cell holds: control characters, a TAB, half a surrogate pair.
+TEST(GeoExport, KeepsBothFilesWellFormedWhateverTheNamesHold) {
+  GridTable list(2, 5);
+  list.SetRow(1, {std::u16string(u"a\u0001b\tc") + char16_t(0xD800) + u"\\", u"22916.2436", u"11543.6883",
+                  u"", u"1"});
+  const GeoExport content = ExportOf(list, GeoExportOptions{});
+  const std::string json = GeoJsonText(content), kml = KmlText(content, u"x");
+  EXPECT_NE(json.find("\"name\":\"a\\u0001b\\u0009c\xEF\xBF\xBD\\\\\""), std::string::npos) << json;
+  EXPECT_NE(kml.find("<name>a\xEF\xBF\xBD"
+                     "b\tc\xEF\xBF\xBD\\</name>"),
+            std::string::npos)
+      << kml;
+  EXPECT_EQ(kml.find('\x01'), std::string::npos);
+}
+
 TEST(GeoExport, LeavesOutAParcelItCannotDrawAndSaysWhy) {
   GeoExportOptions options;
   options.range = u"2-4";  // a corner beyond the zone's reach
