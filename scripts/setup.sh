@@ -11,6 +11,7 @@ kelvo_packages=(
   python3 python3-ezdxf
   xvfb xauth locales
   clang libclang-rt-14-dev
+  libgeographiclib-dev gdal-bin
 )
 # LibreOffice Calc: the SDK for the Calc backend, and Calc itself for the tests against it. The
 # tests need no GUI; "setup.sh --calc" (for "./run.sh --calc") installs the full Calc, which takes

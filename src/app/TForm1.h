@@ -30,6 +30,8 @@ class QToolButton;
 namespace kelvo {
 
 class AreaTab;
+class GeoTab;
+enum class MapFormat;
 class ProfileFile;
 class QtUiHost;
 struct Settings;
@@ -55,6 +57,7 @@ class TForm1 : public QMainWindow {
   QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
           *TabSheet5 = nullptr, *TabSheet6 = nullptr;
   AreaTab* TabSheet7 = nullptr;  // " 面積 ", after the six tabs of the system
+  GeoTab* TabSheet8 = nullptr;   // " 緯度経度 ", after " 面積 "
   QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
             *GroupBox5 = nullptr, *GroupBox7 = nullptr, *GroupBox8 = nullptr;
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
@@ -143,6 +146,11 @@ class TForm1 : public QMainWindow {
   void ShowParcelArea();  // recomputed when the list, the plot range or the land category changes
   void AreaTableButtonClick();
 
+  // --- latitude and longitude (TForm1_geo.cpp) ---
+  void ShowGeoRows();  // converted anew when the list, the zone or the north column changes
+  void MapButtonClick(MapFormat format);
+  void ToListButtonClick();
+
   // --- spreadsheet (TForm1_excel.cpp) ---
   void GetExcelApp();
   void ExcelRowSelect(int row);
@@ -184,6 +192,10 @@ class TForm1 : public QMainWindow {
   void ConnectHandlers();                        // TForm1_build.cpp: every signal connected in this one place
   void BuildAreaTab();                           // TForm1_area.cpp
   void ConnectAreaHandlers();                    // TForm1_area.cpp, called by ConnectHandlers
+  void BuildGeoTab();                            // TForm1_geo.cpp
+  void ConnectGeoHandlers();                     // TForm1_geo.cpp, called by ConnectHandlers
+  void ApplyGeoSettings(const Settings& s);      // TForm1_geo.cpp, called by ApplySettings
+  void CollectGeoSettings(Settings& s) const;    // TForm1_geo.cpp, called by CollectSettings
   void ApplySettings(const Settings& settings);  // TForm1_settings.cpp: in the order of reading
   Settings CollectSettings() const;              // TForm1_settings.cpp: the controls as they stand
 

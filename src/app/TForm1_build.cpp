@@ -170,6 +170,7 @@ void TForm1::BuildControls() {
   TabSheet5 = addTab("TabSheet5", QStringLiteral(" SIMA/R "));
   TabSheet6 = addTab("TabSheet6", QStringLiteral(" SIMA/W "));
   BuildAreaTab();
+  BuildGeoTab();
 
   // The status bar: one simple panel under the tabs.
   auto* status = new QStatusBar(this);
@@ -506,6 +507,7 @@ void TForm1::ConnectHandlers() {
   for (const auto& i : items) connect(i.item, &QAction::triggered, this, guarded(i.handler, i.item->text()));
 
   ConnectAreaHandlers();
+  ConnectGeoHandlers();
 }
 
 }  // namespace kelvo

@@ -46,6 +46,10 @@ const std::vector<CommandEntry>& Commands() {
       {u"harvest",
        {kOutput, {u"--layer", {}, true, true}, Valued(u"--window"), kSettings, kSet},
        RunHarvestDrawing},
+      {u"geo",
+       {kOutput, Valued(u"--zone"), Valued(u"--north"), Valued(u"--to"), Valued(u"--from"), Valued(u"--kml"),
+        Valued(u"--geojson"), Valued(u"--range"), Valued(u"--category"), kSettings, kSet},
+       RunGeo},
   };
   return commands;
 }

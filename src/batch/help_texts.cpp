@@ -19,6 +19,7 @@ Commands:
   range TEXT N...              whether the plot range TEXT selects each number N
   area LIST [-o TABLE.dxf]     the parcel's double area, area and 地積; the 座標求積表 file
   harvest DRAWING.dxf          the point list that "CADから" makes of a drawing's entities
+  geo LIST --zone Z            latitude and longitude of a zone's points, or back; KML, GeoJSON
 
 LIST is a point list as the clipboard carries it: one row per line, the point name, X, Y, Z and
 PLOT No. separated by TAB (lines end in CR LF or LF; without a PLOT No. column the rows are
@@ -35,8 +36,8 @@ DXF and SIMA files are written as the window writes them: code page 932, CR LF.
 -o - writes the file to standard output (what the command prints beside it goes to standard
 error); a device or a pipe named by -o is written into as it is, never replaced.
 
-Exit status: 0 done, 1 error (message on standard error), 2 the SIMA/W tab would refuse to save,
-3 nothing to draw (plot, table, area).
+Exit status: 0 done, 1 error (message on standard error), 2 the SIMA/W tab would refuse to save
+(geo: a row was refused), 3 nothing to draw (plot, table, area).
 
 "kelvo-batch COMMAND --help" explains each command and its options.
 
@@ -56,6 +57,7 @@ kelvo-batch: ウィンドウも CAD も使わずに、Kelvo の処理をファ�
   range TEXT N...              プロット範囲 TEXT が各番号 N を選ぶかどうか
   area LIST [-o TABLE.dxf]     筆の倍面積・面積・地積を出力。座標求積表のファイルも作成
   harvest DRAWING.dxf          「CADから」と同じく図面の図形から座標リストを作成
+  geo LIST --zone Z            平面直角座標と緯度・経度の換算。KML、GeoJSON も作成
 
 LIST はクリップボードと同じ形の座標リストです。1 行に 1 点、測点名、X、Y、Z、PLOT No. を TAB で
 区切ります（行末は CR LF または LF。PLOT No. の列がなければ 1 から順に番号を振ります。UTF-8 または
@@ -72,8 +74,8 @@ DXF と SIMA のファイルはウィンドウと同じくシフト JIS、CR LF 
 -o - はファイルの内容を標準出力に書きます（ほかの出力は標準エラーへ）。-o がデバイスやパイプを
 指すときは、置き換えずにそのまま書き込みます。
 
-終了コード: 0 完了、1 エラー（標準エラーにメッセージ）、2 SIMA/W タブなら保存しない内容、
-3 作図するものがない（plot、table、area）。
+終了コード: 0 完了、1 エラー（標準エラーにメッセージ）、2 SIMA/W タブなら保存しない内容
+（geo: 換算しない行があった）、3 作図するものがない（plot、table、area）。
 
 各コマンドの説明は "kelvo-batch コマンド --help" で表示します。
 )HELP";
@@ -331,6 +333,7 @@ std::optional<std::u16string_view> CommandHelp(std::u16string_view command) {
   if (command == u"range") return kRangeHelp;
   if (command == u"area") return AreaHelp();
   if (command == u"harvest") return kHarvestHelp;
+  if (command == u"geo") return GeoHelp();
   return std::nullopt;
 }
 

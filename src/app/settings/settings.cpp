@@ -79,6 +79,8 @@ const Key kKeys[] = {
     {u"DIMSCALE", u"CheckBox24", &Settings::CheckBox24, 13},
     {u"DIMSCALE", u"CheckBox25", &Settings::CheckBox25, 13},
     {u"LISTUP", u"CheckBox27", &Settings::CheckBox27, 14},
+    {u"Geo", u"Zone", &Settings::GeoZone, 15},
+    {u"Geo", u"North", &Settings::GeoNorth, 15},
 };
 
 struct Reader {

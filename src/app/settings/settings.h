@@ -82,6 +82,9 @@ struct Settings {
   bool CheckBox24 = true;
   bool CheckBox25 = true;
   bool CheckBox27 = false;
+  // [Geo] the latitude and longitude tab
+  int GeoZone = 0;          // plane rectangular zone 1 to 19; 0 until one is chosen
+  std::u16string GeoNorth;  // the list column that is north, "X" or "Y"; empty: as XYREV says
 
   bool operator==(const Settings&) const = default;
 };
