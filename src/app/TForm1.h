@@ -185,6 +185,7 @@ class TForm1 : public QMainWindow {
   void ConnectAreaHandlers();                    // TForm1_area.cpp, called by ConnectHandlers
   void ApplySettings(const Settings& settings);  // TForm1_settings.cpp: in the order of reading
   Settings CollectSettings() const;              // TForm1_settings.cpp: the controls as they stand
+  bool BuildSimaWriteRecords();                  // TForm1_sima.cpp: false when nothing was built
 
   Backends backends_;
   std::unique_ptr<QtUiHost> uiHost_;
