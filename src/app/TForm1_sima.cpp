@@ -19,6 +19,7 @@ SimaReadOptions ReadOptions(const TForm1& form) {
 }  // namespace
 
 void TForm1::Button9Click() {
+  const ListStep step(*this, u"SIMA 読み込み");
   const bool read = OpenSimaFile(ui(), harvested, StringGrid3->table(), StringGrid1->table(),
                                  ReadOptions(*this), [this] { GroupBox2->setEnabled(false); });
   if (!read) return;
@@ -29,6 +30,7 @@ void TForm1::Button9Click() {
 }
 
 void TForm1::CheckBox13Click() {
+  const ListStep step(*this, u"SIMA 読み込み");
   ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), ReadOptions(*this));
   StringGrid1->Refresh();
 }
