@@ -1,6 +1,7 @@
 #include "app/window_fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -19,7 +20,10 @@ QFont Font(const QStringList& families) {
 
 // A family that the font database does not have is matched to another one: only the one asked
 // for, by any of its names (Windows names a font in the system's language too), is installed.
+// The database learns a family's other names (under a Japanese locale IPAGothic is listed as
+// IPAゴシック) when a font of the family is first looked up.
 bool Installed(const QString& family) {
+  QFontInfo(Font({family})).family();
   return QFontDatabase::hasFamily(family);
 }
 
