@@ -20,13 +20,17 @@ TForm1::ListStep::~ListStep() {
   }
 }
 
+// A handler that waits for the CAD lets the window handle its keys meanwhile; the list it is
+// changing is not walked back under it.
 void TForm1::UndoListChange() {
+  if (listHistory_.changing()) return;
   const auto name = listHistory_.Undo(StringGrid1->table());
   StringGrid1->Refresh();
   StatusBar1->setText(QString::fromStdU16String(name ? kUndoneStatus + *name : kNothingToUndoStatus));
 }
 
 void TForm1::RedoListChange() {
+  if (listHistory_.changing()) return;
   const auto name = listHistory_.Redo(StringGrid1->table());
   StringGrid1->Refresh();
   StatusBar1->setText(QString::fromStdU16String(name ? kRedoneStatus + *name : kNothingToRedoStatus));

@@ -50,6 +50,8 @@ class ListHistory {
   std::optional<std::u16string> Undo(GridTable& list);
   std::optional<std::u16string> Redo(GridTable& list);
 
+  // A change is under way (Begin without Commit yet): the list is not to be walked back then.
+  bool changing() const { return before_.has_value(); }
   size_t undoCount() const { return done_.size(); }
   size_t redoCount() const { return undone_.size(); }
   // The bytes the steps hold (the rows, their offsets, the names).
