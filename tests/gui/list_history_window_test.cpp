@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "form_fixture.h"
@@ -91,6 +92,20 @@ TEST_F(ListHistoryWindow, TheGridsKeysAreStepsAndAnEditKeepsCtrlZForItsText) {
   EXPECT_TRUE(f.Edit31->text().isEmpty());
   EXPECT_EQ(Rows(f), start);
   EXPECT_EQ(f.StatusBar1->text(), Status(kUndoneStatus, u"行の削除"));  // the list's history untouched
+}
+
+// A list read from a SIMA file replaces the one there was; the key brings that one back.
+TEST_F(ListHistoryWindow, ASimaReadIsUndoneWhole) {
+  TForm1& f = StartShown();
+  const auto start = Rows(f);
+  const std::u16string file =
+      (std::filesystem::path(KELVO_TEST_DATA) / "sima" / "points_cp932.sim").u16string();
+  Host().answerFile = [&](bool, const std::u16string&) { return std::optional(file); };
+  f.Button9->click();
+  ASSERT_NE(Rows(f), start);
+  Key(f.StringGrid1, Qt::Key_Z);
+  EXPECT_EQ(f.StatusBar1->text(), Status(kUndoneStatus, u"SIMA 読み込み"));
+  EXPECT_EQ(Rows(f), start);
 }
 
 }  // namespace
