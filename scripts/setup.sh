@@ -7,7 +7,7 @@ kelvo_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-dejavu-core fonts-mplus
   python3 python3-ezdxf
   xvfb xauth locales
   clang libclang-rt-14-dev

@@ -15,6 +15,7 @@
 #include "cadlink/command_line_channel.h"
 #include "drawing/table_options.h"
 #include "excel/excel_connection.h"
+#include "listedit/list_history.h"
 
 class QAction;
 class QCheckBox;
@@ -184,6 +185,10 @@ class TForm1 : public QMainWindow {
   void N13Click();
   // Returns true when the key was consumed.
   bool StringGridKeyDown(StringGrid* grid, int key, Qt::KeyboardModifiers modifiers);
+
+  // --- the point list's history (TForm1_history.cpp): Ctrl+Z and Ctrl+Y ---
+  void UndoListChange();
+  void RedoListChange();
   CellStyle StringGrid3DrawCell(int col, int row, bool selected);
   CellStyle StringGrid4DrawCell(int col, int row, bool selected);
 
@@ -198,7 +203,22 @@ class TForm1 : public QMainWindow {
   void CollectGeoSettings(Settings& s) const;    // TForm1_geo.cpp, called by CollectSettings
   void ApplySettings(const Settings& settings);  // TForm1_settings.cpp: in the order of reading
   Settings CollectSettings() const;              // TForm1_settings.cpp: the controls as they stand
+  bool BuildSimaWriteRecords();                  // TForm1_sima.cpp: false when nothing was built
 
+  // One step of the point list's history around a handler's change of the list.
+  class ListStep {
+   public:
+    ListStep(TForm1& form, std::u16string name);
+    ~ListStep();
+    ListStep(const ListStep&) = delete;
+    ListStep& operator=(const ListStep&) = delete;
+
+   private:
+    TForm1& form_;
+    std::u16string name_;
+  };
+
+  ListHistory listHistory_;
   Backends backends_;
   std::unique_ptr<QtUiHost> uiHost_;
   std::unique_ptr<CommandLineChannel> channel_;

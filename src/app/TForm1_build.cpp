@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -505,6 +506,17 @@ void TForm1::ConnectHandlers() {
       {N13, [this] { N13Click(); }}, {N12, [this] { N12Click(); }},
   };
   for (const auto& i : items) connect(i.item, &QAction::triggered, this, guarded(i.handler, i.item->text()));
+
+  // The point list's history: keys of their own, beside the menu, which stays as it is. An edit
+  // that has the focus takes them for its own text first.
+  StringGrid1->userChange = [this](std::u16string name, const std::function<void()>& change) {
+    const ListStep step(*this, std::move(name));
+    change();
+  };
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
+          guarded([this] { UndoListChange(); }));
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this), &QShortcut::activated, this,
+          guarded([this] { RedoListChange(); }));
 
   ConnectAreaHandlers();
   ConnectGeoHandlers();

@@ -66,6 +66,7 @@ void TForm1::UpDown5Click() {
 }
 
 void TForm1::Button1Click() {
+  const ListStep step(*this, u"Excelから");
   const ExcelImportResult result = ImportFromExcel(StringGrid1->table(), ReadExcelColumns(*this),
                                                    {excel, backends_.windows, backends_.automation, ui()});
   StringGrid1->Refresh();

@@ -74,6 +74,7 @@ void TForm1::EntToSL() {
   options.radiusByDimscale = CheckBox25->isChecked();
   options.layerFilter = CheckBox10->isChecked();
   options.searchLayer = TextOf(Edit29);
+  const ListStep step(*this, u"CADから");
   CadSession session = cad();
   EntitiesToPointList(StringGrid1->table(), options, harvested, session, entToSlFlag);
   StringGrid1->Refresh();
@@ -113,6 +114,7 @@ void TForm1::Button12Click() {
   options.textHeight = TextOf(Edit34);
   options.heightByDimscale = CheckBox20->isChecked();
   options.nameLayer = TextOf(Edit9);
+  const ListStep step(*this, u"ID");
   CadSession session = cad();
   // The rows picked so far are shown even when the loop ends in an error.
   const auto refresh = qScopeGuard([this] { StringGrid1->Refresh(); });

@@ -83,6 +83,7 @@ void TForm1::FormCreate() {
   CheckBox4Click();
   CheckBox16Click();
   PageControl1->setCurrentIndex(0);
+  listHistory_ = ListHistory();  // what start-up filled in is no step of the person's
 }
 
 void TForm1::FormDestroy() {

@@ -19,31 +19,46 @@ SimaReadOptions ReadOptions(const TForm1& form) {
 }  // namespace
 
 void TForm1::Button9Click() {
+  const ListStep step(*this, u"SIMA 読み込み");
   const bool read = OpenSimaFile(ui(), harvested, StringGrid3->table(), StringGrid1->table(),
                                  ReadOptions(*this), [this] { GroupBox2->setEnabled(false); });
   if (!read) return;
   StringGrid3->Refresh();
   StringGrid1->Refresh();
+  StatusBar1->setText(QString::fromStdU16String(kSimaReadStatus) +
+                      QFileInfo(uiHost_->lastChosenFile()).fileName());
 }
 
 void TForm1::CheckBox13Click() {
+  const ListStep step(*this, u"SIMA 読み込み");
   ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), ReadOptions(*this));
   StringGrid1->Refresh();
 }
 
-void TForm1::Button10Click() {
+bool TForm1::BuildSimaWriteRecords() {
   const SimaWriteOptions options{.divideBy1000 = CheckBox14->isChecked(),
                                  .swapXY = CheckBox15->isChecked(),
                                  .nameHead = Edit30->text().toStdU16String()};
-  if (BuildSimaRecords(StringGrid1->table(), StringGrid4->table(), options)) StringGrid4->Refresh();
+  if (!BuildSimaRecords(StringGrid1->table(), StringGrid4->table(), options)) return false;
+  StringGrid4->Refresh();
+  return true;
 }
 
+void TForm1::Button10Click() {
+  if (!BuildSimaWriteRecords()) StatusBar1->setText(QString::fromStdU16String(kSimaNeedsFirstXYZStatus));
+}
+
+// The switches rebuild at once, also when start-up applies their stored states to an empty list:
+// only the button's own press says why nothing was built.
 void TForm1::CheckBox14Click() {
-  Button10Click();
+  BuildSimaWriteRecords();
 }
 
 void TForm1::Button11Click() {
-  if (SaveSimaRecords(StringGrid4->table(), ui()) != SimaSaveOutcome::Saved) return;
+  const SimaSaveOutcome outcome = SaveSimaRecords(StringGrid4->table(), ui());
+  if (outcome == SimaSaveOutcome::TooFewRecords)
+    StatusBar1->setText(QString::fromStdU16String(kSimaTooFewToSaveStatus));
+  if (outcome != SimaSaveOutcome::Saved) return;
   // The file saved is the one chosen, with the extension the save adds.
   const QString saved = QString::fromStdU16String(SimaSavePath(uiHost_->lastChosenFile().toStdU16String()));
   StatusBar1->setText(QStringLiteral(" 保存しました: ") + QFileInfo(saved).fileName());

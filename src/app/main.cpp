@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
       {*windowsInUse, *automationInUse, program.toStdU16String(), files.settingsPath, files.scratchDxfPath});
 #ifndef _WIN32
   kelvo::AddStandinButton(form, standins.get());
+  kelvo::CloseStandinsBeforeWindow(form, standins.get());
 #endif
   form.show();
 #ifdef KELVO_WITH_CALC

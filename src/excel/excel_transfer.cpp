@@ -48,13 +48,20 @@ std::optional<GridTable::Row> ReadRow(AutoObject& sheet, const std::vector<Mappe
   return row;
 }
 
+// A transfer ends at once where the spreadsheet does not run, and the status bar says why.
+bool AttachedOrSay(const ExcelSession& session) {
+  GetExcelApp(session);
+  if (session.connection.EXcelHandle != kNoWindow) return true;
+  session.ui.SetStatusText(kExcelNotRunningStatus);
+  return false;
+}
+
 }  // namespace
 
 ExcelImportResult ImportFromExcel(GridTable& pointList, const ExcelColumns& columns,
                                   const ExcelSession& session) {
   ExcelImportResult result;
-  GetExcelApp(session);
-  if (session.connection.EXcelHandle == kNoWindow) return result;
+  if (!AttachedOrSay(session)) return result;
   result.attached = true;
   pointList.SetRowCount(1);
   // Rows are gathered first and put into the list once: growing the table row by row would cost
@@ -80,9 +87,11 @@ ExcelImportResult ImportFromExcel(GridTable& pointList, const ExcelColumns& colu
 }
 
 void ExportToExcel(const GridTable& list, const ExcelColumns& columns, const ExcelSession& session) {
-  GetExcelApp(session);
-  if (session.connection.EXcelHandle == kNoWindow) return;
-  if (list.DataRowCount() == 0) return;
+  if (!AttachedOrSay(session)) return;
+  if (list.DataRowCount() == 0) {
+    session.ui.SetStatusText(kNoRowsToSendStatus);
+    return;
+  }
   AutoObject& sheet = ActiveSheet(session.connection);
   const auto mapped = MappedColumns(columns);
   for (int r = 1; r <= list.DataRowCount(); ++r) {

@@ -8,6 +8,9 @@
 
 namespace kelvo {
 
+inline constexpr char16_t kExcelNotRunningStatus[] = u" Excel が起動していません";
+inline constexpr char16_t kNoRowsToSendStatus[] = u" 送る行がありません";
+
 struct ExcelColumns {
   // Column positions 0..25 (A..Z), as the pickers hold them.
   int name = 0;
@@ -29,14 +32,14 @@ struct ExcelImportResult {
 // Replaces the point list by the worksheet's rows from the start row down to the first row
 // whose X or Y cell is empty, and numbers them in the PLOT No. column. An empty name or Z is
 // kept empty. An automation error or a cell holding an error value ends the import silently:
-// the rows read so far stay, unnumbered.
+// the rows read so far stay, unnumbered. Without a spreadsheet the status bar says so.
 ExcelImportResult ImportFromExcel(GridTable& pointList, const ExcelColumns& columns,
                                   const ExcelSession& session);
 
 // Writes every data row of the list into the worksheet; an empty list cell leaves its worksheet
 // cell as it was (it is still selected). Texts the sheet would alter are written with the
 // keep-as-text marker (sheet_entry_text.h). Automation errors reach the caller; the cells
-// written so far stay written.
+// written so far stay written. Without a spreadsheet or a row the status bar says why.
 void ExportToExcel(const GridTable& list, const ExcelColumns& columns, const ExcelSession& session);
 
 }  // namespace kelvo

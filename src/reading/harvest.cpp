@@ -225,8 +225,9 @@ HarvestOutcome RunHarvest(const HarvestRunOptions& options, HarvestedEntities& l
   lists.UcsOrigin = {0, 0, 0};
 
   const bool cadInFront = cad.channel.BringCadToFront();
+  if (!cadInFront && IsCadRunningOrSay(cad.automation, cad.ui)) cad.ui.SetStatusText(kCadWindowMissingStatus);
   if (!cadInFront && !pointList) return outcome;
-  if (cadInFront && IsCadRunning(cad.automation)) {
+  if (cadInFront && IsCadRunningOrSay(cad.automation, cad.ui)) {
     CadApplication app = CancelCommandAndAttach(cad);
     CadDocument document = app.ActiveDocument();
     if (options.ucs) {

@@ -93,7 +93,7 @@ void EnsureLayer(CadDocument& document, const std::u16string& name) {
 
 void PickPoints(GridTable& grid, const PointPickOptions& options, CadSession& cad,
                 const std::function<void(const std::u16string& nextName)>& pointAdded) {
-  if (!IsCadRunning(cad.automation)) return;
+  if (!IsCadRunningOrSay(cad.automation, cad.ui)) return;
   CadApplication app = CancelCommandAndAttach(cad);
   CadDocument document = app.ActiveDocument();
   const bool intersection = options.intersection;

@@ -14,6 +14,8 @@
 namespace kelvo {
 
 inline constexpr std::u16string_view kSimaOpenFilter = u"*.sim|*.sim|*.*|*.*";
+// The status bar after a read, before the file's name: an earlier save's word does not stay.
+inline constexpr char16_t kSimaReadStatus[] = u" 読み込みました: ";
 
 struct SimaReadOptions {
   bool swapXY = true;     // the point list's X from field 4, Y from field 3

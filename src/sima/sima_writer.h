@@ -15,6 +15,10 @@ namespace kelvo {
 
 inline constexpr std::u16string_view kSimaSaveFilter = u"*.sim|*.sim";
 
+// What the status bar says when a build or a save ends without doing anything.
+inline constexpr char16_t kSimaNeedsFirstXYZStatus[] = u" 座標リスト 1 行目の X, Y, Z がそろっていません";
+inline constexpr char16_t kSimaTooFewToSaveStatus[] = u" 保存できる点が 2 点未満です (データ作成)";
+
 struct SimaWriteOptions {
   bool divideBy1000 = true;         // millimetres in the list, metres in the file
   bool swapXY = true;               // field 3 from the point list's Y, field 4 from its X

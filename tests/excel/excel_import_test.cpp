@@ -104,12 +104,13 @@ TEST_F(Import, AutomationErrorEndsSilentlyWithTheRowsReadSoFar) {
   EXPECT_EQ(DataRows(list), (Rows{{u"P1", u"10", u"20", u"", u""}}));
 }
 
-TEST_F(Import, WithoutTheSpreadsheetLeavesTheListAlone) {
+TEST_F(Import, WithoutTheSpreadsheetLeavesTheListAloneAndSaysWhy) {
   excel.reset();
   const auto result = Run();
   EXPECT_EQ(result, ExcelImportResult{});
   EXPECT_EQ(DataRows(list), (Rows{{u"old", u"1", u"2", u"", u"1"}}));
-  EXPECT_TRUE(ui.events().empty());
+  EXPECT_EQ(ui.Texts(u"status"), std::vector<std::u16string>{kExcelNotRunningStatus});
+  EXPECT_EQ(ui.events().size(), 1u);
 }
 
 }  // namespace

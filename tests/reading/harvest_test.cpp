@@ -305,6 +305,7 @@ TEST(HarvestWithoutCad, PointListRunOnlyBringsItsWindowBack) {
   EXPECT_FALSE(groupTouched);
   EXPECT_EQ(lists.UcsXAxis, (TAcadPoint{1, 0, 0}));
   EXPECT_THAT(world.log, ElementsAre(u"restore", u"foreground"));
+  EXPECT_THAT(world.ui.Texts(u"status"), ElementsAre(kCadNotRunningStatus));
 }
 
 TEST(HarvestWithoutCad, TextListRunReturnsAtOnce) {
@@ -313,6 +314,7 @@ TEST(HarvestWithoutCad, TextListRunReturnsAtOnce) {
   CadSession session = world.session();
   RunHarvest({HarvestTarget::TextList, false}, lists, session, {});
   EXPECT_THAT(world.log, IsEmpty());
+  EXPECT_THAT(world.ui.Texts(u"status"), ElementsAre(kCadNotRunningStatus));
 }
 
 TEST(HarvestWithoutCad, AWindowWithoutAutomationIsLikeNoCad) {
@@ -324,6 +326,7 @@ TEST(HarvestWithoutCad, AWindowWithoutAutomationIsLikeNoCad) {
   RunHarvest({}, lists, session, {});
   EXPECT_THAT(world.log, ElementsAre(u"cad-foreground", u"restore", u"foreground"));
   EXPECT_THAT(world.log, Not(Contains(u"minimise")));
+  EXPECT_THAT(world.ui.Texts(u"status"), ElementsAre(kCadNotRunningStatus));
 }
 
 }  // namespace

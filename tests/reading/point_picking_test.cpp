@@ -275,12 +275,13 @@ TEST_F(PickTest, UnreadableLastPointReachesTheCallerWithTheWindowBack) {
   EXPECT_FALSE(world.ui.minimised());
 }
 
-TEST(PickWithoutCad, DoesNothing) {
+TEST(PickWithoutCad, DoesNothingButSayWhy) {
   StandinCadFixture world(false);
   GridTable grid(2, 5);
   CadSession session = world.session();
   PickPoints(grid, {}, session, {});
-  EXPECT_THAT(world.ui.events(), IsEmpty());
+  EXPECT_EQ(world.ui.Texts(u"status"), std::vector<std::u16string>{kCadNotRunningStatus});
+  EXPECT_EQ(world.ui.events().size(), 1u);
 }
 
 }  // namespace

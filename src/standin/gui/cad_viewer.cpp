@@ -118,6 +118,10 @@ CadViewer::CadViewer(StandinCad& cad, QWidget* parent) : QMainWindow(parent), ca
     return QFileDialog::getSaveFileName(this, QStringLiteral("DXF で保存 (R12)"), suggestedName,
                                         QStringLiteral("DXF 図面 (*.dxf)"));
   };
+  askOpenPath = [this] {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("図面を開く"), {},
+                                        QStringLiteral("DXF 図面 (*.dxf);;すべてのファイル (*)"));
+  };
 
   connect(canvas_, &CadCanvas::pointClicked, this, &CadViewer::OnPoint);
   connect(canvas_, &CadCanvas::entityClicked, this,
@@ -156,12 +160,16 @@ void CadViewer::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   QAction* create = file->addAction(QStringLiteral("新規作成(&N)"));
   create->setShortcut(QKeySequence::New);
-  connect(create, &QAction::triggered, this, &CadViewer::NewDrawing);
+  // A new or another drawing takes the place of this one: a changed drawing is offered for saving
+  // first, as closing the window offers it.
+  connect(create, &QAction::triggered, this, [this] {
+    if (OfferToSave()) NewDrawing();
+  });
   QAction* open = file->addAction(QStringLiteral("開く(&O)..."));
   open->setShortcut(QKeySequence::Open);
   connect(open, &QAction::triggered, this, [this] {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("図面を開く"), {}, QStringLiteral("DXF 図面 (*.dxf);;すべてのファイル (*)"));
+    if (!OfferToSave()) return;
+    const QString path = askOpenPath();
     if (!path.isEmpty()) OpenDrawing(path);
   });
   QAction* save = file->addAction(QStringLiteral("名前を付けて保存(&A)..."));
