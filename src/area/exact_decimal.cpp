@@ -30,7 +30,8 @@ ExactDecimal::ExactDecimal(__int128 units, int scale) : units_(units), scale_(sc
 }
 
 std::optional<ExactDecimal> ExactDecimal::Parse(std::u16string_view text) {
-  text = TrimBlanks(text);
+  std::u16string room;
+  text = TrimBlanks(AsciiNumberForms(text, room));
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
