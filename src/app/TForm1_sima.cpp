@@ -19,23 +19,31 @@ SimaReadOptions ReadOptions(const TForm1& form) {
 }  // namespace
 
 void TForm1::Button9Click() {
-  const bool read = OpenSimaFile(ui(), harvested, StringGrid3->table(), StringGrid1->table(),
-                                 ReadOptions(*this), [this] { GroupBox2->setEnabled(false); });
+  RowsTakenAsZero zeros;
+  const bool read = OpenSimaFile(
+      ui(), harvested, StringGrid3->table(), StringGrid1->table(), ReadOptions(*this),
+      [this] { GroupBox2->setEnabled(false); }, &zeros);
   if (!read) return;
   StringGrid3->Refresh();
   StringGrid1->Refresh();
+  StatusRowsTakenAsZero(zeros);
 }
 
 void TForm1::CheckBox13Click() {
-  ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), ReadOptions(*this));
+  RowsTakenAsZero zeros;
+  ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), ReadOptions(*this), &zeros);
   StringGrid1->Refresh();
+  StatusRowsTakenAsZero(zeros);
 }
 
 void TForm1::Button10Click() {
   const SimaWriteOptions options{.divideBy1000 = CheckBox14->isChecked(),
                                  .swapXY = CheckBox15->isChecked(),
                                  .nameHead = Edit30->text().toStdU16String()};
-  if (BuildSimaRecords(StringGrid1->table(), StringGrid4->table(), options)) StringGrid4->Refresh();
+  const RowsTakenAsZero zeros = SimaWriteRowsTakenAsZero(StringGrid1->table(), options);
+  if (!BuildSimaRecords(StringGrid1->table(), StringGrid4->table(), options)) return;
+  StringGrid4->Refresh();
+  StatusRowsTakenAsZero(zeros);
 }
 
 void TForm1::CheckBox14Click() {

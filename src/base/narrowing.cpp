@@ -27,13 +27,4 @@ double ReadSizeNumber(std::u16string_view text) {
   return *narrow;
 }
 
-void CheckCoordinatesFitDouble(const GridTable& points) {
-  for (int row = 1; row < points.RowCount(); ++row) {
-    for (int col = 1; col <= 3; ++col) {
-      const CellText text = points.Cell(row, col);
-      if (!std::isfinite(static_cast<double>(ReadReal(text)))) RefuseNumber(text);
-    }
-  }
-}
-
 }  // namespace kelvo

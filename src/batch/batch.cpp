@@ -21,6 +21,7 @@ constexpr OptionDef Valued(std::u16string_view name) {
 constexpr OptionDef kOutput{u"--output", u"-o", true, false};
 constexpr OptionDef kSettings = Valued(u"--settings");
 constexpr OptionDef kSet{u"--set", {}, true, true};
+constexpr OptionDef kStrictNumbers = Flag(u"--strict-numbers");
 
 struct CommandEntry {
   std::u16string_view name;
@@ -31,11 +32,11 @@ struct CommandEntry {
 const std::vector<CommandEntry>& Commands() {
   static const std::vector<CommandEntry> commands = {
       {u"plot",
-       {kOutput, Flag(u"--z0"), Valued(u"--range"), Valued(u"--dimscale"), kSettings, kSet},
+       {kOutput, Flag(u"--z0"), Valued(u"--range"), Valued(u"--dimscale"), kStrictNumbers, kSettings, kSet},
        RunPlot},
-      {u"table", {kOutput, Flag(u"--yx"), Valued(u"--dimscale"), kSettings, kSet}, RunTable},
-      {u"sima-read", {kOutput, Flag(u"--records"), kSettings, kSet}, RunSimaRead},
-      {u"sima-write", {kOutput, Valued(u"--head"), kSettings, kSet}, RunSimaWrite},
+      {u"table", {kOutput, Flag(u"--yx"), Valued(u"--dimscale"), kStrictNumbers, kSettings, kSet}, RunTable},
+      {u"sima-read", {kOutput, Flag(u"--records"), kStrictNumbers, kSettings, kSet}, RunSimaRead},
+      {u"sima-write", {kOutput, Valued(u"--head"), kStrictNumbers, kSettings, kSet}, RunSimaWrite},
       {u"sort-name", {kOutput, kSettings, kSet}, RunSortName},
       {u"sort-number", {kOutput, kSettings, kSet}, RunSortNumber},
       {u"tidy", {kOutput, kSettings, kSet}, RunTidy},

@@ -39,11 +39,22 @@ std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view w
   return *output;
 }
 
-GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io) {
+GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io,
+                           RowsTakenAsZero* simaZeros) {
   std::vector<std::u16string> warnings;
-  GridTable list = ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings);
+  GridTable list = ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings, simaZeros);
   for (const std::u16string& warning : warnings) Warn(io, warning);
   return list;
+}
+
+void ReportRowsTakenAsZero(const RowsTakenAsZero& rows, const std::u16string& path,
+                           const ParsedArguments& args, BatchStreams& io) {
+  if (rows.count == 0) return;
+  const std::u16string text = path + u": " + FormatInt(rows.count) +
+                              u" row(s) with a coordinate that is no number, taken as 0: rows " +
+                              TakenAsZeroRowList(rows);
+  if (args.Has(u"--strict-numbers")) throw BatchError(text + u" (refused by --strict-numbers)");
+  Warn(io, text);
 }
 
 void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io) {

@@ -9,6 +9,7 @@
 
 #include "app/settings/settings.h"
 #include "base/grid_table.h"
+#include "base/rows_taken_as_zero.h"
 #include "batch/arguments.h"
 
 namespace kelvo {
@@ -32,8 +33,15 @@ const std::u16string& OnlyPositional(const ParsedArguments& args, std::u16string
 // -o; UsageError when it is missing.
 std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view what);
 
-// The point list of a LIST argument; warnings go to err.
-GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io);
+// The point list of a LIST argument; warnings go to err. The rows of a SIMA file whose fields the
+// multiplication by 1000 took as 0 go into `simaZeros` when given.
+GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io,
+                           RowsTakenAsZero* simaZeros = nullptr);
+
+// Rows whose coordinates a command takes as 0: a warning naming them, or, with --strict-numbers,
+// a BatchError instead.
+void ReportRowsTakenAsZero(const RowsTakenAsZero& rows, const std::u16string& path,
+                           const ParsedArguments& args, BatchStreams& io);
 
 // The rows to -o's file (UTF-8, CR LF), else to out.
 void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io);

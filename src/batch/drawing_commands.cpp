@@ -8,6 +8,7 @@
 #include "batch/options_from_settings.h"
 #include "drawing/coordinate_table.h"
 #include "drawing/plot_dxf.h"
+#include "drawing/rows_drawn_as_zero.h"
 #include "drawing/scratch_file.h"
 #include "platform/errors.h"
 
@@ -28,13 +29,16 @@ int RunPlot(const ParsedArguments& args, BatchStreams& io) {
   PlotOptions options = PlotOptionsFrom(settings);
   options.range = args.Value(u"--range").value_or(u"");
   const double sizeFactor = CommandSizeFactor(args, options.useDimscale);
-  const GridTable list = ReadListArgument(listPath, settings, io);
+  RowsTakenAsZero simaZeros;
+  const GridTable list = ReadListArgument(listPath, settings, io, &simaZeros);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
-  CheckCoordinatesFitDouble(list);
+  const bool zeroZ = args.Has(u"--z0");
+  ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : PlotRowsTakenAsZero(list, zeroZ), listPath, args,
+                        io);
 
   // Written as the window writes its scratch file, even when nothing is in it.
   ScratchDxfWriter file(output);
-  const int entityCount = ComposePlotDxf(file.dxf(), list, options, args.Has(u"--z0"), sizeFactor);
+  const int entityCount = ComposePlotDxf(file.dxf(), list, options, zeroZ, sizeFactor);
   file.Commit();
   Print(io.out, FormatInt(entityCount) + u"\n");
   return entityCount > 0 ? kBatchOk : kBatchNothing;
@@ -46,9 +50,11 @@ int RunTable(const ParsedArguments& args, BatchStreams& io) {
   const Settings settings = CommandSettings(args);
   const TableOptions options = TableOptionsFrom(settings);
   const double sizeFactor = CommandSizeFactor(args, options.useDimscale);
-  const GridTable list = ReadListArgument(listPath, settings, io);
+  RowsTakenAsZero simaZeros;
+  const GridTable list = ReadListArgument(listPath, settings, io, &simaZeros);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
-  CheckCoordinatesFitDouble(list);
+  ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : TableRowsTakenAsZero(list, options.zColumn),
+                        listPath, args, io);
 
   int decimals = 0;
   try {

@@ -84,6 +84,8 @@ prints the number of entities (vertices, points, circles and labels) in it. When
 row has no X, writes no file (exit status 3).
 
   -o OUT.dxf         the file to write (replaced when it exists)
+  --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
+                     (without it, such rows are named on standard error)
   --z0               as "CADへ (Z=0)": every point at elevation 0
   --range TEXT       the plot range (プロット範囲), e.g. "1-3, 5, 9-"; default: every row
   --dimscale S       the drawing's DIMSCALE, by which the sizes are multiplied while
@@ -105,6 +107,8 @@ What is drawn comes from the settings, as the "CAD 描画" group shows it:
 1 行目に X がないリストではファイルを書きません（終了コード 3）。
 
   -o OUT.dxf         書き出すファイル（あれば置き換えます）
+  --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
+                     標準エラーに示して 0 とします）
   --z0               「CADへ (Z=0)」と同じく、すべての点を標高 0 で作図
   --range TEXT       プロット範囲。例 "1-3, 5, 9-"。省略時はすべての行
   --dimscale S       図面の DIMSCALE。DIMSCALE.CheckBox24（上記数値を DIMSCALE 倍）がオンの
@@ -122,6 +126,8 @@ byte for byte, with the table's top-left corner at the origin. A list without da
 whose first row has no X, writes no file (exit status 3).
 
   -o OUT.dxf         the file to write (replaced when it exists)
+  --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
+                     (without it, such rows are named on standard error)
   --yx               as "YX 作表": the "X座標" column shows Y and the "Y座標" column X
   --dimscale S       the drawing's DIMSCALE, by which the sizes are multiplied while
                      DIMSCALE.CheckBox24 is on (default 1)
@@ -139,6 +145,8 @@ Excel.FlagZ (Z column), Layer.TBLLINE, Layer.TBLTEXT.
 （終了コード 3）。
 
   -o OUT.dxf         書き出すファイル（あれば置き換えます）
+  --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
+                     標準エラーに示して 0 とします）
   --yx               「YX 作表」と同じく「X座標」の列に Y、「Y座標」の列に X を表示
   --dimscale S       図面の DIMSCALE。DIMSCALE.CheckBox24 がオンのとき大きさに掛けます（省略時 1）
 
@@ -154,6 +162,8 @@ to A98), numbered 1 to n. The coordinates follow AutoCAD.StrPYX (X-Y 反転: X f
 from field 3) and AutoCAD.StrPSC (×1000), both on by default.
 
   -o LIST            write the list to this file (UTF-8, CR LF) instead of standard output
+  --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
+                     (without it, such rows are named on standard error)
   --records          print the SIMA grid instead: code, number, name, X, Y, Z as read
 
 ---
@@ -165,6 +175,8 @@ SIMA/R タブと同じく、SIMA ファイルの点レコード（A01 から A98
 （既定はどちらもオン）。
 
   -o LIST            標準出力の代わりにこのファイルに書きます（UTF-8、CR LF）
+  --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
+                     標準エラーに示して 0 とします）
   --records          座標リストの代わりに SIMA の表（コード、点番号、測点名、X、Y、Z）を出力
 )HELP";
 
@@ -179,6 +191,8 @@ standard error (the window's own message for each row without a name) and the ex
 the first row lacks X, Y or Z, fewer than two points, or a point without a name.
 
   -o OUT.sim         the file to write
+  --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
+                     (without it, such rows are named on standard error)
   --head NAME        the first point name (測点名); its trailing number counts up
                      (default SIMAW.HEAD, "A1")
 
@@ -196,6 +210,8 @@ OUT に拡張子がなければ ".sim" を付け、既存のファイルは置�
 終了コードは 2 です。
 
   -o OUT.sim         書き出すファイル
+  --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
+                     標準エラーに示して 0 とします）
   --head NAME        最初の測点名。末尾の番号を 1 ずつ増やします（省略時は SIMAW.HEAD、"A1"）
 
 座標は SIMAW.1/1000 と SIMAW.XYREV（X-Y 反転）に従います（既定はどちらもオン）。

@@ -54,15 +54,18 @@ bool IsRecordCode(std::u16string_view field) {
 }
 
 GridTable FromSimaBytes(std::string_view bytes, const SimaReadOptions& sima,
-                        std::vector<std::u16string>& warnings) {
+                        std::vector<std::u16string>& warnings, RowsTakenAsZero* zeros) {
   GridTable list = NewPointList(1);
-  if (LoadSimaPointListBytes(bytes, list, sima) == 0) warnings.push_back(u"no point records (A01 to A98)");
+  if (LoadSimaPointListBytes(bytes, list, sima, zeros) == 0)
+    warnings.push_back(u"no point records (A01 to A98)");
   return list;
 }
 
-GridTable FromSimaFile(FileChunks& file, const SimaReadOptions& sima, std::vector<std::u16string>& warnings) {
+GridTable FromSimaFile(FileChunks& file, const SimaReadOptions& sima, std::vector<std::u16string>& warnings,
+                       RowsTakenAsZero* zeros) {
   GridTable list = NewPointList(1);
-  if (LoadSimaPointListFile(file, list, sima) == 0) warnings.push_back(u"no point records (A01 to A98)");
+  if (LoadSimaPointListFile(file, list, sima, zeros) == 0)
+    warnings.push_back(u"no point records (A01 to A98)");
   return list;
 }
 
@@ -133,14 +136,14 @@ GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<std::u16
 
 // A list whose bytes are all in memory: a UTF-16 file, or a pipe.
 GridTable ReadListBytes(const std::string& bytes, const SimaReadOptions& sima,
-                        std::vector<std::u16string>& warnings) {
+                        std::vector<std::u16string>& warnings, RowsTakenAsZero* zeros) {
   const auto listPieces = [&bytes](const auto& visit) { ForEachListPiece(bytes, visit); };
   ListLook look;
   std::vector<std::u16string> listWarnings;
   GridTable list = ParseListPieces(listPieces, listWarnings, &look);
   if (!look.tab && LooksLikeSimaText(look.head)) {
     list = GridTable();
-    return FromSimaBytes(bytes, sima, warnings);
+    return FromSimaBytes(bytes, sima, warnings, zeros);
   }
   warnings.insert(warnings.end(), listWarnings.begin(), listWarnings.end());
   return list;
@@ -155,10 +158,10 @@ struct ByteLook {
 };
 
 GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima,
-                     std::vector<std::u16string>& warnings) {
+                     std::vector<std::u16string>& warnings, RowsTakenAsZero* zeros) {
   FileChunks file(path, kFileChunkBytes);
   // SIMA files are decoded as the SIMA tab decodes them.
-  if (EndsWithSim(path)) return FromSimaFile(file, sima, warnings);
+  if (EndsWithSim(path)) return FromSimaFile(file, sima, warnings, zeros);
   // The list is read in chunks, so that a large one never has all its bytes in memory beside its
   // cells: once to see which encoding it has, once to read it. Chunks end at a line end, where a
   // UTF-8 sequence never continues, so the file is valid UTF-8 when every chunk is.
@@ -175,7 +178,7 @@ GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima,
     }
   }
   // A UTF-16 file or a pipe is read whole.
-  if (!file.HasSize() || bytes.utf16) return ReadListBytes(AllBytes(file), sima, warnings);
+  if (!file.HasSize() || bytes.utf16) return ReadListBytes(AllBytes(file), sima, warnings, zeros);
   const auto listPieces = [&](const auto& visit) { DecodeFileChunks(file, bytes.validUtf8, visit); };
   // Every TAB in the text comes from a byte 09 in the file. A file with such a byte is read as the
   // list it almost surely is, looking at its text on the way; a file without is looked at first,
@@ -183,14 +186,14 @@ GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima,
   ListLook look;
   if (!bytes.tab) {
     listPieces([&look](std::u16string_view piece) { look.See(piece); });
-    if (LooksLikeSimaText(look.head)) return FromSimaFile(file, sima, warnings);
+    if (LooksLikeSimaText(look.head)) return FromSimaFile(file, sima, warnings, zeros);
     return ParseListPieces(listPieces, warnings, nullptr, bytes.lineFeeds);
   }
   std::vector<std::u16string> listWarnings;
   GridTable list = ParseListPieces(listPieces, listWarnings, &look, bytes.lineFeeds);
   if (!look.tab && LooksLikeSimaText(look.head)) {
     list = GridTable();
-    return FromSimaFile(file, sima, warnings);
+    return FromSimaFile(file, sima, warnings, zeros);
   }
   warnings.insert(warnings.end(), listWarnings.begin(), listWarnings.end());
   return list;
@@ -219,9 +222,9 @@ bool LooksLikeSimaText(std::u16string_view text) {
 }
 
 GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& sima,
-                            std::vector<std::u16string>& warnings) {
+                            std::vector<std::u16string>& warnings, RowsTakenAsZero* simaZeros) {
   const size_t first = warnings.size();
-  GridTable list = ReadEither(path, sima, warnings);
+  GridTable list = ReadEither(path, sima, warnings, simaZeros);
   for (size_t i = first; i < warnings.size(); ++i) warnings[i] = path + u": " + warnings[i];
   return list;
 }

@@ -29,8 +29,9 @@ GridTable ParsePointListText(std::u16string_view text, std::vector<std::u16strin
 // list that the SIMA tab makes of it. Otherwise a TAB list: a byte-order mark decides its
 // encoding, else UTF-8 when it is valid UTF-8, else code page 932. Throws FileError naming the
 // file when it cannot be read.
+// A SIMA file's rows whose fields the multiplication took as 0 go into `simaZeros` when given.
 GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& sima,
-                            std::vector<std::u16string>& warnings);
+                            std::vector<std::u16string>& warnings, RowsTakenAsZero* simaZeros = nullptr);
 bool LooksLikeSimaText(std::u16string_view text);
 
 // The data rows of a grid (the point list or the SIMA records), every column, in that form;

@@ -23,13 +23,15 @@ int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
   // Without --records the records grid is not needed: only the point list is read.
   const bool withRecords = args.Has(u"--records");
   int count = 0;
+  RowsTakenAsZero zeros;
   if (withRecords) {
-    count = ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings));
+    count = ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings), &zeros);
   } else {
     FileChunks file(path, kFileChunkBytes);
-    count = LoadSimaPointListFile(file, list, SimaReadOptionsFrom(settings));
+    count = LoadSimaPointListFile(file, list, SimaReadOptionsFrom(settings), &zeros);
   }
   if (count == 0) Warn(io, path + u": no point records (A01 to A98)");
+  ReportRowsTakenAsZero(zeros, path, args, io);
   PutRows(withRecords ? records : list, args, io);
   return kBatchOk;
 }
@@ -46,7 +48,10 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   const Settings settings = CommandSettings(args);
   SimaWriteOptions options = SimaWriteOptionsFrom(settings);
   if (std::optional<std::u16string> head = args.Value(u"--head")) options.nameHead = *head;
-  const GridTable list = ReadListArgument(listPath, settings, io);
+  RowsTakenAsZero simaZeros;
+  const GridTable list = ReadListArgument(listPath, settings, io, &simaZeros);
+  ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : SimaWriteRowsTakenAsZero(list, options), listPath,
+                        args, io);
 
   // The records go straight from the list into the file: a grid of them would hold as much again.
   BatchUiHost ui(io.err, output);

@@ -102,6 +102,13 @@ bool ForEachSimaRecord(const GridTable& pointList, const SimaWriteOptions& optio
   return true;
 }
 
+RowsTakenAsZero SimaWriteRowsTakenAsZero(const GridTable& pointList, const SimaWriteOptions& options) {
+  if (!options.divideBy1000) return {};
+  return FindRowsTakenAsZero(pointList, {1, 2, 3}, [](const GridTable& list, int row) {
+    return !list.Cell(row, 1).empty() && !list.Cell(row, 2).empty();
+  });
+}
+
 bool BuildSimaRecords(const GridTable& pointList, GridTable& records, const SimaWriteOptions& options) {
   int k = 0;
   const bool made = ForEachSimaRecord(pointList, options, [&](SimaRecordFields& fields) {

@@ -2,6 +2,7 @@
 // decoded: the point list is the one its decoded text gives.
 
 #include "fuzz_support.h"
+#include "platform/errors.h"
 #include "sima/sima_reader.h"
 
 using namespace kelvo;
@@ -12,7 +13,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = fuzz::Bytes(data + 1, size - 1);
 
   GridTable fromBytes(2, 5), fromText(2, 5);
-  const int count = LoadSimaPointListBytes(bytes, fromBytes, options);
+  int count = 0;
+  try {
+    count = LoadSimaPointListBytes(bytes, fromBytes, options);
+  } catch (const ConversionError&) {
+    // A coordinate beyond a double: the text refuses it too.
+    bool refused = false;
+    try {
+      LoadSimaPointList(DecodeTextFile(bytes), fromText, options);
+    } catch (const ConversionError&) {
+      refused = true;
+    }
+    fuzz::Expect(refused, "the bytes refuse what their text refuses");
+    return 0;
+  }
   fuzz::Expect(LoadSimaPointList(DecodeTextFile(bytes), fromText, options) == count,
                "the bytes count the records of their text");
   fuzz::Expect(fromBytes.RowCount() == fromText.RowCount(), "the bytes give the rows of their text");

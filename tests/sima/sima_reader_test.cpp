@@ -274,5 +274,33 @@ TEST(ReprocessSimaRecords, StopsAtARecordWithoutXOrY) {
   EXPECT_EQ(points.DataRowCount(), 2);
 }
 
+// Multiplied by 1000, a field that is no number becomes "0" and its row is named; a product beyond
+// a double is refused with its row, and the grids keep what they held.
+TEST_F(SimaFiles, TimesAThousandNamesZerosAndRefusesWhatADoubleCannotHold) {
+  GridTable records = SimaGrid(), points = PointListGrid();
+  RowsTakenAsZero zeros;
+  LoadSimaText(u"A01,1,P1,1,2,,\r\nA01,2,P2,x,2,3,\r\nA01,3,P3,1,2m,y,\r\n", records, points, {}, &zeros);
+  EXPECT_EQ(zeros.first, (std::vector<int>{2, 3}));
+  EXPECT_EQ(points.RowTexts(2), (Row{u"P2", u"2000", u"0", u"3000", u"2"}));
+  RowsTakenAsZero again;
+  ReprocessSimaRecords(records, points, {}, &again);
+  EXPECT_EQ(again, zeros);
+
+  const GridTable recordsBefore = records, pointsBefore = points;
+  Write("big.sim", "A01,1,A1,1,2,3,\r\nA01,2,A2,1e308,-1e308,1e309,\r\n");
+  try {
+    ReadSimaFile(Path("big.sim"), records, points, {});
+    FAIL() << "no error";
+  } catch (const ConversionError& error) {
+    EXPECT_EQ(error.message(), u"2 行目の '1e308' は 1000 倍すると扱える数値の範囲を超えます.");
+  }
+  records.SetCell(2, 3, u"1e99999");
+  EXPECT_THROW(ReprocessSimaRecords(records, points, {}), ConversionError);
+  for (int r = 0; r < pointsBefore.RowCount(); ++r) {
+    EXPECT_EQ(records.RowTexts(r), r == 2 ? records.RowTexts(r) : recordsBefore.RowTexts(r));
+    EXPECT_EQ(points.RowTexts(r), pointsBefore.RowTexts(r));
+  }
+}
+
 }  // namespace
 }  // namespace kelvo
