@@ -29,7 +29,7 @@ int RunArea(const ParsedArguments& args, BatchStreams& io) {
   options.category = CategoryArgument(args);
   options.range = args.Value(u"--range").value_or(u"");
   const double sizeFactor = CommandSizeFactor(args, options.table.useDimscale);
-  const GridTable list = ReadListArgument(listPath, settings, io);
+  const GridTable list = ReadListArgument(listPath, args, settings, io);
 
   const ParcelArea area = ComputeParcelArea(list, options.range);
   if (area.shape == PolygonShape::TooFewPoints) throw BatchError(ShapeWarning(area), kBatchNothing);

@@ -22,6 +22,8 @@ constexpr OptionDef kOutput{u"--output", u"-o", true, false};
 constexpr OptionDef kSettings = Valued(u"--settings");
 constexpr OptionDef kSet{u"--set", {}, true, true};
 constexpr OptionDef kStrictNumbers = Flag(u"--strict-numbers");
+constexpr OptionDef kSeparator = Valued(u"--separator");
+constexpr OptionDef kHeader = Valued(u"--header");
 
 struct CommandEntry {
   std::u16string_view name;
@@ -32,17 +34,23 @@ struct CommandEntry {
 const std::vector<CommandEntry>& Commands() {
   static const std::vector<CommandEntry> commands = {
       {u"plot",
-       {kOutput, Flag(u"--z0"), Valued(u"--range"), Valued(u"--dimscale"), kStrictNumbers, kSettings, kSet},
+       {kOutput, Flag(u"--z0"), Valued(u"--range"), Valued(u"--dimscale"), kStrictNumbers, kSeparator,
+        kHeader, kSettings, kSet},
        RunPlot},
-      {u"table", {kOutput, Flag(u"--yx"), Valued(u"--dimscale"), kStrictNumbers, kSettings, kSet}, RunTable},
+      {u"table",
+       {kOutput, Flag(u"--yx"), Valued(u"--dimscale"), kStrictNumbers, kSeparator, kHeader, kSettings, kSet},
+       RunTable},
       {u"sima-read", {kOutput, Flag(u"--records"), kStrictNumbers, kSettings, kSet}, RunSimaRead},
-      {u"sima-write", {kOutput, Valued(u"--head"), kStrictNumbers, kSettings, kSet}, RunSimaWrite},
-      {u"sort-name", {kOutput, kSettings, kSet}, RunSortName},
-      {u"sort-number", {kOutput, kSettings, kSet}, RunSortNumber},
-      {u"tidy", {kOutput, kSettings, kSet}, RunTidy},
+      {u"sima-write",
+       {kOutput, Valued(u"--head"), kStrictNumbers, kSeparator, kHeader, kSettings, kSet},
+       RunSimaWrite},
+      {u"sort-name", {kOutput, kSeparator, kHeader, kSettings, kSet}, RunSortName},
+      {u"sort-number", {kOutput, kSeparator, kHeader, kSettings, kSet}, RunSortNumber},
+      {u"tidy", {kOutput, kSeparator, kHeader, kSettings, kSet}, RunTidy},
       {u"range", {}, RunRange},
       {u"area",
-       {kOutput, Valued(u"--category"), Valued(u"--range"), Valued(u"--dimscale"), kSettings, kSet},
+       {kOutput, Valued(u"--category"), Valued(u"--range"), Valued(u"--dimscale"), kSeparator, kHeader,
+        kSettings, kSet},
        RunArea},
       {u"harvest",
        {kOutput, {u"--layer", {}, true, true}, Valued(u"--window"), kSettings, kSet},

@@ -39,10 +39,35 @@ std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view w
   return *output;
 }
 
-GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io,
-                           RowsTakenAsZero* simaZeros) {
+namespace {
+
+ListReading ListReadingArguments(const ParsedArguments& args) {
+  ListReading reading;
+  if (const std::optional<std::u16string> separator = args.Value(u"--separator")) {
+    if (*separator == u"tab")
+      reading.separator = ListSeparator::Tab;
+    else if (*separator == u"comma")
+      reading.separator = ListSeparator::Comma;
+    else if (*separator == u"blank")
+      reading.separator = ListSeparator::Blank;
+    else
+      throw UsageError(u"--separator must be tab, comma or blank, not \"" + *separator + u"\"");
+  }
+  if (const std::optional<std::u16string> header = args.Value(u"--header")) {
+    if (*header != u"yes" && *header != u"no")
+      throw UsageError(u"--header must be yes or no, not \"" + *header + u"\"");
+    reading.header = *header == u"yes";
+  }
+  return reading;
+}
+
+}  // namespace
+
+GridTable ReadListArgument(const std::u16string& path, const ParsedArguments& args, const Settings& settings,
+                           BatchStreams& io, RowsTakenAsZero* simaZeros) {
   std::vector<std::u16string> warnings;
-  GridTable list = ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings, simaZeros);
+  GridTable list =
+      ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings, simaZeros, ListReadingArguments(args));
   for (const std::u16string& warning : warnings) Warn(io, warning);
   return list;
 }

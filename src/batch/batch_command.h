@@ -33,10 +33,11 @@ const std::u16string& OnlyPositional(const ParsedArguments& args, std::u16string
 // -o; UsageError when it is missing.
 std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view what);
 
-// The point list of a LIST argument; warnings go to err. The rows of a SIMA file whose fields the
-// multiplication by 1000 took as 0 go into `simaZeros` when given.
-GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io,
-                           RowsTakenAsZero* simaZeros = nullptr);
+// The point list of a LIST argument, read as --separator and --header say; warnings go to err. The
+// rows of a SIMA file whose fields the multiplication by 1000 took as 0 go into `simaZeros` when
+// given.
+GridTable ReadListArgument(const std::u16string& path, const ParsedArguments& args, const Settings& settings,
+                           BatchStreams& io, RowsTakenAsZero* simaZeros = nullptr);
 
 // Rows whose coordinates a command takes as 0: a warning naming them, or, with --strict-numbers,
 // a BatchError instead.

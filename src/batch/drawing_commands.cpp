@@ -30,7 +30,7 @@ int RunPlot(const ParsedArguments& args, BatchStreams& io) {
   options.range = args.Value(u"--range").value_or(u"");
   const double sizeFactor = CommandSizeFactor(args, options.useDimscale);
   RowsTakenAsZero simaZeros;
-  const GridTable list = ReadListArgument(listPath, settings, io, &simaZeros);
+  const GridTable list = ReadListArgument(listPath, args, settings, io, &simaZeros);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
   const bool zeroZ = args.Has(u"--z0");
   ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : PlotRowsTakenAsZero(list, zeroZ), listPath, args,
@@ -51,7 +51,7 @@ int RunTable(const ParsedArguments& args, BatchStreams& io) {
   const TableOptions options = TableOptionsFrom(settings);
   const double sizeFactor = CommandSizeFactor(args, options.useDimscale);
   RowsTakenAsZero simaZeros;
-  const GridTable list = ReadListArgument(listPath, settings, io, &simaZeros);
+  const GridTable list = ReadListArgument(listPath, args, settings, io, &simaZeros);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
   ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : TableRowsTakenAsZero(list, options.zColumn),
                         listPath, args, io);

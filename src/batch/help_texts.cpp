@@ -20,10 +20,15 @@ Commands:
   area LIST [-o TABLE.dxf]     the parcel's double area, area and 地積; the 座標求積表 file
   harvest DRAWING.dxf          the point list that "CADから" makes of a drawing's entities
 
-LIST is a point list as the clipboard carries it: one row per line, the point name, X, Y, Z and
-PLOT No. separated by TAB (lines end in CR LF or LF; without a PLOT No. column the rows are
-numbered 1 to n; UTF-8, or code page 932). A SIMA file (*.sim, or a file of SIMA records) is
-read as a point list too, as the SIMA/R tab reads it.
+LIST is a point list: one row per line, the point name, X, Y, Z and PLOT No. separated by TAB
+as the clipboard carries them, or by commas (CSV) or blanks, as the first lines show (lines end in
+CR LF or LF; without a PLOT No. column the rows are numbered 1 to n; UTF-8 with or without a
+byte-order mark, UTF-16, or code page 932). A first line whose X and Y are no numbers names the
+columns and is passed over. A file of SIMA records (most of its first lines) is read as a point
+list too, as the SIMA/R tab reads it; where its name does not end in .sim, the command says so.
+Files that are no text are refused. Commands that read a LIST also take:
+  --separator tab|comma|blank  how the cells are separated, whatever the lines show
+  --header yes|no              whether the first line names the columns
 
 Every command but range reads the options of a Kelvo settings file:
   --settings FILE              the settings file (kelvo.ini); without it, the defaults of a first start
@@ -55,10 +60,14 @@ kelvo-batch: ウィンドウも CAD も使わずに、Kelvo の処理をファ�
   area LIST [-o TABLE.dxf]     筆の倍面積・面積・地積を出力。座標求積表のファイルも作成
   harvest DRAWING.dxf          「CADから」と同じく図面の図形から座標リストを作成
 
-LIST はクリップボードと同じ形の座標リストです。1 行に 1 点、測点名、X、Y、Z、PLOT No. を TAB で
-区切ります（行末は CR LF または LF。PLOT No. の列がなければ 1 から順に番号を振ります。UTF-8 または
-シフト JIS）。SIMA ファイル（*.sim、または SIMA のレコードのファイル）も SIMA/R タブと同じく座標
-リストとして読みます。
+LIST は座標リストです。1 行に 1 点、測点名、X、Y、Z、PLOT No. をクリップボードと同じく TAB で、
+またはカンマ（CSV）か空白で区切ります。どれかは最初の行から判断します（行末は CR LF または LF。
+PLOT No. の列がなければ 1 から順に番号を振ります。BOM 付き・なしの UTF-8、UTF-16、シフト JIS）。
+X と Y が数値でない最初の行は列の見出しとして読み飛ばします。SIMA のレコードのファイル（最初の行の
+多く）は SIMA/R タブと同じく座標リストとして読み、名前が .sim で終わらなければその旨を表示します。
+テキストでないファイルは読みません。LIST を読むコマンドには次のオプションもあります:
+  --separator tab|comma|blank  行の形によらず、セルの区切り
+  --header yes|no              最初の行が列の見出しかどうか
 
 range 以外のコマンドは Kelvo の設定ファイルのオプションを使います:
   --settings FILE              設定ファイル（kelvo.ini）。省略時は初回起動時の既定値

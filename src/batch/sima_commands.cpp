@@ -49,7 +49,7 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   SimaWriteOptions options = SimaWriteOptionsFrom(settings);
   if (std::optional<std::u16string> head = args.Value(u"--head")) options.nameHead = *head;
   RowsTakenAsZero simaZeros;
-  const GridTable list = ReadListArgument(listPath, settings, io, &simaZeros);
+  const GridTable list = ReadListArgument(listPath, args, settings, io, &simaZeros);
   ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : SimaWriteRowsTakenAsZero(list, options), listPath,
                         args, io);
 

@@ -11,6 +11,7 @@
 #include "platform/text_codec.h"
 #include "sima/coordinate_times_1000.h"
 #include "sima/sima_records.h"
+#include "sima/text_bytes_look.h"
 #include "sima/text_file.h"
 
 namespace kelvo {
@@ -171,6 +172,16 @@ std::optional<int> CountPointRecordBytes(std::string_view bytes) {
 // Large enough that each piece costs little, small enough that its text stays in the cache.
 constexpr size_t kPieceBytes = 256 * 1024;
 
+// A SIMA file's text: its byte-order mark, else UTF-8 when its bytes are UTF-8 beyond ASCII (as
+// editors save it today), else the code page.
+void DecodeSimaBytes(std::string_view bytes, const TextBytesLook& look,
+                     const std::function<void(std::u16string_view)>& visit) {
+  if (look.utf8WithoutMark())
+    DecodeUtf8InPieces(bytes, kPieceBytes, visit);
+  else
+    DecodeTextFileInPieces(bytes, kPieceBytes, visit);
+}
+
 }  // namespace
 
 int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointList,
@@ -196,11 +207,12 @@ GridTable EmptyLike(const GridTable& grid) {
 int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& pointList,
                  const SimaReadOptions& options, RowsTakenAsZero* zeros) {
   const std::string bytes = ReadFileBytes(path);
+  const TextBytesLook look = LookAtTextBytes(bytes);
+  if (look.binaryAt()) throw FileError(NotTextReason(path, *look.binaryAt()));
   // Read beside the grids, which a refused coordinate leaves as they were.
   GridTable newRecords = EmptyLike(records), newList = EmptyLike(pointList);
-  const int count =
-      LoadSimaPieces([&bytes](const auto& visit) { DecodeTextFileInPieces(bytes, kPieceBytes, visit); },
-                     &newRecords, newList, options, zeros, CountPointRecordBytes(bytes));
+  const int count = LoadSimaPieces([&](const auto& visit) { DecodeSimaBytes(bytes, look, visit); },
+                                   &newRecords, newList, options, zeros, CountPointRecordBytes(bytes));
   records = std::move(newRecords);
   pointList = std::move(newList);
   return count;
@@ -208,25 +220,35 @@ int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& poin
 
 int LoadSimaPointListBytes(std::string_view bytes, GridTable& pointList, const SimaReadOptions& options,
                            RowsTakenAsZero* zeros) {
-  return LoadSimaPieces([bytes](const auto& visit) { DecodeTextFileInPieces(bytes, kPieceBytes, visit); },
-                        nullptr, pointList, options, zeros, CountPointRecordBytes(bytes));
+  const TextBytesLook look = LookAtTextBytes(bytes);
+  return LoadSimaPieces([&](const auto& visit) { DecodeSimaBytes(bytes, look, visit); }, nullptr, pointList,
+                        options, zeros, CountPointRecordBytes(bytes));
 }
 
 int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaReadOptions& options,
                           RowsTakenAsZero* zeros) {
-  if (!file.HasSize()) return LoadSimaPointListBytes(AllBytes(file), pointList, options, zeros);
+  if (!file.HasSize()) {
+    const std::string bytes = AllBytes(file);
+    const TextBytesLook look = LookAtTextBytes(bytes);
+    if (look.binaryAt()) throw FileError(NotTextReason(file.path(), *look.binaryAt()));
+    return LoadSimaPointListBytes(bytes, pointList, options, zeros);
+  }
   // Counted on the bytes chunk by chunk, as chunks end at line ends; a chunk that opens like a
   // byte-order mark leaves the count to the decoded text.
   std::optional<int> known = 0;
+  TextBytesLook look;
   file.Rewind();
-  for (std::string_view chunk = file.Next(); !chunk.empty() && known; chunk = file.Next()) {
-    const std::optional<int> records = CountPointRecordBytes(chunk);
+  for (std::string_view chunk = file.Next(); !chunk.empty(); chunk = file.Next()) {
+    look.See(chunk);
+    if (!known) continue;
+    const std::optional<int> records = look.utf16() ? std::nullopt : CountPointRecordBytes(chunk);
     known = records ? std::optional<int>(*known + *records) : std::nullopt;
   }
+  if (look.binaryAt()) throw FileError(NotTextReason(file.path(), *look.binaryAt()));
   bool whole = false;
-  const int count =
-      LoadSimaPieces([&](const auto& visit) { whole = whole || !DecodeFileChunks(file, false, visit); },
-                     nullptr, pointList, options, zeros, known);
+  const int count = LoadSimaPieces(
+      [&](const auto& visit) { whole = whole || !DecodeFileChunks(file, look.utf8WithoutMark(), visit); },
+      nullptr, pointList, options, zeros, known);
   // A UTF-16 file is read whole.
   return whole ? LoadSimaPointListBytes(AllBytes(file), pointList, options, zeros) : count;
 }

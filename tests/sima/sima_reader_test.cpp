@@ -302,5 +302,29 @@ TEST_F(SimaFiles, TimesAThousandNamesZerosAndRefusesWhatADoubleCannotHold) {
   }
 }
 
+// A file saved in UTF-8 without a byte-order mark reads as UTF-8 when its bytes are valid UTF-8;
+// bytes that no text holds are refused and the grids keep what they held.
+TEST_F(SimaFiles, ReadsUTF8WithoutAMarkAndRefusesBinaryFiles) {
+  GridTable records = SimaGrid(), points = PointListGrid();
+  Write("utf8.sim", "G00,01,,\r\nA01,1,境界1,10,20,30,\r\n");
+  EXPECT_EQ(ReadSimaFile(Path("utf8.sim"), records, points, {}), 1);
+  EXPECT_EQ(points.Cell(1, 0), u"境界1");
+  Write("cp932.sim", EncodeAnsi(u"A01,1,境界1,10,20,30,\r\n"));
+  EXPECT_EQ(ReadSimaFile(Path("cp932.sim"), records, points, {}), 1);
+  EXPECT_EQ(points.Cell(1, 0), u"境界1");
+
+  const GridTable recordsBefore = records, pointsBefore = points;
+  Write("image.sim", std::string("A01,1,P,1,2,3,\r\n\x89PNG\r\n\x1A\n") + std::string(4, '\0'));
+  try {
+    ReadSimaFile(Path("image.sim"), records, points, {});
+    FAIL() << "read";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.message(),
+              Path("image.sim") + u" はテキストファイルではありません (25 バイト目に文字でないデータ).");
+  }
+  EXPECT_EQ(records.RowTexts(1), recordsBefore.RowTexts(1));
+  EXPECT_EQ(points.RowTexts(1), pointsBefore.RowTexts(1));
+}
+
 }  // namespace
 }  // namespace kelvo
