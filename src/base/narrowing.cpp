@@ -10,7 +10,9 @@ namespace kelvo {
 namespace {
 
 [[noreturn]] void RefuseNumber(std::u16string_view text) {
-  throw ConversionError(u"'" + std::u16string(TrimBlanks(text)) + u"' は扱える数値の範囲を超えています.");
+  const std::u16string number(TrimBlanks(text));
+  throw ConversionError(u"'" + number + u"' は扱える数値の範囲を超えています.",
+                        u"'" + number + u"' is beyond the range of numbers");
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ bool IsTakenAsZero(std::u16string_view cell) {
 }
 
 void RefuseBeyondRange(int row, std::u16string_view text) {
-  throw ConversionError(FormatInt(row) + u" 行目の '" + std::u16string(TrimBlanks(text)) +
-                        u"' は扱える数値の範囲を超えています.");
+  const std::u16string number(TrimBlanks(text));
+  throw ConversionError(FormatInt(row) + u" 行目の '" + number + u"' は扱える数値の範囲を超えています.",
+                        u"row " + FormatInt(row) + u": '" + number + u"' is beyond the range of numbers");
 }
 
 RowsTakenAsZero FindRowsTakenAsZero(const GridTable& grid, std::initializer_list<int> columns,

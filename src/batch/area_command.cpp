@@ -11,11 +11,28 @@
 namespace kelvo {
 namespace {
 
+BatchText ShapeText(const ParcelArea& area, BatchLanguage language) {
+  switch (area.shape) {
+    case PolygonShape::TooFewPoints:
+      return {u"area-too-few", {}};
+    case PolygonShape::SelfCrossing: {
+      // The two sides as the area tab joins them, "1 - 2 と 3 - 4".
+      std::u16string sides = area.crossingSides;
+      const size_t joint = sides.find(u" と ");
+      if (language == BatchLanguage::English && joint != std::u16string::npos)
+        sides.replace(joint, 3, u" and ");
+      return {u"area-crossing", {sides}};
+    }
+    default:
+      return {u"area-not-checked", {}};
+  }
+}
+
 LandCategory CategoryArgument(const ParsedArguments& args) {
   const std::optional<std::u16string> text = args.Value(u"--category");
   if (!text) return LandCategory::Residential;
   const std::optional<LandCategory> category = ParseLandCategory(*text);
-  if (!category) throw UsageError(u"--category must be 宅地, 鉱泉地 or その他, not \"" + *text + u"\"");
+  if (!category) throw UsageError({u"bad-category", {*text}});
   return *category;
 }
 
@@ -32,8 +49,8 @@ int RunArea(const ParsedArguments& args, BatchStreams& io) {
   const GridTable list = ReadListArgument(listPath, args, settings, io);
 
   const ParcelArea area = ComputeParcelArea(list, options.range);
-  if (area.shape == PolygonShape::TooFewPoints) throw BatchError(ShapeWarning(area), kBatchNothing);
-  if (area.shape != PolygonShape::Simple) Warn(io, ShapeWarning(area));
+  if (area.shape == PolygonShape::TooFewPoints) throw BatchError(ShapeText(area, io.language), kBatchNothing);
+  if (area.shape != PolygonShape::Simple) Warn(io, ShapeText(area, io.language));
   Print(io.out, u"倍面積\t" + area.doubleArea.Text() + u"\n面積\t" + area.area.Text() + u"\n地積\t" +
                     RegisteredArea(area.area, options.category).Text() + u"\n");
 
@@ -42,7 +59,8 @@ int RunArea(const ParsedArguments& args, BatchStreams& io) {
     try {
       decimals = ReadTableDecimals(options.table.decimals);
     } catch (const ConversionError& e) {
-      throw BatchError(u"TextSize.Ketasuu (作表 少数桁数): " + e.message());
+      throw BatchError(
+          {u"table-decimals", {io.language == BatchLanguage::English ? e.english() : e.message()}});
     }
     ScratchDxfWriter file(*output);
     ComposeAreaTableDxf(file.dxf(), area, options, sizeFactor, decimals);

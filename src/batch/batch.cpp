@@ -83,15 +83,17 @@ int RunCommand(const CommandEntry& command, std::span<const std::u16string> rest
     }
     return command.run(args, io);
   } catch (const UsageError& e) {
-    Fail(io.err, where, e.message() + u" (see: kelvo-batch " + std::u16string(command.name) + u" --help)");
+    Fail(io.err, where,
+         Say(io.language, {u"see-help", {Say(io.language, e.text()), std::u16string(command.name)}}));
     return e.status();
   } catch (const BatchError& e) {
-    Fail(io.err, where, e.message());
+    Fail(io.err, where, Say(io.language, e.text()));
     return e.status();
   } catch (const KelvoError& e) {
-    Fail(io.err, where, e.message());
+    // The core's errors carry their English words beside their Japanese ones.
+    Fail(io.err, where, io.language == BatchLanguage::English ? e.english() : e.message());
   } catch (const std::bad_alloc&) {
-    Fail(io.err, where, u"out of memory");
+    Fail(io.err, where, Say(io.language, {u"out-of-memory", {}}));
   } catch (const std::exception& e) {
     Fail(io.err, where, FromUtf8(e.what()));
   }
@@ -101,9 +103,14 @@ int RunCommand(const CommandEntry& command, std::span<const std::u16string> rest
 }  // namespace
 
 int RunBatch(const std::vector<std::u16string>& args, std::ostream& out, std::ostream& err) {
-  BatchStreams io{out, err};
+  return RunBatch(args, out, err, BatchLanguage::English);
+}
+
+int RunBatch(const std::vector<std::u16string>& args, std::ostream& out, std::ostream& err,
+             BatchLanguage language) {
+  BatchStreams io{out, err, language};
   if (args.empty()) {
-    Fail(err, {}, u"no command (see: kelvo-batch --help)");
+    Fail(err, {}, Say(language, {u"no-command", {}}));
     return kBatchError;
   }
   const std::u16string& name = args.front();
@@ -114,12 +121,12 @@ int RunBatch(const std::vector<std::u16string>& args, std::ostream& out, std::os
   }
   const CommandEntry* command = FindCommand(name);
   if (!command) {
-    Fail(err, {}, u"unknown command \"" + name + u"\" (see: kelvo-batch --help)");
+    Fail(err, {}, Say(language, {u"unknown-command", {name}}));
     return kBatchError;
   }
   const int status = RunCommand(*command, std::span(args).subspan(1), io);
   if (!out.flush()) {
-    Fail(err, {}, u"cannot write to standard output");
+    Fail(err, {}, Say(language, {u"cannot-write-output", {}}));
     return kBatchError;
   }
   return status;

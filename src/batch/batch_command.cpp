@@ -17,8 +17,8 @@ void Print(std::ostream& stream, std::u16string_view text) {
   stream << ToUtf8(text);
 }
 
-void Warn(BatchStreams& io, std::u16string_view text) {
-  Print(io.err, u"kelvo-batch: warning: " + std::u16string(text) + u"\n");
+void Warn(BatchStreams& io, const BatchText& text) {
+  Print(io.err, u"kelvo-batch: " + Say(io.language, {u"warning", {Say(io.language, text)}}) + u"\n");
 }
 
 Settings CommandSettings(const ParsedArguments& args) {
@@ -28,14 +28,14 @@ Settings CommandSettings(const ParsedArguments& args) {
 }
 
 const std::u16string& OnlyPositional(const ParsedArguments& args, std::u16string_view what) {
-  if (args.positionals.empty()) throw UsageError(u"missing " + std::u16string(what));
-  if (args.positionals.size() > 1) throw UsageError(u"unexpected argument \"" + args.positionals[1] + u"\"");
+  if (args.positionals.empty()) throw UsageError({u"missing-argument", {std::u16string(what)}});
+  if (args.positionals.size() > 1) throw UsageError({u"unexpected-argument", {args.positionals[1]}});
   return args.positionals.front();
 }
 
 std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view what) {
   std::optional<std::u16string> output = args.Value(u"--output");
-  if (!output || output->empty()) throw UsageError(u"missing -o " + std::u16string(what));
+  if (!output || output->empty()) throw UsageError({u"missing-output", {std::u16string(what)}});
   return *output;
 }
 
@@ -51,11 +51,10 @@ ListReading ListReadingArguments(const ParsedArguments& args) {
     else if (*separator == u"blank")
       reading.separator = ListSeparator::Blank;
     else
-      throw UsageError(u"--separator must be tab, comma or blank, not \"" + *separator + u"\"");
+      throw UsageError({u"bad-separator", {*separator}});
   }
   if (const std::optional<std::u16string> header = args.Value(u"--header")) {
-    if (*header != u"yes" && *header != u"no")
-      throw UsageError(u"--header must be yes or no, not \"" + *header + u"\"");
+    if (*header != u"yes" && *header != u"no") throw UsageError({u"bad-header", {*header}});
     reading.header = *header == u"yes";
   }
   return reading;
@@ -65,21 +64,19 @@ ListReading ListReadingArguments(const ParsedArguments& args) {
 
 GridTable ReadListArgument(const std::u16string& path, const ParsedArguments& args, const Settings& settings,
                            BatchStreams& io, RowsTakenAsZero* simaZeros) {
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   GridTable list =
       ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings, simaZeros, ListReadingArguments(args));
-  for (const std::u16string& warning : warnings) Warn(io, warning);
+  for (const BatchText& warning : warnings) Warn(io, warning);
   return list;
 }
 
 void ReportRowsTakenAsZero(const RowsTakenAsZero& rows, const std::u16string& path,
                            const ParsedArguments& args, BatchStreams& io) {
   if (rows.count == 0) return;
-  const std::u16string text = path + u": " + FormatInt(rows.count) +
-                              u" row(s) with a coordinate that is no number, taken as 0: rows " +
-                              TakenAsZeroRowList(rows);
-  if (args.Has(u"--strict-numbers")) throw BatchError(text + u" (refused by --strict-numbers)");
-  Warn(io, text);
+  std::vector<std::u16string> said = {path, FormatInt(rows.count), TakenAsZeroRowList(rows)};
+  if (args.Has(u"--strict-numbers")) throw BatchError({u"taken-as-zero-refused", std::move(said)});
+  Warn(io, {u"taken-as-zero", std::move(said)});
 }
 
 void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io) {
@@ -96,8 +93,7 @@ double CommandSizeFactor(const ParsedArguments& args, bool useDimscale) {
   if (!text) return 1.0;
   const std::optional<long double> value = ParseReal(*text);
   const std::optional<double> factor = value ? NarrowToDouble(*value) : std::nullopt;
-  if (!factor || *factor <= 0)
-    throw UsageError(u"--dimscale must be a number above 0, not \"" + *text + u"\"");
+  if (!factor || *factor <= 0) throw UsageError({u"bad-dimscale", {*text}});
   return useDimscale ? *factor : 1.0;
 }
 

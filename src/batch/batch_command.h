@@ -11,19 +11,21 @@
 #include "base/grid_table.h"
 #include "base/rows_taken_as_zero.h"
 #include "batch/arguments.h"
+#include "batch/batch_messages.h"
 
 namespace kelvo {
 
 struct BatchStreams {
   std::ostream& out;
   std::ostream& err;
+  BatchLanguage language = BatchLanguage::English;  // of every message
 };
 
 using BatchCommandRun = int (*)(const ParsedArguments&, BatchStreams&);
 
 // Text to a stream in UTF-8.
 void Print(std::ostream& stream, std::u16string_view text);
-void Warn(BatchStreams& io, std::u16string_view text);
+void Warn(BatchStreams& io, const BatchText& text);
 
 // --settings and --set.
 Settings CommandSettings(const ParsedArguments& args);

@@ -16,7 +16,7 @@ namespace kelvo {
 namespace {
 
 int NothingToDraw(const std::u16string& path, BatchStreams& io) {
-  Print(io.err, u"kelvo-batch: nothing to draw: " + path + u" has no data row with an X in the first\n");
+  Print(io.err, u"kelvo-batch: " + Say(io.language, {u"nothing-to-draw", {path}}) + u"\n");
   return kBatchNothing;
 }
 
@@ -60,7 +60,8 @@ int RunTable(const ParsedArguments& args, BatchStreams& io) {
   try {
     decimals = ReadTableDecimals(options.decimals);
   } catch (const ConversionError& e) {
-    throw BatchError(u"TextSize.Ketasuu (作表 少数桁数): " + e.message());
+    throw BatchError(
+        {u"table-decimals", {io.language == BatchLanguage::English ? e.english() : e.message()}});
   }
   ScratchDxfWriter file(output);
   ComposeTableDxf(file.dxf(), list, options, args.Has(u"--yx"), sizeFactor, decimals);

@@ -28,11 +28,10 @@ bool EndsWithSim(std::u16string_view path) {
   return tail == u".sim";
 }
 
-GridTable FromSimaFile(FileChunks& file, const SimaReadOptions& sima, std::vector<std::u16string>& warnings,
+GridTable FromSimaFile(FileChunks& file, const SimaReadOptions& sima, std::vector<BatchText>& warnings,
                        RowsTakenAsZero* zeros) {
   GridTable list = NewPointList(1);
-  if (LoadSimaPointListFile(file, list, sima, zeros) == 0)
-    warnings.push_back(u"no point records (A01 to A98)");
+  if (LoadSimaPointListFile(file, list, sima, zeros) == 0) warnings.push_back({u"no-point-records", {}});
   return list;
 }
 
@@ -42,7 +41,7 @@ constexpr size_t kMaxHintedRows = 1 << 26;
 // a line with a PLOT No. turns up, each row gets its number with its other cells, so renumbering
 // never has to widen a million rows afterwards.
 template <typename ForEachPiece>
-GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<std::u16string>& warnings,
+GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<BatchText>& warnings,
                           ListSeparator separator, bool header, size_t rowsHint = 0) {
   GridTable list = NewPointList(0);
   // The hint (the count of LF bytes, say) saves growing the list step by step; the list is cut to
@@ -66,9 +65,7 @@ GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<std::u16
       if (row >= list.RowCount()) list.SetRowCount(std::max(2 * list.RowCount(), 1024));
       size_t count = SplitListLine(rest, separator, fields, kPointListColumns);
       if (count > kPointListColumns) {
-        if (!surplusWarned)
-          warnings.push_back(u"line " + FormatInt(line) +
-                             u" has more than five fields; the fields after PLOT No. are ignored");
+        if (!surplusWarned) warnings.push_back({u"surplus-fields", {FormatInt(line)}});
         surplusWarned = true;
         count = kPointListColumns;
       }
@@ -91,7 +88,7 @@ GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<std::u16
 // The list's text: a byte-order mark decides its encoding, else UTF-8 when the bytes are valid
 // UTF-8, else the code page.
 GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, const ListReading& reading,
-                     std::vector<std::u16string>& warnings, RowsTakenAsZero* zeros) {
+                     std::vector<BatchText>& warnings, RowsTakenAsZero* zeros) {
   FileChunks file(path, kFileChunkBytes);
   // Read in chunks, so that a large list never has all its bytes in memory beside its cells: once
   // to see what it holds, once to read it. A UTF-16 file or a pipe is read whole.
@@ -108,7 +105,8 @@ GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, co
     whole = AllBytes(file);
     see(whole);
   }
-  if (look.binaryAt()) throw FileError(NotTextReason(path, *look.binaryAt()));
+  if (look.binaryAt())
+    throw FileError(NotTextReason(path, *look.binaryAt()), NotTextReasonInEnglish(path, *look.binaryAt()));
   // The text of the first chunk, decoded as the whole file is.
   std::u16string head;
   if (file.HasSize() && !look.utf16()) {
@@ -127,22 +125,20 @@ GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, co
   const ListFileKindLook kind = DecideListFileKind(head, EndsWithSim(path));
   if (kind.kind == ListFileKind::Sima) {
     if (!kind.plain)
-      warnings.push_back(u"read as a SIMA file: " + FormatInt(kind.recordLines) + u" of its first " +
-                         FormatInt(kind.lines) + u" lines are SIMA records");
+      warnings.push_back({u"read-as-sima", {FormatInt(kind.recordLines), FormatInt(kind.lines)}});
     if (inMemory) {
       GridTable list = NewPointList(1);
       if (LoadSimaPointListBytes(whole, list, sima, zeros) == 0)
-        warnings.push_back(u"no point records (A01 to A98)");
+        warnings.push_back({u"no-point-records", {}});
       return list;
     }
     return FromSimaFile(file, sima, warnings, zeros);
   }
   if (!kind.plain)
-    warnings.push_back(u"read as a point list: " + FormatInt(kind.lines - kind.recordLines) +
-                       u" of its first " + FormatInt(kind.lines) + u" lines are no SIMA records");
+    warnings.push_back({u"read-as-list", {FormatInt(kind.lines - kind.recordLines), FormatInt(kind.lines)}});
   const ListSeparator separator = reading.separator.value_or(SniffListSeparator(head));
   const bool header = reading.header.value_or(FirstLineIsHeader(head, separator));
-  if (!reading.header && header) warnings.push_back(u"the first line names the columns and is no point");
+  if (!reading.header && header) warnings.push_back({u"header-row", {}});
   if (inMemory)
     return ParseListPieces([&text](const auto& visit) { visit(text); }, warnings, separator, header);
   const auto listPieces = [&](const auto& visit) { DecodeFileChunks(file, look.utf8WithoutMark(), visit); };
@@ -157,17 +153,17 @@ GridTable NewPointList(int dataRows) {
   return list;
 }
 
-GridTable ParsePointListText(std::u16string_view text, std::vector<std::u16string>& warnings,
+GridTable ParsePointListText(std::u16string_view text, std::vector<BatchText>& warnings,
                              ListSeparator separator) {
   return ParseListPieces([text](const auto& visit) { visit(text); }, warnings, separator, false);
 }
 
 GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& sima,
-                            std::vector<std::u16string>& warnings, RowsTakenAsZero* simaZeros,
+                            std::vector<BatchText>& warnings, RowsTakenAsZero* simaZeros,
                             const ListReading& reading) {
   const size_t first = warnings.size();
   GridTable list = ReadEither(path, sima, reading, warnings, simaZeros);
-  for (size_t i = first; i < warnings.size(); ++i) warnings[i] = path + u": " + warnings[i];
+  for (size_t i = first; i < warnings.size(); ++i) warnings[i].file = path;
   return list;
 }
 

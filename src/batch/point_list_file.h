@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/grid_table.h"
+#include "batch/batch_messages.h"
 #include "listedit/list_separators.h"
 #include "sima/sima_reader.h"
 
@@ -24,7 +25,7 @@ GridTable NewPointList(int dataRows);
 // Lines end at CR LF, LF or CR; a line's fields after the fifth are dropped (one warning says
 // so; warnings name the file when it is read by ReadPointListFile). When no line has a fifth field, the rows
 // are numbered 1 to n; otherwise each row keeps its PLOT No. text, as the plot range reads it.
-GridTable ParsePointListText(std::u16string_view text, std::vector<std::u16string>& warnings,
+GridTable ParsePointListText(std::u16string_view text, std::vector<BatchText>& warnings,
                              ListSeparator separator = ListSeparator::Tab);
 
 // How a list file's cells are separated and whether its first line names the columns; nothing
@@ -42,7 +43,7 @@ struct ListReading {
 // form does not say it. Throws FileError naming the file when it cannot be read or is no text. A
 // SIMA file's rows whose fields the multiplication took as 0 go into `simaZeros` when given.
 GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& sima,
-                            std::vector<std::u16string>& warnings, RowsTakenAsZero* simaZeros = nullptr,
+                            std::vector<BatchText>& warnings, RowsTakenAsZero* simaZeros = nullptr,
                             const ListReading& reading = {});
 
 // The data rows of a grid (the point list or the SIMA records), every column, in that form;

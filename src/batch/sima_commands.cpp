@@ -30,7 +30,7 @@ int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
     FileChunks file(path, kFileChunkBytes);
     count = LoadSimaPointListFile(file, list, SimaReadOptionsFrom(settings), &zeros);
   }
-  if (count == 0) Warn(io, path + u": no point records (A01 to A98)");
+  if (count == 0) Warn(io, {u"no-point-records", {}, path});
   ReportRowsTakenAsZero(zeros, path, args, io);
   PutRows(withRecords ? records : list, args, io);
   return kBatchOk;
@@ -42,7 +42,7 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   // A folder is no file name: the save would write "<folder>.sim" beside it instead.
   std::error_code ignored;
   if (std::filesystem::is_directory(std::filesystem::path(chosen), ignored))
-    throw BatchError(u"-o names a folder, not a file: " + chosen);
+    throw BatchError({u"output-is-folder", {chosen}});
   // The name the save will write to, so that it can be told.
   const std::u16string output = SimaSavePath(chosen);
   const Settings settings = CommandSettings(args);
@@ -54,22 +54,19 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
                         args, io);
 
   // The records go straight from the list into the file: a grid of them would hold as much again.
-  BatchUiHost ui(io.err, output);
+  BatchUiHost ui(io.err, io.language, output);
   const std::optional<SimaSaveOutcome> outcome = SaveSimaPointList(list, options, ui);
-  if (!outcome)
-    throw BatchError(u"no SIMA records: the first row of " + listPath + u" lacks X, Y or Z", kBatchRefused);
+  if (!outcome) throw BatchError({u"no-sima-records", {listPath}}, kBatchRefused);
   switch (*outcome) {
     case SimaSaveOutcome::Saved:
       break;
     case SimaSaveOutcome::TooFewRecords:
-      throw BatchError(u"not saved: a SIMA file needs at least two points with X and Y, the first with Z",
-                       kBatchRefused);
+      throw BatchError({u"too-few-records", {}}, kBatchRefused);
     case SimaSaveOutcome::EmptyNames:
-      throw BatchError(u"not saved: " + FormatInt(ui.messageCount()) + u" point(s) without a name",
-                       kBatchRefused);
+      throw BatchError({u"names-missing", {FormatInt(ui.messageCount())}}, kBatchRefused);
     case SimaSaveOutcome::Cancelled:
     case SimaSaveOutcome::Declined:
-      throw BatchError(u"not saved", kBatchRefused);
+      throw BatchError({u"not-saved", {}}, kBatchRefused);
   }
   Print(io.out, output + u"\n");
   return kBatchOk;

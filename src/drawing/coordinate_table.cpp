@@ -20,7 +20,9 @@ constexpr int kMostDecimals = 20;
 
 int ReadTableDecimals(std::u16string_view text) {
   const std::optional<int32_t> value = ParseInt(text);
-  if (!value) throw ConversionError(u"'" + std::u16string(text) + u"' は有効な整数値ではありません");
+  if (!value)
+    throw ConversionError(u"'" + std::u16string(text) + u"' は有効な整数値ではありません",
+                          u"'" + std::u16string(text) + u"' is no whole number");
   return std::min<int32_t>(*value, kMostDecimals);
 }
 

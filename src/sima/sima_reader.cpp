@@ -61,8 +61,10 @@ class CoordinateConversion {
   }
 
   [[noreturn]] static void RefuseTimes1000(int row, std::u16string_view field) {
-    throw ConversionError(FormatInt(row) + u" 行目の '" + std::u16string(TrimBlanks(field)) +
-                          u"' は 1000 倍すると扱える数値の範囲を超えます.");
+    const std::u16string number(TrimBlanks(field));
+    throw ConversionError(
+        FormatInt(row) + u" 行目の '" + number + u"' は 1000 倍すると扱える数値の範囲を超えます.",
+        u"row " + FormatInt(row) + u": '" + number + u"' times 1000 is beyond the range of numbers");
   }
 
   SimaReadOptions options_;
@@ -208,7 +210,8 @@ int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& poin
                  const SimaReadOptions& options, RowsTakenAsZero* zeros) {
   const std::string bytes = ReadFileBytes(path);
   const TextBytesLook look = LookAtTextBytes(bytes);
-  if (look.binaryAt()) throw FileError(NotTextReason(path, *look.binaryAt()));
+  if (look.binaryAt())
+    throw FileError(NotTextReason(path, *look.binaryAt()), NotTextReasonInEnglish(path, *look.binaryAt()));
   // Read beside the grids, which a refused coordinate leaves as they were.
   GridTable newRecords = EmptyLike(records), newList = EmptyLike(pointList);
   const int count = LoadSimaPieces([&](const auto& visit) { DecodeSimaBytes(bytes, look, visit); },
@@ -230,7 +233,9 @@ int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaRead
   if (!file.HasSize()) {
     const std::string bytes = AllBytes(file);
     const TextBytesLook look = LookAtTextBytes(bytes);
-    if (look.binaryAt()) throw FileError(NotTextReason(file.path(), *look.binaryAt()));
+    if (look.binaryAt())
+      throw FileError(NotTextReason(file.path(), *look.binaryAt()),
+                      NotTextReasonInEnglish(file.path(), *look.binaryAt()));
     return LoadSimaPointListBytes(bytes, pointList, options, zeros);
   }
   // Counted on the bytes chunk by chunk, as chunks end at line ends; a chunk that opens like a
@@ -244,7 +249,9 @@ int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaRead
     const std::optional<int> records = look.utf16() ? std::nullopt : CountPointRecordBytes(chunk);
     known = records ? std::optional<int>(*known + *records) : std::nullopt;
   }
-  if (look.binaryAt()) throw FileError(NotTextReason(file.path(), *look.binaryAt()));
+  if (look.binaryAt())
+    throw FileError(NotTextReason(file.path(), *look.binaryAt()),
+                    NotTextReasonInEnglish(file.path(), *look.binaryAt()));
   bool whole = false;
   const int count = LoadSimaPieces(
       [&](const auto& visit) { whole = whole || !DecodeFileChunks(file, look.utf8WithoutMark(), visit); },

@@ -22,7 +22,9 @@ std::u16string PointNumber(int row) {
 int64_t StartNumber(const std::u16string& digits) {
   if (digits.empty()) return 0;
   const std::optional<int32_t> start = ParseInt(digits);
-  if (!start) throw ConversionError(u"'" + digits + u"' は有効な整数値ではありません.");
+  if (!start)
+    throw ConversionError(u"'" + digits + u"' は有効な整数値ではありません.",
+                          u"'" + digits + u"' is no whole number of 32 bits");
   return *start;
 }
 

@@ -74,4 +74,9 @@ std::u16string NotTextReason(const std::u16string& path, uint64_t offset) {
          u" バイト目に文字でないデータ).";
 }
 
+std::u16string NotTextReasonInEnglish(const std::u16string& path, uint64_t offset) {
+  return path + u" is no text file (byte " + FormatInt(static_cast<int64_t>(offset) + 1) +
+         u" holds no character)";
+}
+
 }  // namespace kelvo

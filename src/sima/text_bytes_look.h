@@ -40,8 +40,8 @@ class TextBytesLook {
 // The look of bytes that are all at hand.
 TextBytesLook LookAtTextBytes(std::string_view bytes);
 
-// The reason a file is refused as no text, for a message: "binary data (byte 0x00 at offset 12)".
-// In Japanese for the window; kelvo-batch words it from binaryAt itself.
+// The reason a file is refused as no text, in Japanese and in English, counting bytes from 1.
 std::u16string NotTextReason(const std::u16string& path, uint64_t offset);
+std::u16string NotTextReasonInEnglish(const std::u16string& path, uint64_t offset);
 
 }  // namespace kelvo

@@ -28,7 +28,7 @@ std::vector<std::vector<std::u16string>> Cells(const GridTable& grid) {
 }
 
 TEST(PointListText, TakesEveryLineEndAndNumbersAListWithoutPlotNumbers) {
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable list = ParsePointListText(u"P1\t1\t2\t3\r\nP2\t4\t5\nP3\r\r\nP4\t7\t8\t9", warnings);
   EXPECT_EQ(Cells(list), (std::vector<std::vector<std::u16string>>{{u"P1", u"1", u"2", u"3", u"1"},
                                                                    {u"P2", u"4", u"5", u"", u"2"},
@@ -40,14 +40,15 @@ TEST(PointListText, TakesEveryLineEndAndNumbersAListWithoutPlotNumbers) {
 }
 
 TEST(PointListText, KeepsThePlotNumbersItHasAndWarnsOfSurplusFields) {
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable list =
       ParsePointListText(u"P1\t1\t2\t3\t7\r\nP2\t4\t5\t6\r\nP3\t7\t8\t9\t1\textra\tmore\r\n", warnings);
   EXPECT_EQ(Cells(list), (std::vector<std::vector<std::u16string>>{{u"P1", u"1", u"2", u"3", u"7"},
                                                                    {u"P2", u"4", u"5", u"6", u""},
                                                                    {u"P3", u"7", u"8", u"9", u"1"}}));
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0], u"line 3 has more than five fields; the fields after PLOT No. are ignored");
+  EXPECT_EQ(Say(BatchLanguage::English, warnings[0]),
+            u"line 3 has more than five fields; the fields after PLOT No. are ignored");
 }
 
 TEST(PointListText, WritesEveryColumnAndNeverSplitsACell) {
@@ -112,15 +113,16 @@ TEST(PointListFile, IsReadInItsEncodingOrAsSima) {
     SCOPED_TRACE(ToUtf8(c.name));
     const std::u16string path = folder.File(c.name);
     batch_test::WriteBytes(path, c.bytes);
-    std::vector<std::u16string> warnings;
+    std::vector<BatchText> warnings;
     const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
     ASSERT_EQ(list.DataRowCount(), 1);
     EXPECT_EQ(list.RowTexts(1), c.row);
     if (c.warning.empty()) {
-      EXPECT_TRUE(warnings.empty()) << ToUtf8(warnings.front());
+      EXPECT_TRUE(warnings.empty()) << ToUtf8(Say(BatchLanguage::English, warnings.front()));
     } else {
       ASSERT_EQ(warnings.size(), 1u);
-      EXPECT_NE(warnings[0].find(c.warning), std::u16string::npos) << ToUtf8(warnings[0]);
+      const std::u16string said = Say(BatchLanguage::English, warnings[0]);
+      EXPECT_NE(said.find(c.warning), std::u16string::npos) << ToUtf8(said);
     }
   }
 }
@@ -130,7 +132,7 @@ TEST(PointListFile, TakesTheSeparatorAndHeaderAsGiven) {
   batch_test::TemporaryFolder folder;
   const std::u16string path = folder.File(u"list.txt");
   batch_test::WriteBytes(path, "A B,1,2\r\nC D,3,4\r\n");
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable blanks = ReadPointListFile(path, {}, warnings, nullptr, {ListSeparator::Blank, false});
   EXPECT_EQ(blanks.RowTexts(1), (GridTable::Row{u"A", u"B,1,2", u"", u"", u"1"}));
   const GridTable headed = ReadPointListFile(path, {}, warnings, nullptr, {std::nullopt, true});
@@ -152,7 +154,7 @@ TEST(PointListFile, ABinaryFileIsRefusedWithItsReason) {
     for (const char16_t* name : {u"x.txt", u"x.sim"}) {
       const std::u16string path = folder.File(name);
       batch_test::WriteBytes(path, bytes);
-      std::vector<std::u16string> warnings;
+      std::vector<BatchText> warnings;
       try {
         ReadPointListFile(path, {}, warnings);
         ADD_FAILURE() << "read";
@@ -172,7 +174,7 @@ TEST(PointListFile, ALongFileIsTheListOfItsWholeText) {
   for (int k = 1; k <= 30000; ++k)
     text += u"境界" + FormatInt(k) + u"\t" + FormatInt(k * 7) + u".5\t-" + FormatInt(k) +
             (k % 3 ? u"\r\n" : u"\n");
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable whole = ParsePointListText(text, warnings);
   const std::u16string lastLine = u"末尾\t1\t2";
   const std::string late = ToUtf8(text) + EncodeAnsi(lastLine);
@@ -206,11 +208,11 @@ TEST(PointListFile, SaysWhenASimaFileHasNoPoints) {
   batch_test::TemporaryFolder folder;
   const std::u16string path = folder.File(u"empty.sim");
   batch_test::WriteBytes(path, "G00,01,,\r\nA00,\r\nA99,\r\n");
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
   EXPECT_EQ(list.DataRowCount(), 1);  // the reader's one empty row
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0], path + u": no point records (A01 to A98)");
+  EXPECT_EQ(Say(BatchLanguage::English, warnings[0]), path + u": no point records (A01 to A98)");
 }
 
 // A script hands a list over through a pipe ("/dev/stdin", a named pipe; "\\.\pipe\..." on
@@ -236,7 +238,7 @@ TEST(PointListFile, ComesThroughAPipe) {
   ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
   std::thread writer([&] { std::ofstream(folder.path() / "pipe", std::ios::binary) << bytes; });
 #endif
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
   writer.join();
   EXPECT_EQ(Cells(list), (std::vector<std::vector<std::u16string>>{{u"P2", u"1", u"2", u"3", u"1"},

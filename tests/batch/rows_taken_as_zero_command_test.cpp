@@ -69,7 +69,8 @@ TEST(BatchRowsTakenAsZero, ANumberBeyondADoubleIsRefusedWithItsRowAndNoOutput) {
     const BatchResult result = Batch(args);
     EXPECT_EQ(result.status, kBatchError);
     EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find(args[1] == sima ? "1 行目の '1e308'" : "2 行目の '1e99999'"), std::string::npos)
+    EXPECT_NE(result.err.find(args[1] == sima ? "row 1: '1e308' times 1000" : "row 2: '1e99999'"),
+              std::string::npos)
         << result.err;
     EXPECT_FALSE(batch_test::Exists(out));
     EXPECT_FALSE(batch_test::Exists(written));

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ListSeparator separator = SniffListSeparator(text);
   (void)FirstLineIsHeader(text, separator);
 
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   (void)ParsePointListText(text, warnings, separator);
   const GridTable list = ParsePointListText(text, warnings);
   const std::u16string once = DataRowsText(list);

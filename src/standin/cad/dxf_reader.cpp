@@ -33,7 +33,9 @@ struct Group {
 };
 
 [[noreturn]] void Broken(size_t line, const std::u16string& what) {
-  throw FileError(u"DXF ファイルを読めません (" + FormatInt(static_cast<int64_t>(line)) + u" 行目): " + what);
+  const std::u16string number = FormatInt(static_cast<int64_t>(line));
+  throw FileError(u"DXF ファイルを読めません (" + number + u" 行目): " + what,
+                  u"cannot read the DXF file (line " + number + u"): " + what);
 }
 
 std::u16string Latin(std::string_view bytes) {
@@ -596,10 +598,10 @@ DxfContent ReadDxf(std::string_view bytes) {
 
 DxfContent ReadDxfFile(const std::u16string& path) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  if (!in) throw FileError(u"ファイルが見つかりません: " + path);
+  if (!in) throw FileError(u"ファイルが見つかりません: " + path, u"cannot find the file " + path);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  if (in.bad()) throw FileError(u"ファイルを読めません: " + path);
+  if (in.bad()) throw FileError(u"ファイルを読めません: " + path, u"cannot read the file " + path);
   return ReadDxf(bytes.str());
 }
 
