@@ -333,11 +333,15 @@ std::u16string_view AsciiNumberForms(std::u16string_view text, std::u16string& r
   const auto folded = [](char16_t c) -> char16_t {
     if (c >= u'\uFF10' && c <= u'\uFF19') return static_cast<char16_t>(c - u'\uFF10' + u'0');
     switch (c) {
-      case u'\uFF0B': return u'+';
+      case u'\uFF0B':
+        return u'+';
       case u'\uFF0D':
-      case u'\u2212': return u'-';
-      case u'\uFF0E': return u'.';
-      default: return c;
+      case u'\u2212':
+        return u'-';
+      case u'\uFF0E':
+        return u'.';
+      default:
+        return c;
     }
   };
   size_t first = 0;
@@ -348,9 +352,10 @@ std::u16string_view AsciiNumberForms(std::u16string_view text, std::u16string& r
   return room;
 }
 
-std::optional<long double> ParseReal(std::u16string_view text) {
-  std::u16string room;
-  text = TrimBlanks(AsciiNumberForms(text, room));
+namespace {
+
+std::optional<long double> ParseAsciiReal(std::u16string_view text) {
+  text = TrimBlanks(text);
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
@@ -405,8 +410,20 @@ std::optional<long double> ParseReal(std::u16string_view text) {
   return value;
 }
 
+}  // namespace
+
+std::optional<long double> ParseReal(std::u16string_view text) {
+  if (const std::optional<long double> value = ParseAsciiReal(text)) return value;
+  // Only a text that is no number in ASCII is looked at again, so that plain cells cost nothing more.
+  std::u16string room;
+  const std::u16string_view folded = AsciiNumberForms(text, room);
+  if (folded.data() == text.data()) return std::nullopt;
+  return ParseAsciiReal(folded);
+}
+
 bool IsBeyondDoubleRange(std::u16string_view text) {
-  if (const std::optional<long double> value = ParseReal(text)) return !std::isfinite(static_cast<double>(*value));
+  if (const std::optional<long double> value = ParseReal(text))
+    return !std::isfinite(static_cast<double>(*value));
   // Beyond the extended type too: the form of a number with a large positive exponent.
   std::u16string room;
   text = TrimBlanks(AsciiNumberForms(text, room));
