@@ -15,6 +15,9 @@ class BatchError : public KelvoError {
       : KelvoError(Say(BatchLanguage::Japanese, text), Say(BatchLanguage::English, text)),
         text_(std::move(text)),
         status_(status) {}
+  // A message that is no entry of the catalogue yet, written as it stands.
+  explicit BatchError(const std::u16string& text, int status = kBatchError)
+      : BatchError(BatchText(text), status) {}
   const BatchText& text() const { return text_; }
   int status() const { return status_; }
 

@@ -18,10 +18,12 @@ enum class BatchLanguage { English, Japanese };
 BatchLanguage LanguageOfLocale(std::u16string_view lcAll, std::u16string_view lcMessages,
                                std::u16string_view lang, bool systemJapanese = false);
 
+// A text that is no key of the catalogue is written as it stands: a message written before it
+// joined the catalogue still reaches the user.
 struct BatchText {
-  BatchText(std::u16string_view key, std::vector<std::u16string> args = {}, std::u16string file = {})
-      : key(key), args(std::move(args)), file(std::move(file)) {}
-  std::u16string_view key;
+  BatchText(std::u16string key, std::vector<std::u16string> args = {}, std::u16string file = {})
+      : key(std::move(key)), args(std::move(args)), file(std::move(file)) {}
+  std::u16string key;
   std::vector<std::u16string> args;
   std::u16string file;  // a file the message is about, named before it as typed
 };

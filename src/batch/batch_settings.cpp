@@ -30,7 +30,7 @@ class OverriddenProfile : public ProfileFile {
     return file_ ? file_->ReadString(section, key) : std::nullopt;
   }
   void WriteString(const std::u16string&, const std::u16string&, const std::u16string&) override {
-    throw BatchError({u"settings-never-written", {}});
+    throw BatchError(BatchText(u"settings-never-written"));
   }
   const std::u16string& Path() const override { return file_ ? file_->Path() : noPath_; }
 

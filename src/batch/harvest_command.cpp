@@ -78,7 +78,7 @@ std::vector<std::u16string> LayerOption(const ParsedArguments& args) {
       start = comma + 1;
     }
   }
-  if (args.Has(u"--layer") && layers.empty()) throw UsageError({u"layer-needs-name"});
+  if (args.Has(u"--layer") && layers.empty()) throw UsageError(BatchText(u"layer-needs-name"));
   return layers;
 }
 
@@ -129,7 +129,7 @@ int RunHarvestDrawing(const ParsedArguments& args, BatchStreams& io) {
   hooks.buildList = [&] { EntitiesToPointList(list, options, harvested, session, building); };
   const HarvestOutcome outcome = RunHarvest({HarvestTarget::PointList, false}, harvested, session, hooks);
   if (outcome.failed) return kBatchError;  // the window's "取得失敗", already said
-  if (!outcome.reachedCad) throw BatchError({u"drawing-not-opened", {}});
+  if (!outcome.reachedCad) throw BatchError(BatchText(u"drawing-not-opened"));
   if (!outcome.harvested) {
     Print(io.err, u"kelvo-batch: " + Say(io.language, {u"nothing-selected", {drawingPath}}) + u"\n");
     return kBatchNothing;

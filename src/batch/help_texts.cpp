@@ -40,6 +40,7 @@ DXF and SIMA files are written as the window writes them: code page 932, CR LF.
 
 Exit status: 0 done, 1 error (message on standard error), 2 the SIMA/W tab would refuse to save,
 3 nothing to draw (plot, table, area).
+Messages are in Japanese when LC_ALL, LC_MESSAGES or LANG begins with "ja", else in English.
 
 "kelvo-batch COMMAND --help" explains each command and its options.
 
@@ -79,6 +80,7 @@ DXF と SIMA のファイルはウィンドウと同じくシフト JIS、CR LF 
 
 終了コード: 0 完了、1 エラー（標準エラーにメッセージ）、2 SIMA/W タブなら保存しない内容、
 3 作図するものがない（plot、table、area）。
+メッセージは LC_ALL、LC_MESSAGES、LANG が "ja" で始まるときは日本語、ほかは英語で表示します。
 
 各コマンドの説明は "kelvo-batch コマンド --help" で表示します。
 )HELP";

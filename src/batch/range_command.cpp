@@ -8,7 +8,7 @@
 namespace kelvo {
 
 int RunRange(const ParsedArguments& args, BatchStreams& io) {
-  if (args.positionals.size() < 2) throw UsageError({u"range-arguments", {}});
+  if (args.positionals.size() < 2) throw UsageError(BatchText(u"range-arguments"));
   const PlotRange range(args.positionals.front());
   std::u16string lines;
   for (size_t i = 1; i < args.positionals.size(); ++i) {

@@ -61,12 +61,12 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
     case SimaSaveOutcome::Saved:
       break;
     case SimaSaveOutcome::TooFewRecords:
-      throw BatchError({u"too-few-records", {}}, kBatchRefused);
+      throw BatchError(BatchText(u"too-few-records"), kBatchRefused);
     case SimaSaveOutcome::EmptyNames:
       throw BatchError({u"names-missing", {FormatInt(ui.messageCount())}}, kBatchRefused);
     case SimaSaveOutcome::Cancelled:
     case SimaSaveOutcome::Declined:
-      throw BatchError({u"not-saved", {}}, kBatchRefused);
+      throw BatchError(BatchText(u"not-saved"), kBatchRefused);
   }
   Print(io.out, output + u"\n");
   return kBatchOk;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "batch/batch.h"
+#include "batch/batch_error.h"
 #include "batch_test_support.h"
 #include "platform/text_codec.h"
 
@@ -37,7 +38,9 @@ TEST(BatchMessages, EveryEntryHasBothLanguagesWithTheSameArguments) {
   EXPECT_EQ(Say(BatchLanguage::English, {u"missing-output", {u"OUT.dxf"}}), u"missing -o OUT.dxf");
   EXPECT_EQ(Say(BatchLanguage::Japanese, {u"missing-output", {u"OUT.dxf"}, u"a.txt"}),
             u"a.txt: -o OUT.dxf が指定されていません");
-  EXPECT_EQ(Say(BatchLanguage::English, {u"no such key"}), u"no such key");
+  // A message written before it joined the catalogue reaches the user as it stands.
+  const BatchError plain(u"a message of its own: " + std::u16string(u"x.txt"));
+  EXPECT_EQ(Say(BatchLanguage::Japanese, plain.text()), u"a message of its own: x.txt");
 }
 
 TEST(BatchMessages, TheLocaleChoosesTheLanguage) {
