@@ -32,10 +32,11 @@ struct Group {
   size_t line;             // of the value, counted from 1
 };
 
-[[noreturn]] void Broken(size_t line, const std::u16string& what) {
+// `what` in Japanese, for the window, and in English.
+[[noreturn]] void Broken(size_t line, const std::u16string& what, const std::u16string& english) {
   const std::u16string number = FormatInt(static_cast<int64_t>(line));
   throw FileError(u"DXF ファイルを読めません (" + number + u" 行目): " + what,
-                  u"cannot read the DXF file (line " + number + u"): " + what);
+                  u"cannot read the DXF file (line " + number + u"): " + english);
 }
 
 std::u16string Latin(std::string_view bytes) {
@@ -53,7 +54,7 @@ std::string_view TrimAscii(std::string_view s) {
 
 std::vector<Group> SplitGroups(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  if (bytes.empty()) Broken(1, u"ファイルが空です");
+  if (bytes.empty()) Broken(1, u"ファイルが空です", u"the file is empty");
   std::vector<Group> groups;
   groups.reserve(bytes.size() / 16);
   size_t start = 0, line = 1;
@@ -72,8 +73,11 @@ std::vector<Group> SplitGroups(std::string_view bytes) {
     int code = 0;
     const auto [end, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
     if (codeText.empty() || error != std::errc() || end != codeText.data() + codeText.size())
-      Broken(line, u"グループ コードではありません: " + Latin(codeText.substr(0, 40)));
-    if (!nextLine(valueLine)) Broken(line, u"グループ コード " + FormatInt(code) + u" の値がありません");
+      Broken(line, u"グループ コードではありません: " + Latin(codeText.substr(0, 40)),
+             u"no group code: " + Latin(codeText.substr(0, 40)));
+    if (!nextLine(valueLine))
+      Broken(line, u"グループ コード " + FormatInt(code) + u" の値がありません",
+             u"group code " + FormatInt(code) + u" has no value");
     groups.push_back({code, valueLine, line + 1});
     line += 2;
   }
@@ -140,7 +144,8 @@ double RealOf(const Group& g) {
   if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value)) return value;
   const auto lenient = ParseReal(Latin(g.value));
   if (!lenient || !std::isfinite(static_cast<double>(*lenient)))
-    Broken(g.line, u"数値ではありません: " + Latin(g.value.substr(0, 40)));
+    Broken(g.line, u"数値ではありません: " + Latin(g.value.substr(0, 40)),
+           u"no number: " + Latin(g.value.substr(0, 40)));
   return static_cast<double>(*lenient);
 }
 
@@ -150,7 +155,8 @@ int IntOf(const Group& g) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc() && end == text.data() + text.size()) return value;
-  Broken(g.line, u"整数ではありません: " + Latin(g.value.substr(0, 40)));
+  Broken(g.line, u"整数ではありません: " + Latin(g.value.substr(0, 40)),
+         u"no whole number: " + Latin(g.value.substr(0, 40)));
 }
 
 // The layer names met so far, by their bytes in the file.
@@ -353,7 +359,9 @@ class Placer {
       Spend(owner);
       if (const Entity* e = std::get_if<Entity>(&item)) {
         Entity placed = depth == 0 ? *e : PlacedByBlock(*e, placement);
-        if (!Finite(placed)) Broken(owner ? owner->line : 1, u"ブロックの図形の座標が大きすぎます");
+        if (!Finite(placed))
+          Broken(owner ? owner->line : 1, u"ブロックの図形の座標が大きすぎます",
+                 u"a block places an entity too far away");
         if (owner) {  // layer "0" and the colour "by block" follow the reference
           if (placed.layer == u"0") placed.layer = owner->layer;
           if (placed.color == 0) placed.color = owner->color;
@@ -369,7 +377,8 @@ class Placer {
 
  private:
   void Spend(const Insert* owner) {
-    if (++spent_ > kMostPlacedEntities) Broken(owner ? owner->line : 1, u"ブロックの図形が多すぎます");
+    if (++spent_ > kMostPlacedEntities)
+      Broken(owner ? owner->line : 1, u"ブロックの図形が多すぎます", u"the blocks place too many entities");
   }
 
   void PlaceInsert(const Insert& insert, const BlockPlacement& outer, const Insert* owner, int depth) {
@@ -397,7 +406,8 @@ class Placer {
     for (const Entity& attribute : insert.attributes) {
       Spend(&insert);
       Entity placed = depth == 0 ? attribute : PlacedByBlock(attribute, outer);
-      if (!Finite(placed)) Broken(insert.line, u"ブロックの図形の座標が大きすぎます");
+      if (!Finite(placed))
+        Broken(insert.line, u"ブロックの図形の座標が大きすぎます", u"a block places an entity too far away");
       if (owner && placed.layer == u"0") placed.layer = owner->layer;
       content_.entities.push_back(std::move(placed));
     }
@@ -433,7 +443,8 @@ class EntityCollector {
   void Read(const Record& r) {
     const std::string_view type = r.type();
     if (type == "VERTEX") {
-      if (!polyline_ && !polylineSkipped_) Broken(r.line(), u"POLYLINE のない VERTEX です");
+      if (!polyline_ && !polylineSkipped_)
+        Broken(r.line(), u"POLYLINE のない VERTEX です", u"a VERTEX without its POLYLINE");
       if (polyline_ && (r.Int(70) & 16) == 0) {  // spline frame points are not vertices
         Point3 at = r.Point(10);
         const bool threeD = polyline_->kind == EntityKind::Polyline3d;
@@ -443,7 +454,7 @@ class EntityCollector {
       return;
     }
     if (type == "ATTRIB") {
-      if (!insert_) Broken(r.line(), u"INSERT のない ATTRIB です");
+      if (!insert_) Broken(r.line(), u"INSERT のない ATTRIB です", u"an ATTRIB without its INSERT");
       if ((r.Int(70) & 1) == 0) insert_->attributes.push_back(*ReadSimpleEntity(r));  // 1: invisible
       return;
     }
@@ -514,7 +525,7 @@ DxfContent ReadDxf(std::string_view bytes) {
   for (size_t i = 0; i < groups.size(); ++i)
     if (groups[i].code == 0) starts.push_back(i);
   if (starts.empty() || starts.front() != 0)
-    Broken(groups.front().line - 1, u"グループ 0 で始まっていません");
+    Broken(groups.front().line - 1, u"グループ 0 で始まっていません", u"it does not begin with group 0");
 
   DxfContent content;
   LayerNames layerNames;
@@ -533,14 +544,16 @@ DxfContent ReadDxf(std::string_view bytes) {
                    layerNames);
     const std::string_view type = r.type();
     if (type == "EOF") {
-      if (!section.empty()) Broken(r.line(), u"セクション " + Latin(section) + u" が閉じていません");
+      if (!section.empty())
+        Broken(r.line(), u"セクション " + Latin(section) + u" が閉じていません",
+               u"the section " + Latin(section) + u" is not closed");
       sawEnd = true;
       break;
     }
     if (type == "SECTION") {
-      if (!section.empty()) Broken(r.line(), u"セクションが閉じていません");
+      if (!section.empty()) Broken(r.line(), u"セクションが閉じていません", u"a section is not closed");
       const Group* name = r.Find(2);
-      if (!name) Broken(r.line(), u"セクション名がありません");
+      if (!name) Broken(r.line(), u"セクション名がありません", u"a section has no name");
       section = TrimAscii(name->value);
       if (section == "HEADER") {
         for (size_t i = r.begin() + 1; i + 1 < r.end(); ++i) {
@@ -557,13 +570,16 @@ DxfContent ReadDxf(std::string_view bytes) {
       continue;
     }
     if (type == "ENDSEC") {
-      if (section.empty()) Broken(r.line(), u"ENDSEC に対応するセクションがありません");
+      if (section.empty())
+        Broken(r.line(), u"ENDSEC に対応するセクションがありません", u"an ENDSEC without its section");
       collector.Start(&unused, false);
       section = {};
       inBlock = false;
       continue;
     }
-    if (section.empty()) Broken(r.line(), u"セクションの外にあります: " + Latin(type.substr(0, 40)));
+    if (section.empty())
+      Broken(r.line(), u"セクションの外にあります: " + Latin(type.substr(0, 40)),
+             u"outside any section: " + Latin(type.substr(0, 40)));
     if (section == "TABLES") {
       if (type == "LAYER") {
         const std::u16string name = r.Text(2);
@@ -590,7 +606,9 @@ DxfContent ReadDxf(std::string_view bytes) {
     }
     if (section == "ENTITIES") collector.Read(r);
   }
-  if (!sawEnd) Broken(groups.back().line, u"ファイルの終わり (EOF) がありません");
+  if (!sawEnd)
+    Broken(groups.back().line, u"ファイルの終わり (EOF) がありません",
+           u"the end of the file (EOF) is missing");
   collector.Finish();
   Placer(blocks, content).PlaceDrawing(modelSpace);
   return content;
