@@ -43,7 +43,7 @@ void TForm1::Button2Click(QObject* sender) {
   o.labelDecimals = UpDown6->position();
   o.useDimscale = CheckBox24->isChecked();
   o.range = TextOf(Edit31);
-  const RowsTakenAsZero zeros = PlotRowsTakenAsZero(StringGrid1->table(), sender == Button13);
+  const RowsTakenAsZero zeros = PlotRowsTakenAsZero(StringGrid1->table(), o, sender == Button13);
   CadSession session = cad();
   PlotPointList(StringGrid1->table(), o, sender == Button13, session, ScratchDxfPath);
   StatusRowsTakenAsZero(zeros);

@@ -23,10 +23,10 @@ void RefuseBeyondRange(int row, std::u16string_view text) {
 }
 
 RowsTakenAsZero FindRowsTakenAsZero(const GridTable& grid, std::initializer_list<int> columns,
-                                    bool (*used)(const GridTable&, int row)) {
+                                    const std::function<bool(int row)>& used) {
   RowsTakenAsZero rows;
   for (int row = 1; row < grid.RowCount(); ++row) {
-    if (used && !used(grid, row)) continue;
+    if (used && !used(row)) continue;
     for (const int col : columns) {
       const CellText cell = grid.Cell(row, col);
       if (IsBeyondDoubleRange(cell)) RefuseBeyondRange(row, cell);

@@ -4,6 +4,7 @@
 // finds those rows and names them. A number too large for any drawing or file (beyond a double)
 // is refused instead, with its row.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ bool IsTakenAsZero(std::u16string_view cell);
 // keeps when it is given. A cell beyond the range of a double raises ConversionError naming its
 // row and text (RefuseBeyondRange).
 RowsTakenAsZero FindRowsTakenAsZero(const GridTable& grid, std::initializer_list<int> columns,
-                                    bool (*used)(const GridTable&, int row) = nullptr);
+                                    const std::function<bool(int row)>& used = {});
 
 [[noreturn]] void RefuseBeyondRange(int row, std::u16string_view text);
 

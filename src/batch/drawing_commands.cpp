@@ -33,7 +33,7 @@ int RunPlot(const ParsedArguments& args, BatchStreams& io) {
   const GridTable list = ReadListArgument(listPath, args, settings, io, &simaZeros);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
   const bool zeroZ = args.Has(u"--z0");
-  ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : PlotRowsTakenAsZero(list, zeroZ), listPath, args,
+  ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : PlotRowsTakenAsZero(list, options, zeroZ), listPath, args,
                         io);
 
   // Written as the window writes its scratch file, even when nothing is in it.

@@ -4,11 +4,13 @@
 
 #include "base/grid_table.h"
 #include "base/rows_taken_as_zero.h"
+#include "drawing/plot_options.h"
 
 namespace kelvo {
 
-// X, Y and Z of every data row (not Z when every point is plotted at elevation 0).
-RowsTakenAsZero PlotRowsTakenAsZero(const GridTable& points, bool zeroZ);
+// X, Y and Z (not Z when every point is plotted at elevation 0) of the rows the plot draws: every
+// row when it draws polylines, else the rows whose PLOT No. the plot range selects.
+RowsTakenAsZero PlotRowsTakenAsZero(const GridTable& points, const PlotOptions& options, bool zeroZ);
 
 // X and Y of every data row, and Z with the Z column. An empty cell is left out of the table.
 RowsTakenAsZero TableRowsTakenAsZero(const GridTable& points, bool zColumn);

@@ -106,8 +106,8 @@ bool ForEachSimaRecord(const GridTable& pointList, const SimaWriteOptions& optio
 
 RowsTakenAsZero SimaWriteRowsTakenAsZero(const GridTable& pointList, const SimaWriteOptions& options) {
   if (!options.divideBy1000) return {};
-  return FindRowsTakenAsZero(pointList, {1, 2, 3}, [](const GridTable& list, int row) {
-    return !list.Cell(row, 1).empty() && !list.Cell(row, 2).empty();
+  return FindRowsTakenAsZero(pointList, {1, 2, 3}, [&pointList](int row) {
+    return !pointList.Cell(row, 1).empty() && !pointList.Cell(row, 2).empty();
   });
 }
 

@@ -32,7 +32,7 @@ TEST(RowsTakenAsZero, NameTheRowsWithATextThatIsNoNumber) {
   EXPECT_EQ(xyz.first, (std::vector<int>{3, 5}));
   EXPECT_EQ(TakenAsZeroStatus(xyz), u" 数値でないため 0 とした行: 2 行 (3, 5)");
   EXPECT_EQ(FindRowsTakenAsZero(list, {1, 2}).count, 1);
-  EXPECT_EQ(FindRowsTakenAsZero(list, {1}, [](const GridTable&, int row) { return row != 3; }).count, 0);
+  EXPECT_EQ(FindRowsTakenAsZero(list, {1}, [](int row) { return row != 3; }).count, 0);
   EXPECT_EQ(TakenAsZeroStatus({}), u"");
 }
 
