@@ -95,6 +95,8 @@ prints the number of entities (vertices, points, circles and labels) in it. When
 row has no X, writes no file (exit status 3).
 
   -o OUT.dxf         the file to write (replaced when it exists)
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
   --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
                      (without it, such rows are named on standard error)
   --z0               as "CADへ (Z=0)": every point at elevation 0
@@ -118,6 +120,8 @@ What is drawn comes from the settings, as the "CAD 描画" group shows it:
 1 行目に X がないリストではファイルを書きません（終了コード 3）。
 
   -o OUT.dxf         書き出すファイル（あれば置き換えます）
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
   --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
                      標準エラーに示して 0 とします）
   --z0               「CADへ (Z=0)」と同じく、すべての点を標高 0 で作図
@@ -137,6 +141,8 @@ byte for byte, with the table's top-left corner at the origin. A list without da
 whose first row has no X, writes no file (exit status 3).
 
   -o OUT.dxf         the file to write (replaced when it exists)
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
   --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
                      (without it, such rows are named on standard error)
   --yx               as "YX 作表": the "X座標" column shows Y and the "Y座標" column X
@@ -156,6 +162,8 @@ Excel.FlagZ (Z column), Layer.TBLLINE, Layer.TBLTEXT.
 （終了コード 3）。
 
   -o OUT.dxf         書き出すファイル（あれば置き換えます）
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
   --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
                      標準エラーに示して 0 とします）
   --yx               「YX 作表」と同じく「X座標」の列に Y、「Y座標」の列に X を表示
@@ -202,6 +210,8 @@ standard error (the window's own message for each row without a name) and the ex
 the first row lacks X, Y or Z, fewer than two points, or a point without a name.
 
   -o OUT.sim         the file to write
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
   --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
                      (without it, such rows are named on standard error)
   --head NAME        the first point name (測点名); its trailing number counts up
@@ -221,6 +231,8 @@ OUT に拡張子がなければ ".sim" を付け、既存のファイルは置�
 終了コードは 2 です。
 
   -o OUT.sim         書き出すファイル
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
   --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
                      標準エラーに示して 0 とします）
   --head NAME        最初の測点名。末尾の番号を 1 ずつ増やします（省略時は SIMAW.HEAD、"A1"）
@@ -235,6 +247,8 @@ Prints the point list sorted as "測点名でソート" sorts it: by the name wi
 digits (ordinal, upper case first), then by that trailing number; then numbered 1 to n.
 
   -o LIST            write the list to this file (UTF-8, CR LF) instead of standard output
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
 
 ---
 使い方: kelvo-batch sort-name LIST [-o LIST] [--settings FILE] [--set Section.Key=value]...
@@ -243,6 +257,8 @@ digits (ordinal, upper case first), then by that trailing number; then numbered 
 リストを出力します。
 
   -o LIST            標準出力の代わりにこのファイルに書きます（UTF-8、CR LF）
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
 )HELP";
 
 constexpr std::u16string_view kSortNumberHelp =
@@ -252,6 +268,8 @@ Prints the point list sorted as "測点名の番号のみでソート" sorts it:
 the point name only (names without one first); then numbered 1 to n.
 
   -o LIST            write the list to this file (UTF-8, CR LF) instead of standard output
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
 
 ---
 使い方: kelvo-batch sort-number LIST [-o LIST] [--settings FILE] [--set Section.Key=value]...
@@ -260,6 +278,8 @@ the point name only (names without one first); then numbered 1 to n.
 振り直したリストを出力します。
 
   -o LIST            標準出力の代わりにこのファイルに書きます（UTF-8、CR LF）
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
 )HELP";
 
 constexpr std::u16string_view kTidyHelp =
@@ -270,6 +290,8 @@ earlier row exactly is removed (the topmost stays), and so is a row without name
 then numbered 1 to n.
 
   -o LIST            write the list to this file (UTF-8, CR LF) instead of standard output
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
 
 ---
 使い方: kelvo-batch tidy LIST [-o LIST] [--settings FILE] [--set Section.Key=value]...
@@ -278,6 +300,8 @@ then numbered 1 to n.
 測点名、X、Y、Z のない行を除き、1 から番号を振り直したリストを出力します。
 
   -o LIST            標準出力の代わりにこのファイルに書きます（UTF-8、CR LF）
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
 )HELP";
 
 constexpr std::u16string_view kRangeHelp =
