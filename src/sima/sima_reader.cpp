@@ -270,10 +270,13 @@ void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const 
         visit(row);
       }
     };
-    CoordinateConversion check(options);
-    rowsConverted(
-        [&](int row) { check(row, records.Cell(row, 3), records.Cell(row, 4), records.Cell(row, 5)); });
-    if (zeros) *zeros = check.zeros();
+    // Copied as they stand, the texts can neither be refused nor taken as 0.
+    if (options.times1000) {
+      CoordinateConversion check(options);
+      rowsConverted(
+          [&](int row) { check(row, records.Cell(row, 3), records.Cell(row, 4), records.Cell(row, 5)); });
+      if (zeros) *zeros = check.zeros();
+    }
     pointList.SetRowCount(records.RowCount());
     CoordinateConversion convert(options);
     rowsConverted([&](int row) {
