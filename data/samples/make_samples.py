@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Writes the sample site drawing (site.dxf, DXF R12 in code page 932) and the sheet of its
-surveyed points (points.csv), both shipped with Kelvo. Run with the system Python that has ezdxf."""
+"""Writes the sample site drawing (site.dxf, DXF R12 in code page 932), the sheet of its
+surveyed points (points.csv) and the same points as a SIMA file (site.sim), all shipped with Kelvo. Run with the system Python that has ezdxf."""
 import csv
 import math
 import os
@@ -70,6 +70,18 @@ def write_sheet(path):
             out.writerow([name, f"{x:.3f}", f"{y:.3f}", f"{z:.3f}"])
 
 
+def write_sima(path):
+    # As the SIMA/W tab writes the list with "X-Y 反転" and without "1/1000": the survey's X
+    # (the list's Y) first, metres, code page 932, CR LF.
+    lines = ["G00,01,site,", "Z00,Kelvo sample,", "A00,"]
+    for number, (name, x, y, z) in enumerate(POINTS, start=1):
+        lines.append(f"A01,{number:5d},{name},{y:.3f},{x:.3f},{z:.3f},")
+    lines.append("A99,")
+    with open(path, "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp932"))
+
+
 if __name__ == "__main__":
     write_drawing(os.path.join(HERE, "site.dxf"))
     write_sheet(os.path.join(HERE, "points.csv"))
+    write_sima(os.path.join(HERE, "site.sim"))

@@ -10,6 +10,7 @@
 
 #include "app/string_grid.h"
 #include "app/up_down.h"
+#include "base/rows_taken_as_zero.h"
 #include "cadlink/AcadCtrl2016.h"
 #include "cadlink/cad_session.h"
 #include "cadlink/command_line_channel.h"
@@ -118,6 +119,8 @@ class TForm1 : public QMainWindow {
   void PageControl1Change();
   void N12Click();
   void StatusRowIndicator();  // " 3 / 10" for the point list
+  // The rows an operation took as 0 (their cells hold no number), when there are any.
+  void StatusRowsTakenAsZero(const RowsTakenAsZero& rows);
   // Sets a check box as a click does: when the state changes, the box's click handler runs.
   void SetCheckedAsClick(QCheckBox* box, bool checked);
 

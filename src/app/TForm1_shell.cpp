@@ -137,6 +137,10 @@ void TForm1::StatusRowIndicator() {
   StatusBar1->setText(QString::fromStdU16String(text));
 }
 
+void TForm1::StatusRowsTakenAsZero(const RowsTakenAsZero& rows) {
+  if (rows.count > 0) StatusBar1->setText(QString::fromStdU16String(TakenAsZeroStatus(rows)));
+}
+
 }  // namespace kelvo
 
 // The window class has no source file of its own name, so its meta-object code is included here.

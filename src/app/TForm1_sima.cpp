@@ -20,27 +20,34 @@ SimaReadOptions ReadOptions(const TForm1& form) {
 
 void TForm1::Button9Click() {
   const ListStep step(*this, u"SIMA 読み込み");
-  const bool read = OpenSimaFile(ui(), harvested, StringGrid3->table(), StringGrid1->table(),
-                                 ReadOptions(*this), [this] { GroupBox2->setEnabled(false); });
+  RowsTakenAsZero zeros;
+  const bool read = OpenSimaFile(
+      ui(), harvested, StringGrid3->table(), StringGrid1->table(), ReadOptions(*this),
+      [this] { GroupBox2->setEnabled(false); }, &zeros);
   if (!read) return;
   StringGrid3->Refresh();
   StringGrid1->Refresh();
   StatusBar1->setText(QString::fromStdU16String(kSimaReadStatus) +
                       QFileInfo(uiHost_->lastChosenFile()).fileName());
+  StatusRowsTakenAsZero(zeros);
 }
 
 void TForm1::CheckBox13Click() {
   const ListStep step(*this, u"SIMA 読み込み");
-  ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), ReadOptions(*this));
+  RowsTakenAsZero zeros;
+  ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), ReadOptions(*this), &zeros);
   StringGrid1->Refresh();
+  StatusRowsTakenAsZero(zeros);
 }
 
 bool TForm1::BuildSimaWriteRecords() {
   const SimaWriteOptions options{.divideBy1000 = CheckBox14->isChecked(),
                                  .swapXY = CheckBox15->isChecked(),
                                  .nameHead = Edit30->text().toStdU16String()};
+  const RowsTakenAsZero zeros = SimaWriteRowsTakenAsZero(StringGrid1->table(), options);
   if (!BuildSimaRecords(StringGrid1->table(), StringGrid4->table(), options)) return false;
   StringGrid4->Refresh();
+  StatusRowsTakenAsZero(zeros);
   return true;
 }
 

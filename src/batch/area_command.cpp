@@ -10,12 +10,21 @@
 namespace kelvo {
 namespace {
 
-LandCategory CategoryArgument(const ParsedArguments& args) {
-  const std::optional<std::u16string> text = args.Value(u"--category");
-  if (!text) return LandCategory::Residential;
-  const std::optional<LandCategory> category = ParseLandCategory(*text);
-  if (!category) throw UsageError(u"--category must be 宅地, 鉱泉地 or その他, not \"" + *text + u"\"");
-  return *category;
+BatchText ShapeText(const ParcelArea& area, BatchLanguage language) {
+  switch (area.shape) {
+    case PolygonShape::TooFewPoints:
+      return {u"area-too-few", {}};
+    case PolygonShape::SelfCrossing: {
+      // The two sides as the area tab joins them, "1 - 2 と 3 - 4".
+      std::u16string sides = area.crossingSides;
+      const size_t joint = sides.find(u" と ");
+      if (language == BatchLanguage::English && joint != std::u16string::npos)
+        sides.replace(joint, 3, u" and ");
+      return {u"area-crossing", {sides}};
+    }
+    default:
+      return {u"area-not-checked", {}};
+  }
 }
 
 }  // namespace
@@ -28,11 +37,11 @@ int RunArea(const ParsedArguments& args, BatchStreams& io) {
   options.category = CategoryArgument(args);
   options.range = args.Value(u"--range").value_or(u"");
   const double sizeFactor = CommandSizeFactor(args, options.table.useDimscale);
-  const GridTable list = ReadListArgument(listPath, settings, io);
+  const GridTable list = ReadListArgument(listPath, args, settings, io);
 
   const ParcelArea area = ComputeParcelArea(list, options.range);
-  if (area.shape == PolygonShape::TooFewPoints) throw BatchError(ShapeWarning(area), kBatchNothing);
-  if (area.shape != PolygonShape::Simple) Warn(io, ShapeWarning(area));
+  if (area.shape == PolygonShape::TooFewPoints) throw BatchError(ShapeText(area, io.language), kBatchNothing);
+  if (area.shape != PolygonShape::Simple) Warn(io, ShapeText(area, io.language));
   Print(ReportStream(args, io), u"倍面積\t" + area.doubleArea.Text() + u"\n面積\t" + area.area.Text() +
                                     u"\n地積\t" + RegisteredArea(area.area, options.category).Text() + u"\n");
 
@@ -41,7 +50,8 @@ int RunArea(const ParsedArguments& args, BatchStreams& io) {
     try {
       decimals = ReadTableDecimals(options.table.decimals);
     } catch (const ConversionError& e) {
-      throw BatchError(u"TextSize.Ketasuu (作表 少数桁数): " + e.message());
+      throw BatchError(
+          {u"table-decimals", {io.language == BatchLanguage::English ? e.english() : e.message()}});
     }
     WriteDxfOutput(*output, io,
                    [&](DxfTagSink& dxf) { ComposeAreaTableDxf(dxf, area, options, sizeFactor, decimals); });

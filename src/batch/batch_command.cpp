@@ -18,8 +18,8 @@ void Print(std::ostream& stream, std::u16string_view text) {
   stream << ToUtf8(text);
 }
 
-void Warn(BatchStreams& io, std::u16string_view text) {
-  Print(io.err, u"kelvo-batch: warning: " + std::u16string(text) + u"\n");
+void Warn(BatchStreams& io, const BatchText& text) {
+  Print(io.err, u"kelvo-batch: " + Say(io.language, {u"warning", {Say(io.language, text)}}) + u"\n");
 }
 
 Settings CommandSettings(const ParsedArguments& args) {
@@ -29,21 +29,46 @@ Settings CommandSettings(const ParsedArguments& args) {
 }
 
 const std::u16string& OnlyPositional(const ParsedArguments& args, std::u16string_view what) {
-  if (args.positionals.empty()) throw UsageError(u"missing " + std::u16string(what));
-  if (args.positionals.size() > 1) throw UsageError(u"unexpected argument \"" + args.positionals[1] + u"\"");
+  if (args.positionals.empty()) throw UsageError({u"missing-argument", {std::u16string(what)}});
+  if (args.positionals.size() > 1) throw UsageError({u"unexpected-argument", {args.positionals[1]}});
   return args.positionals.front();
 }
 
 std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view what) {
   std::optional<std::u16string> output = args.Value(u"--output");
-  if (!output || output->empty()) throw UsageError(u"missing -o " + std::u16string(what));
+  if (!output || output->empty()) throw UsageError({u"missing-output", {std::u16string(what)}});
   return *output;
 }
 
-GridTable ReadListArgument(const std::u16string& path, const Settings& settings, BatchStreams& io) {
-  std::vector<std::u16string> warnings;
-  GridTable list = ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings);
-  for (const std::u16string& warning : warnings) Warn(io, warning);
+namespace {
+
+ListReading ListReadingArguments(const ParsedArguments& args) {
+  ListReading reading;
+  if (const std::optional<std::u16string> separator = args.Value(u"--separator")) {
+    if (*separator == u"tab")
+      reading.separator = ListSeparator::Tab;
+    else if (*separator == u"comma")
+      reading.separator = ListSeparator::Comma;
+    else if (*separator == u"blank")
+      reading.separator = ListSeparator::Blank;
+    else
+      throw UsageError({u"bad-separator", {*separator}});
+  }
+  if (const std::optional<std::u16string> header = args.Value(u"--header")) {
+    if (*header != u"yes" && *header != u"no") throw UsageError({u"bad-header", {*header}});
+    reading.header = *header == u"yes";
+  }
+  return reading;
+}
+
+}  // namespace
+
+GridTable ReadListArgument(const std::u16string& path, const ParsedArguments& args, const Settings& settings,
+                           BatchStreams& io, RowsTakenAsZero* simaZeros) {
+  std::vector<BatchText> warnings;
+  GridTable list =
+      ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings, simaZeros, ListReadingArguments(args));
+  for (const BatchText& warning : warnings) Warn(io, warning);
   return list;
 }
 
@@ -70,6 +95,14 @@ void WriteDxfOutput(const std::u16string& output, BatchStreams& io,
   file.Commit();
 }
 
+void ReportRowsTakenAsZero(const RowsTakenAsZero& rows, const std::u16string& path,
+                           const ParsedArguments& args, BatchStreams& io) {
+  if (rows.count == 0) return;
+  std::vector<std::u16string> said = {path, FormatInt(rows.count), TakenAsZeroRowList(rows)};
+  if (args.Has(u"--strict-numbers")) throw BatchError({u"taken-as-zero-refused", std::move(said)});
+  Warn(io, {u"taken-as-zero", std::move(said)});
+}
+
 void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io) {
   std::optional<std::u16string> output = args.Value(u"--output");
   if (output == u"-") output.reset();
@@ -86,13 +119,20 @@ double CommandSizeFactor(const ParsedArguments& args, bool useDimscale) {
   if (!text) return 1.0;
   const std::optional<long double> value = ParseReal(*text);
   const std::optional<double> factor = value ? NarrowToDouble(*value) : std::nullopt;
-  if (!factor || *factor <= 0)
-    throw UsageError(u"--dimscale must be a number above 0, not \"" + *text + u"\"");
+  if (!factor || *factor <= 0) throw UsageError({u"bad-dimscale", {*text}});
   return useDimscale ? *factor : 1.0;
 }
 
 bool LacksFirstX(const GridTable& list) {
   return list.DataRowCount() == 0 || list.Cell(1, 1).empty();
+}
+
+LandCategory CategoryArgument(const ParsedArguments& args) {
+  const std::optional<std::u16string> text = args.Value(u"--category");
+  if (!text) return LandCategory::Residential;
+  const std::optional<LandCategory> category = ParseLandCategory(*text);
+  if (!category) throw UsageError({u"bad-category", {*text}});
+  return *category;
 }
 
 }  // namespace kelvo

@@ -2,6 +2,7 @@
 // to the zone, as the window's " 緯度経度 " tab converts them; and the KML and GeoJSON files of its
 // buttons.
 
+#include "base/numbers.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
 #include "geodesy/geo_export.h"
@@ -15,10 +16,10 @@ namespace {
 const PlaneZone& ZoneArgument(const ParsedArguments& args, const Settings& settings) {
   if (const std::optional<std::u16string> text = args.Value(u"--zone")) {
     if (const PlaneZone* zone = FindPlaneZone(*text)) return *zone;
-    throw UsageError(u"--zone must be a zone I to XIX (or 1 to 19), not \"" + *text + u"\"");
+    throw UsageError({u"bad-zone", {*text}});
   }
   if (const PlaneZone* zone = PlaneZoneByNumber(settings.GeoZone)) return *zone;
-  throw UsageError(u"no zone: give --zone I to XIX (or Geo.Zone in the settings)");
+  throw UsageError(BatchText(u"no-zone"));
 }
 
 NorthColumn NorthArgument(const ParsedArguments& args, const Settings& settings) {
@@ -26,24 +27,16 @@ NorthColumn NorthArgument(const ParsedArguments& args, const Settings& settings)
   if (!text) return NorthColumnOf(settings);
   if (*text == u"X" || *text == u"x") return NorthColumn::X;
   if (*text == u"Y" || *text == u"y") return NorthColumn::Y;
-  throw UsageError(u"--north must be X or Y, not \"" + *text + u"\"");
+  throw UsageError({u"bad-north", {*text}});
 }
 
 // True for --from latlon, false for --to latlon (the default).
 bool FromLatLon(const ParsedArguments& args) {
   const std::optional<std::u16string> to = args.Value(u"--to"), from = args.Value(u"--from");
-  if (to && from) throw UsageError(u"--to and --from exclude each other");
+  if (to && from) throw UsageError(BatchText(u"to-and-from"));
   if ((to && *to != u"latlon") || (from && *from != u"latlon"))
-    throw UsageError(u"--to and --from take latlon, not \"" + (to ? *to : *from) + u"\"");
+    throw UsageError({u"bad-latlon-direction", {to ? *to : *from}});
   return from.has_value();
-}
-
-LandCategory CategoryArgument(const ParsedArguments& args) {
-  const std::optional<std::u16string> text = args.Value(u"--category");
-  if (!text) return LandCategory::Residential;
-  const std::optional<LandCategory> category = ParseLandCategory(*text);
-  if (!category) throw UsageError(u"--category must be 宅地, 鉱泉地 or その他, not \"" + *text + u"\"");
-  return *category;
 }
 
 std::u16string DocumentName(const std::u16string& path) {
@@ -53,12 +46,36 @@ std::u16string DocumentName(const std::u16string& path) {
   return dot == std::u16string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
+std::u16string_view RefusalKey(GeoRefusal refusal) {
+  switch (refusal) {
+    case GeoRefusal::None:
+      break;
+    case GeoRefusal::Missing:
+      return u"geo-missing";
+    case GeoRefusal::NotANumber:
+      return u"geo-not-a-number";
+    case GeoRefusal::FarFromOrigin:
+      return u"geo-far-from-origin";
+    case GeoRefusal::LooksLikeMillimetres:
+      return u"geo-millimetres";
+    case GeoRefusal::OutsideZone:
+      return u"geo-outside-zone";
+    case GeoRefusal::LatitudeOutOfRange:
+      return u"geo-latitude-range";
+    case GeoRefusal::LongitudeOutOfRange:
+      return u"geo-longitude-range";
+  }
+  return {};
+}
+
 // Warns of every refused row; true when there was one.
 bool WarnRefusals(const std::vector<GeoRow>& rows, BatchStreams& io) {
   bool refused = false;
   for (const GeoRow& row : rows) {
     if (row.blank || row.refusal == GeoRefusal::None) continue;
-    Warn(io, RowWarning(row));
+    Warn(io, {u"geo-row-refused",
+              {FormatInt(row.listRow), row.name,
+               std::u16string(CatalogueText(io.language, RefusalKey(row.refusal)))}});
     refused = true;
   }
   return refused;
@@ -77,7 +94,7 @@ int RunGeo(const ParsedArguments& args, BatchStreams& io) {
   exportOptions.north = north;
   exportOptions.range = args.Value(u"--range").value_or(u"");
   exportOptions.category = CategoryArgument(args);
-  const GridTable list = ReadListArgument(listPath, settings, io);
+  const GridTable list = ReadListArgument(listPath, args, settings, io);
 
   const std::vector<GeoRow> rows =
       fromLatLon ? GeographicListToPlane(list, zone) : ListToGeographic(list, zone, north);

@@ -44,13 +44,15 @@ int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
   // Without --records the records grid is not needed: only the point list is read.
   const bool withRecords = args.Has(u"--records");
   int count = 0;
+  RowsTakenAsZero zeros;
   if (withRecords) {
-    count = ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings));
+    count = ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings), &zeros);
   } else {
     FileChunks file(path, kFileChunkBytes);
-    count = LoadSimaPointListFile(file, list, SimaReadOptionsFrom(settings));
+    count = LoadSimaPointListFile(file, list, SimaReadOptionsFrom(settings), &zeros);
   }
-  if (count == 0) Warn(io, path + u": no point records (A01 to A98)");
+  if (count == 0) Warn(io, {u"no-point-records", {}, path});
+  ReportRowsTakenAsZero(zeros, path, args, io);
   PutRows(withRecords ? records : list, args, io);
   return kBatchOk;
 }
@@ -61,8 +63,7 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   const std::filesystem::path chosenPath(chosen);
   std::error_code ignored;
   // A folder is no file name: the save would write "<folder>.sim" beside it instead.
-  if (std::filesystem::is_directory(chosenPath, ignored))
-    throw BatchError(u"-o names a folder, not a file: " + chosen);
+  if (std::filesystem::is_directory(chosenPath, ignored)) throw BatchError({u"output-is-folder", {chosen}});
   // The name the save will write to, so that it can be told. A device or a pipe is written as it
   // is named: "/dev/stdout.sim" would be a new file, and "NUL.sim" is NUL again on Windows.
   const bool asNamed = chosen == u"-" || IsDeviceOrPipe(chosenPath);
@@ -70,26 +71,26 @@ int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   const Settings settings = CommandSettings(args);
   SimaWriteOptions options = SimaWriteOptionsFrom(settings);
   if (std::optional<std::u16string> head = args.Value(u"--head")) options.nameHead = *head;
-  const GridTable list = ReadListArgument(listPath, settings, io);
+  RowsTakenAsZero simaZeros;
+  const GridTable list = ReadListArgument(listPath, args, settings, io, &simaZeros);
+  ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : SimaWriteRowsTakenAsZero(list, options), listPath,
+                        args, io);
 
   // The records go straight from the list into the file: a grid of them would hold as much again.
-  BatchUiHost ui(io.err, output);
+  BatchUiHost ui(io.err, io.language, output);
   const std::optional<SimaSaveOutcome> outcome =
       asNamed ? WriteSimaAsNamed(list, options, output, io) : SaveSimaPointList(list, options, ui);
-  if (!outcome)
-    throw BatchError(u"no SIMA records: the first row of " + listPath + u" lacks X, Y or Z", kBatchRefused);
+  if (!outcome) throw BatchError({u"no-sima-records", {listPath}}, kBatchRefused);
   switch (*outcome) {
     case SimaSaveOutcome::Saved:
       break;
     case SimaSaveOutcome::TooFewRecords:
-      throw BatchError(u"not saved: a SIMA file needs at least two points with X and Y, the first with Z",
-                       kBatchRefused);
+      throw BatchError(BatchText(u"too-few-records"), kBatchRefused);
     case SimaSaveOutcome::EmptyNames:
-      throw BatchError(u"not saved: " + FormatInt(ui.messageCount()) + u" point(s) without a name",
-                       kBatchRefused);
+      throw BatchError({u"names-missing", {FormatInt(ui.messageCount())}}, kBatchRefused);
     case SimaSaveOutcome::Cancelled:
     case SimaSaveOutcome::Declined:
-      throw BatchError(u"not saved", kBatchRefused);
+      throw BatchError(BatchText(u"not-saved"), kBatchRefused);
   }
   if (!OutputToStandardOutput(args)) Print(io.out, output + u"\n");
   return kBatchOk;

@@ -21,11 +21,14 @@ constexpr int kMostDecimals = 20;
 
 int ReadTableDecimals(std::u16string_view text) {
   const std::optional<int32_t> value = ParseInt(text);
-  if (!value) throw ConversionError(u"'" + std::u16string(text) + u"' は有効な整数値ではありません");
+  if (!value)
+    throw ConversionError(u"'" + std::u16string(text) + u"' は有効な整数値ではありません",
+                          u"'" + std::u16string(text) + u"' is no whole number");
   // More decimals than a double holds were cut to 20 without a word; they are refused instead.
   if (*value > kMostDecimals)
-    throw ConversionError(u"作表の少数桁数 '" + std::u16string(text) + u"' は " + FormatInt(kMostDecimals) +
-                          u" 桁までです");
+    throw ConversionError(
+        u"作表の少数桁数 '" + std::u16string(text) + u"' は " + FormatInt(kMostDecimals) + u" 桁までです",
+        u"table decimals '" + std::u16string(text) + u"' are at most " + FormatInt(kMostDecimals));
   return *value;
 }
 

@@ -22,7 +22,9 @@ std::u16string PointNumber(int row) {
 int64_t StartNumber(const std::u16string& digits) {
   if (digits.empty()) return 0;
   const std::optional<int32_t> start = ParseInt(digits);
-  if (!start) throw ConversionError(u"'" + digits + u"' は有効な整数値ではありません.");
+  if (!start)
+    throw ConversionError(u"'" + digits + u"' は有効な整数値ではありません.",
+                          u"'" + digits + u"' is no whole number of 32 bits");
   return *start;
 }
 
@@ -100,6 +102,13 @@ bool ForEachSimaRecord(const GridTable& pointList, const SimaWriteOptions& optio
     if (!record(fields)) break;
   }
   return true;
+}
+
+RowsTakenAsZero SimaWriteRowsTakenAsZero(const GridTable& pointList, const SimaWriteOptions& options) {
+  if (!options.divideBy1000) return {};
+  return FindRowsTakenAsZero(pointList, {1, 2, 3}, [&pointList](int row) {
+    return !pointList.Cell(row, 1).empty() && !pointList.Cell(row, 2).empty();
+  });
 }
 
 bool BuildSimaRecords(const GridTable& pointList, GridTable& records, const SimaWriteOptions& options) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/grid_table.h"
+#include "base/rows_taken_as_zero.h"
 #include "platform/ui_host.h"
 
 namespace kelvo {
@@ -36,6 +37,11 @@ using SimaRecordFields = std::array<std::u16string, 6>;
 // raises ConversionError before the first call.
 bool ForEachSimaRecord(const GridTable& pointList, const SimaWriteOptions& options,
                        const std::function<bool(SimaRecordFields&)>& record);
+
+// The rows whose coordinates the records write as 0 because their cells hold no number: only
+// when dividing by 1000 (else the texts are copied as they stand), and only rows with X and Y. A
+// coordinate beyond a double's range raises ConversionError naming its row.
+RowsTakenAsZero SimaWriteRowsTakenAsZero(const GridTable& pointList, const SimaWriteOptions& options);
 
 // Fills the grid with "A00", one "A01" record per point list row that has X and Y (numbered and
 // named after the row, so skipped rows leave gaps) and "A99". Does nothing and returns false

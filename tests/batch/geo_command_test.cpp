@@ -70,6 +70,15 @@ TEST(BatchGeo, TurnsItsOwnLatitudesBackIntoTheList) {
   EXPECT_EQ(FirstLine(back.out), "KBM-1\t-34580.0000\t12330.0000\t20.500\t1\r");
 }
 
+// A first row in 度分秒 holds digits: it is a point, not the names of the columns.
+TEST(BatchGeo, AFirstRowOfDegreesMinutesAndSecondsIsAPoint) {
+  const BatchResult result = Batch({u"geo", FromUtf8(std::string(KELVO_SOURCE_DIR) + "/data/samples/gnss.txt"),
+                                    u"--from", u"latlon", u"--zone", u"IX", u"--north", u"X"});
+  EXPECT_EQ(result.status, kBatchOk) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(FirstLine(result.out), "K1\t11543.6883\t22916.2436\t25.1\t1\r");
+}
+
 TEST(BatchGeo, RefusesRowsTheZoneCannotHoldAndKeepsTheirNames) {
   batch_test::TemporaryFolder folder;
   const std::u16string list = folder.File(u"list.txt");
@@ -84,9 +93,9 @@ TEST(BatchGeo, RefusesRowsTheZoneCannotHoldAndKeepsTheirNames) {
             "mm\t\t\t2\t2\t\t\t\t\r\n"
             "half\t\t\t3\t3\t\t\t\t\r\n");
   EXPECT_EQ(result.err,
-            "kelvo-batch: warning: 2 行 (mm): 座標系の原点から 500 km を超えています。ミリメートルの値では"
-            "ありませんか（メートルで入れてください）\n"
-            "kelvo-batch: warning: 3 行 (half): 座標の片方が空です\n");
+            "kelvo-batch: warning: row 2 (mm): more than 500 km from the zone's origin: are these "
+            "millimetres? (give metres)\n"
+            "kelvo-batch: warning: row 3 (half): one of the two coordinates is empty\n");
 }
 
 TEST(BatchGeo, SaysWhatACommandLineLacks) {
