@@ -17,6 +17,12 @@
 //   the scan's swaps are themselves many more than the entries (on a regular grid in rows, about
 //   a row's length at every step), and every one of them decides later ties, so no way that
 //   follows where the entries stand does much less than the swaps.
+//   (Even scattered points in measured order make a few hundred swaps a step at 16,384 points,
+//   a k-d tree that knows where each entry stands was tried and pays for every one of them.)
+//   Where every coordinate is a binary multiple that doubles hold with room to spare (grids laid
+//   out in 2.5 m, 0.5 m or whole units), the doubles' squares are the exact ones: the scan then
+//   compares them alone, with nothing to check in extended precision.
+// A step whose next entry lies on the anchor itself swaps nothing: no entry is nearer than that.
 // The double estimates' thresholds carry margins for every rounding between the doubles and the exact
 // distance, so nothing that the scan would choose is passed over. Differences too small for
 // double (read from texts such as "1e-1773") round to distances of 0 or to the few digits of the
@@ -94,7 +100,27 @@ struct Coordinates {
   std::vector<TAcadPoint> points;
   std::vector<double> xs, ys;
   double margin = 0;
+  bool exact = false;  // see SquaresAreExactInDoubles
 };
+
+// Whether every coordinate is a multiple of one power of two with fewer than 20 bits beside it
+// (a grid of 2.5 m, 0.5 m or whole millimetres over a few kilometres, in binary). Then the
+// doubles compute every squared distance exactly, as extended precision does, and two different
+// squares, below 2^43 units, have roots that differ as doubles too: comparing the squares is
+// comparing the distances as the scan does.
+bool SquaresAreExactInDoubles(const Coordinates& c) {
+  int shift = 0;  // the power of two that makes every coordinate whole
+  double largest = 0;
+  for (size_t k = 0; k < c.points.size(); ++k) {
+    if (c.xs[k] != c.points[k].x || c.ys[k] != c.points[k].y) return false;
+    for (const double v : {c.xs[k], c.ys[k]}) {
+      while (std::ldexp(v, shift) != std::floor(std::ldexp(v, shift)))
+        if (++shift > 40) return false;
+      largest = std::max(largest, std::fabs(v));
+    }
+  }
+  return std::ldexp(largest, shift) < 0x1p20;
+}
 
 Coordinates CoordinatesOf(const PlotList& list, size_t first, size_t end) {
   Coordinates c;
@@ -110,6 +136,7 @@ Coordinates CoordinatesOf(const PlotList& list, size_t first, size_t end) {
     largest = std::max({largest, std::fabs(c.xs[k]), std::fabs(c.ys[k])});
   }
   c.margin = EstimateMargin(largest);
+  c.exact = SquaresAreExactInDoubles(c);
   return c;
 }
 
@@ -164,7 +191,13 @@ class RunChain {
     for (size_t i = 0; i + 1 < count_; ++i) {
       const TAcadPoint anchor = c_.points[i];
       const double ax = c_.xs[i], ay = c_.ys[i];
+      if (c_.exact) {
+        RunExactStep(i);
+        continue;
+      }
       Best best(Square(anchor, c_.points[i + 1]));
+      // Nothing is nearer than a point on the anchor itself: repeated points cost one step each.
+      if (best.Square() == 0) continue;
       double limit = NotNearerLimit(best.Square(), c_.margin);
       for (size_t j = i + 2; j < count_;) {
         const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
@@ -187,9 +220,32 @@ class RunChain {
   }
 
  private:
+  // The step at position i where the doubles' squares are the exact ones.
+  void RunExactStep(size_t i) {
+    const double ax = c_.xs[i], ay = c_.ys[i];
+    double best = SquareOfDoubles(i + 1, ax, ay);
+    for (size_t j = i + 2; j < count_ && best > 0;) {
+      const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
+      if (boxes_[j / kBlock].SquaredGap(ax, ay) >= best) {
+        j = blockEnd;
+        continue;
+      }
+      for (; j < blockEnd; ++j) {
+        const double square = SquareOfDoubles(j, ax, ay);
+        if (square >= best) continue;
+        Swap(i + 1, j);
+        best = square;
+      }
+    }
+  }
+  double SquareOfDoubles(size_t j, double ax, double ay) const {
+    const double dy = ay - c_.ys[j], dx = ax - c_.xs[j];
+    return dy * dy + dx * dx;
+  }
+
   void Swap(size_t a, size_t b) {
     std::swap(at_[a], at_[b]);
-    std::swap(c_.points[a], c_.points[b]);
+    if (!c_.exact) std::swap(c_.points[a], c_.points[b]);
     std::swap(c_.xs[a], c_.xs[b]);
     std::swap(c_.ys[a], c_.ys[b]);
     boxes_[a / kBlock].Add(c_.xs[a], c_.ys[a]);
