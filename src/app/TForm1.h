@@ -85,6 +85,8 @@ class TForm1 : public QMainWindow {
   StringGrid *StringGrid1 = nullptr, *StringGrid2 = nullptr, *StringGrid3 = nullptr, *StringGrid4 = nullptr;
   QProgressBar *ProgressBar1 = nullptr, *ProgressBar2 = nullptr;
   QLabel* StatusBar1 = nullptr;  // one simple panel
+  // Beside it, while a long spreadsheet transfer runs.
+  QProgressBar* TransferProgressBar = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N6 = nullptr,
           *N7 = nullptr, *N8 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr, *N12 = nullptr,

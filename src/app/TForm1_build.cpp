@@ -177,6 +177,11 @@ void TForm1::BuildControls() {
   setStatusBar(status);
   StatusBar1 = Named(new QLabel(status), "StatusBar1");
   status->addWidget(StatusBar1, 1);
+  TransferProgressBar = Named(new QProgressBar(status), "TransferProgressBar");
+  TransferProgressBar->setTextVisible(false);
+  TransferProgressBar->setFixedWidth(90);
+  TransferProgressBar->setVisible(false);
+  status->addPermanentWidget(TransferProgressBar);
 
   // --- " メイン " ---
   QWidget* t = TabSheet1;

@@ -78,8 +78,10 @@ TEST(CalcRunning, AHiddenDocumentHasNoWindowToBringForward) {
 }
 
 // The whole office ends (it crashed, or the user ended it) in the middle of an import: the import
-// keeps its rows without numbers, says nothing, and Kelvo is unattached afterwards.
-TEST(CalcGone, TheOfficeEndingMidwayEndsTheTransferAndKelvoGoesOn) {
+// keeps its rows without numbers, the status bar says how many came before the office stopped
+// answering, and Kelvo is unattached afterwards. The office started again on its pipe is found
+// by the next import.
+TEST(CalcGone, TheOfficeEndingMidwayIsNamedAndTheOneStartedAgainIsFound) {
   uno::ExtraOffice extra;
   ASSERT_TRUE(extra.office()) << "the second office did not start";
   Backend b(extra.office());
@@ -96,14 +98,27 @@ TEST(CalcGone, TheOfficeEndingMidwayEndsTheTransferAndKelvoGoesOn) {
   });
   ExcelSession session{b.connection, b.windows, watched, b.ui};
   GridTable list(1, 5);
-  EXPECT_EQ(ImportFromExcel(list, ExcelColumns{}, session), (ExcelImportResult{true, false, 3}));
+  const ExcelImportResult result = ImportFromExcel(list, ExcelColumns{}, session);
+  EXPECT_TRUE(result.stoppedAnswering);
+  EXPECT_EQ(result.rows, 3);
   EXPECT_EQ(list.Cell(3, 0), u"P3");
   EXPECT_EQ(list.Cell(3, 4), u"");
-
-  GetExcelApp(b.session);
+  EXPECT_EQ(b.ui.status(), u"表計算ソフトが応答しなくなりました (それまでに 3 行を読み込みました)");
   EXPECT_EQ(b.connection.EXcelHandle, kNoWindow);
   EXPECT_EQ(b.windows.FindTopLevelByClass(kExcelWindowClass), kNoWindow);
   EXPECT_TRUE(b.ui.Texts(u"message").empty());
+
+  ASSERT_TRUE(extra.StartAgain()) << "the office did not start again";
+  auto again = uno::NewSpreadsheet(*extra.office(), "again.ods");
+  auto sheetAgain = uno::ActiveSheetOf(again);
+  sheetAgain->getCellByPosition(0, 0)->setFormula(uno::ToOUString(u"K1"));
+  sheetAgain->getCellByPosition(1, 0)->setValue(5);
+  sheetAgain->getCellByPosition(2, 0)->setValue(6);
+  const ExcelImportResult found = ImportFromExcel(list, ExcelColumns{}, b.session);
+  EXPECT_TRUE(found.finished);
+  EXPECT_EQ(list.Cell(1, 0), u"K1");
+  EXPECT_EQ(b.ui.caption(), u"Kelvo - again.ods [ Sheet1 ] ");
+  uno::CloseDocument(again);
 }
 
 }  // namespace
