@@ -17,8 +17,11 @@
 //   the scan's swaps are themselves many more than the entries (on a regular grid in rows, about
 //   a row's length at every step), and every one of them decides later ties, so no way that
 //   follows where the entries stand does much less than the swaps.
-//   (Even scattered points in measured order make a few hundred swaps a step at 16,384 points,
+//   (Even scattered points in measured order make a few hundred swaps a step at 16,384 points;
 //   a k-d tree that knows where each entry stands was tried and pays for every one of them.)
+//   An entry whose estimate lies well below the best's is nearer however the two round: it is
+//   swapped in without its exact square, which is taken only when a later entry comes too close
+//   to it to tell.
 //   Where every coordinate is a binary multiple that doubles hold with room to spare (grids laid
 //   out in 2.5 m, 0.5 m or whole units), the doubles' squares are the exact ones: the scan then
 //   compares them alone, with nothing to check in extended precision.
@@ -32,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -86,6 +90,20 @@ double NotNearerLimit(long double bestSquare, double margin) {
   const double square = static_cast<double>(bestSquare) * (1 + 0x1p-50);
   const double m = 1.5 * margin;
   return (square + m * (square + 1) + m * m) * (1 + 0x1p-40);
+}
+
+// Estimates of squares above this are far enough from 0 for the margins to bound them.
+constexpr double kEstimatesDecideAbove = 0x1p-900;
+
+// An entry whose estimate lies below this is strictly nearer than one whose estimate is
+// `bestEstimate`, by more than rounding the roots could undo: the entry's exact square is at most
+// NotNearerLimit of its estimate, the best's at least (best - 1.5 margin)², and the one lies below
+// the other by a share that IsBeatenBy decides without the roots.
+double CertainlyNearerLimit(double bestEstimate, double margin) {
+  if (bestEstimate < kEstimatesDecideAbove) return 0;
+  const double m = 1.5 * margin;
+  const double lowest = (bestEstimate * (1 - 0x1p-50) - m * (bestEstimate + 1)) * (1 - 0x1p-40);
+  return lowest * (1 - 0x1p-36) / (1 + 0x1p-36) - 2 * m * (lowest + 1) - m * m;
 }
 
 // Above this, entries are also not as near as the best: a square that much larger has a root
@@ -189,37 +207,61 @@ class RunChain {
 
   void Run() {
     for (size_t i = 0; i + 1 < count_; ++i) {
-      const TAcadPoint anchor = c_.points[i];
+      const TAcadPoint anchor = c_.points[at_[i]];
       const double ax = c_.xs[i], ay = c_.ys[i];
       if (c_.exact) {
         RunExactStep(i);
         continue;
       }
-      Best best(Square(anchor, c_.points[i + 1]));
-      // Nothing is nearer than a point on the anchor itself: repeated points cost one step each.
-      if (best.Square() == 0) continue;
-      double limit = NotNearerLimit(best.Square(), c_.margin);
-      for (size_t j = i + 2; j < count_;) {
-        const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
-        if (boxes_[j / kBlock].SquaredGap(ax, ay) > limit) {
-          j = blockEnd;
-          continue;
-        }
-        for (; j < blockEnd; ++j) {
-          const double dx = c_.xs[j] - ax, dy = c_.ys[j] - ay;
-          if (dx * dx + dy * dy > limit) continue;
-          const long double square = Square(anchor, c_.points[j]);
-          if (!best.IsBeatenBy(square)) continue;
-          Swap(i + 1, j);
-          best = Best(square);
-          limit = NotNearerLimit(square, c_.margin);
-        }
-      }
+      RunStep(i, anchor, ax, ay);
     }
     PlaceInOrder(list_, first_, at_);
   }
 
  private:
+  // The step at position i, measuring exactly only where the estimates cannot decide. An entry
+  // whose estimate is well below the best's is nearer however the two round, and becomes the
+  // best without its exact square: that is taken only when an entry comes too close to it to
+  // tell. Most swaps are of that kind, far from ties.
+  void RunStep(size_t i, const TAcadPoint& anchor, double ax, double ay) {
+    const double m = c_.margin;
+    double bestEstimate = SquareOfDoubles(i + 1, ax, ay);
+    std::optional<Best> best;  // exact, once taken
+    const auto exactBest = [&]() -> Best& {
+      if (!best) best.emplace(Square(anchor, c_.points[at_[i + 1]]));
+      return *best;
+    };
+    // Near 0 the estimates tell nothing: the best is taken exactly from the start.
+    if (bestEstimate < kEstimatesDecideAbove && exactBest().Square() == 0) return;
+    double limit =
+        best ? NotNearerLimit(best->Square(), m) : NotNearerLimit(NotNearerLimit(bestEstimate, m), m);
+    double certainBelow = CertainlyNearerLimit(bestEstimate, m);
+    for (size_t j = i + 2; j < count_;) {
+      const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
+      if (boxes_[j / kBlock].SquaredGap(ax, ay) > limit) {
+        j = blockEnd;
+        continue;
+      }
+      for (; j < blockEnd; ++j) {
+        const double estimate = SquareOfDoubles(j, ax, ay);
+        if (estimate > limit) continue;
+        if (estimate >= certainBelow) {
+          const long double square = Square(anchor, c_.points[at_[j]]);
+          if (!exactBest().IsBeatenBy(square)) continue;
+          Swap(i + 1, j);
+          best.emplace(square);
+          limit = NotNearerLimit(square, m);
+        } else {
+          Swap(i + 1, j);
+          best.reset();
+          limit = NotNearerLimit(NotNearerLimit(estimate, m), m);
+        }
+        bestEstimate = estimate;
+        certainBelow = CertainlyNearerLimit(bestEstimate, m);
+      }
+    }
+  }
+
   // The step at position i where the doubles' squares are the exact ones.
   void RunExactStep(size_t i) {
     const double ax = c_.xs[i], ay = c_.ys[i];
@@ -245,7 +287,6 @@ class RunChain {
 
   void Swap(size_t a, size_t b) {
     std::swap(at_[a], at_[b]);
-    if (!c_.exact) std::swap(c_.points[a], c_.points[b]);
     std::swap(c_.xs[a], c_.xs[b]);
     std::swap(c_.ys[a], c_.ys[b]);
     boxes_[a / kBlock].Add(c_.xs[a], c_.ys[a]);
@@ -255,7 +296,7 @@ class RunChain {
   PlotList& list_;
   size_t first_, count_;
   std::vector<size_t> at_;  // position -> the entry's position when the chain began
-  Coordinates c_;           // by position
+  Coordinates c_;           // the doubles by position, the points by at_
   std::vector<Box> boxes_;
 };
 
