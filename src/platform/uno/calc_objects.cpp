@@ -152,8 +152,14 @@ class CalcRange : public AutoObject {
         return Variant();
       case css::table::CellContentType_VALUE:
         return Variant::Real(cell_->getValue());
-      case css::table::CellContentType_TEXT:
+      case css::table::CellContentType_TEXT: {
+        // A text cell's formula is its text, in one call on the cell itself, unless the office
+        // marks it with an apostrophe (a text that would read as a number or a formula): then
+        // the text is asked for as such.
+        const rtl::OUString formula = cell_->getFormula();
+        if (!formula.startsWith("'")) return Variant::Text(FromOUString(formula));
         return Variant::Text(Text());
+      }
       default:
         break;
     }
