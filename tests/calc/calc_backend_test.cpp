@@ -77,6 +77,32 @@ TEST(CalcRunning, AHiddenDocumentHasNoWindowToBringForward) {
   uno::CloseDocument(model);
 }
 
+// Formulas answer with their results as the cells they stand in for: a text that reads as a
+// number stays that text, a number is a number, and an error ends the import.
+TEST(CalcRunning, FormulasImportAsTheirResults) {
+  auto office = uno::TestOffice();
+  ASSERT_TRUE(office);
+  Backend b(office);
+  auto model = uno::NewSpreadsheet(*office, "formulas.ods");
+  auto sheet = uno::ActiveSheetOf(model);
+  const std::vector<std::vector<std::u16string>> formulas{
+      {u"=\"P\"&1", u"=\"1.50\"", u"=2/4"},
+      {u"=\"007\"", u"=1=1", u"=\"-0\""},
+      {u"after", u"=NA()", u"1"},
+  };
+  for (size_t r = 0; r < formulas.size(); ++r)
+    for (size_t c = 0; c < formulas[r].size(); ++c)
+      sheet->getCellByPosition(static_cast<sal_Int32>(c), static_cast<sal_Int32>(r))
+          ->setFormula(uno::ToOUString(formulas[r][c]));
+  GridTable list(1, 5);
+  const ExcelImportResult result = ImportFromExcel(list, ExcelColumns{}, b.session);
+  EXPECT_FALSE(result.finished);
+  ASSERT_EQ(result.rows, 2);
+  EXPECT_EQ(list.RowTexts(1), (GridTable::Row{u"P1", u"1.50", u"0.5", u"", u""}));
+  EXPECT_EQ(list.RowTexts(2), (GridTable::Row{u"007", u"1", u"-0", u"", u""}));
+  uno::CloseDocument(model);
+}
+
 // The whole office ends (it crashed, or the user ended it) in the middle of an import: the import
 // keeps its rows without numbers, the status bar says how many came before the office stopped
 // answering, and Kelvo is unattached afterwards. The office started again on its pipe is found

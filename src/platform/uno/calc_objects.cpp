@@ -20,6 +20,8 @@
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <rtl/uri.hxx>
 
+#include <cmath>
+
 #include "platform/uno/calc_office.h"
 #include "platform/uno/uno_errors.h"
 
@@ -146,6 +148,11 @@ class CalcRange : public AutoObject {
 
  private:
   Variant Read() {
+    // Most cells read are coordinates: a value other than 0 is that of a number or of a formula's
+    // number, in one call. Texts, empty cells and errors give 0 or no number, and are asked for
+    // their kind.
+    if (const double value = cell_->getValue(); value != 0 && std::isfinite(value))
+      return Variant::Real(value);
     switch (cell_->getType()) {
       case css::table::CellContentType_EMPTY:
         document_->CheckOpen();
