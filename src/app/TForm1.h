@@ -91,6 +91,8 @@ class TForm1 : public QMainWindow {
   QProgressBar *ProgressBar1 = nullptr, *ProgressBar2 = nullptr;
   QLabel* StatusBar1 = nullptr;   // one simple panel
   QLabel* HarvestNote = nullptr;  // beside it: what the last harvest passed over
+  // Beside it, while a long spreadsheet transfer runs.
+  QProgressBar* TransferProgressBar = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N6 = nullptr,
           *N7 = nullptr, *N8 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr, *N12 = nullptr,

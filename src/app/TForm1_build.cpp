@@ -182,6 +182,11 @@ void TForm1::BuildControls() {
   HarvestNote = Named(new QLabel(status), "HarvestNote");
   status->addPermanentWidget(HarvestNote);
   HarvestNote->hide();
+  TransferProgressBar = Named(new QProgressBar(status), "TransferProgressBar");
+  TransferProgressBar->setTextVisible(false);
+  TransferProgressBar->setFixedWidth(90);
+  TransferProgressBar->setVisible(false);
+  status->addPermanentWidget(TransferProgressBar);
 
   // --- " メイン " ---
   QWidget* t = TabSheet1;

@@ -71,6 +71,8 @@ void TForm1::Button1Click() {
                                                    {excel, backends_.windows, backends_.automation, ui()});
   StringGrid1->Refresh();
   if (result.finished) GroupBox2->setEnabled(false);
+  // The list's new row count has just put the row indicator into the status bar.
+  if (!result.report.empty()) ui().SetStatusText(result.report);
 }
 
 void TForm1::Button5Click() {

@@ -126,7 +126,7 @@ std::u16string ShapeWarning(const ParcelArea& area) {
     case PolygonShape::SelfCrossing:
       return u"辺が交差しています (" + area.crossingSides + u")。測点の順序を確かめてください";
     case PolygonShape::NotChecked:
-      return u"測点が多いため、辺の交差は調べていません";
+      return u"座標の桁数が多いため、辺の交差は調べていません";
   }
   return {};
 }
