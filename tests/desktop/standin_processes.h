@@ -3,6 +3,8 @@
 // ones, and ended as a person ends them: by the close button of their main window.
 
 #include <windows.h>
+// AutoObject has a GetObject of its own.
+#undef GetObject
 
 #include <string>
 #include <vector>

@@ -4,6 +4,8 @@
 // running-object table and IDispatch, with the variant types the real programs answer.
 
 #include <windows.h>
+// AutoObject has a GetObject of its own.
+#undef GetObject
 
 #include <gtest/gtest.h>
 #include <oleauto.h>
