@@ -51,18 +51,16 @@ bool IsRunning(const wchar_t* progId) {
 
 struct Search {
   DWORD processId;
-  const wchar_t* className;
   HWND found;
 };
 
+// The program's visible top-level window: its main window (the CAD's text window stays hidden).
+// Its title and class are left to the tests, which look for them as Kelvo does.
 BOOL CALLBACK FindMain(HWND w, LPARAM l) {
   auto* search = reinterpret_cast<Search*>(l);
   DWORD pid = 0;
   GetWindowThreadProcessId(w, &pid);
-  wchar_t name[256] = {};
-  GetClassNameW(w, name, 256);
-  if (pid != search->processId || std::wstring(name).find(search->className) != 0) return TRUE;
-  if (search->className[0] == L'A' && std::wstring(name).find(L":8:") == std::wstring::npos) return TRUE;
+  if (pid != search->processId || !IsWindowVisible(w)) return TRUE;
   search->found = w;
   return FALSE;
 }
@@ -87,8 +85,7 @@ std::string ReadBytes(const std::wstring& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-StandinProcess::StandinProcess(Program program, const std::vector<std::wstring>& arguments)
-    : program_(program) {
+StandinProcess::StandinProcess(Program program, const std::vector<std::wstring>& arguments) {
   CoInitialize(nullptr);
   const std::wstring exe = L"\"" + ProgramPath(program) + L"\"";
   if (!RunAndWait(exe + L" --register")) return;
@@ -114,7 +111,7 @@ StandinProcess::~StandinProcess() {
 }
 
 HWND StandinProcess::MainWindow() const {
-  Search search{info_.dwProcessId, program_ == Program::Cad ? L"Afx:" : L"XLMAIN", nullptr};
+  Search search{info_.dwProcessId, nullptr};
   EnumWindows(FindMain, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }

@@ -35,7 +35,6 @@ class StandinProcess {
 
  private:
   HWND MainWindow() const;
-  Program program_;
   PROCESS_INFORMATION info_{};
   bool ok_ = false;
 };
