@@ -1,7 +1,8 @@
 // The stand-in CAD as a Windows program: its engine and its viewer, as on Linux, in a main window
 // with the real CAD's title and class, a docked command line whose edit window takes typed
 // characters, and its application object in the running-object table as "Gcad.Application".
-//   kelvo-standin-cad.exe [--drawing FILE.dxf] [--script FILE] [--save-on-exit FILE.dxf] [--unattended]
+//   kelvo-standin-cad.exe [--drawing FILE.dxf] [--script FILE] [--save-on-exit FILE.dxf]
+//                         [--unattended] [--geometry X,Y,W,H]
 //   kelvo-standin-cad.exe --register     writes the ProgID's class id into the registry and ends
 // With --script the prompts are answered by the script (standin/cad/user_script.h), not by the
 // mouse; --save-on-exit writes the drawing as DXF R12 when the CAD ends, for comparisons. With a
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::quit();
   });
+  PlaceWindow(main, arguments);
   ShowWindow(main, SW_SHOWNORMAL);
   SetForegroundWindow(main);
   QTimer::singleShot(0, &viewer, &CadViewer::ZoomExtents);  // once hosted and laid out

@@ -1,7 +1,7 @@
 // The stand-in spreadsheet as a Windows program: its engine and its viewer, as on Linux, in a main
 // window of the class "XLMAIN" titled after the active workbook, and its application object in the
 // running-object table as "Excel.Application".
-//   kelvo-standin-sheet.exe [--sheet FILE.csv] [--close-after NAME:N] [--unattended]
+//   kelvo-standin-sheet.exe [--sheet FILE.csv] [--close-after NAME:N] [--unattended] [--geometry X,Y,W,H]
 //   kelvo-standin-sheet.exe --register   writes the ProgID's class id into the registry and ends
 // --close-after plays a person who closes the spreadsheet when the Nth call of that name arrives
 // (a transfer under way then fails as with the real one). With it or --unattended no box waits for
@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     QCoreApplication::quit();
   });
   watch.start(50);
+  PlaceWindow(main, arguments);
   ShowWindow(main, SW_SHOWNORMAL);
   return app.exec();
 }

@@ -32,6 +32,20 @@ PublishedApplication::~PublishedApplication() {
   bridge_->Release();
 }
 
+void PlaceWindow(HWND window, const QStringList& arguments) {
+  const QString geometry = OptionValue(arguments, QStringLiteral("--geometry"));
+  if (geometry.isEmpty()) return;
+  const QStringList parts = geometry.split(u',');
+  int v[4] = {};
+  bool ok = parts.size() == 4;
+  for (int i = 0; ok && i < 4; ++i) v[i] = parts[i].trimmed().toInt(&ok);
+  if (!ok || v[2] <= 0 || v[3] <= 0) {
+    Complain(QStringLiteral("--geometry は X,Y,幅,高さ で指定してください: ") + geometry);
+    return;
+  }
+  MoveWindow(window, v[0], v[1], v[2], v[3], TRUE);
+}
+
 void HostViewer(QWidget& viewer, NativeDesktop& desktop, HWND host) {
   viewer.setWindowFlags(Qt::FramelessWindowHint);
   viewer.winId();  // the viewer's own native window, which is put into the host

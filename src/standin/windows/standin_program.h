@@ -46,6 +46,10 @@ class PublishedApplication {
   std::unique_ptr<RunningObject> running_;
 };
 
+// "--geometry X,Y,WIDTH,HEIGHT" places the main window there; a value that is not four whole
+// numbers is told and the window keeps its place.
+void PlaceWindow(HWND window, const QStringList& arguments);
+
 // The viewer (a top-level Qt window) becomes a child of the real window and fills it.
 void HostViewer(QWidget& viewer, NativeDesktop& desktop, HWND host);
 
