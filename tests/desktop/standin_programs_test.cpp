@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <oleauto.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "cadlink/command_line_channel.h"
@@ -155,6 +157,24 @@ TEST_F(StandinProgramsTest, AServersErrorArrivesWithItsMessage) {
   } catch (const AutomationError& e) {
     EXPECT_EQ(e.message(), u"GetVariable: システム変数名が無効です");
   }
+}
+
+// GetEntity answers in its arguments: the object picked and the point, written back into the
+// caller's VARIANTs passed by reference.
+TEST(StandinProgramAnswers, GetEntityWritesThePickedObjectAndPointBack) {
+  const std::wstring answers = FreshFolder(L"get-entity") + L"\\answers.txt";
+  std::ofstream(std::filesystem::path(answers), std::ios::binary) << "point -34560.125,12350.25\n";
+  StandinProcess cad(StandinProcess::Program::Cad,
+                     {L"--drawing", SourcePath("data/samples/site.dxf"), L"--script", answers});
+  ASSERT_TRUE(cad.ok());
+  ComAutomation automation;
+  const auto utility =
+      automation.GetActiveObject(u"Gcad.Application")->GetObject(u"ActiveDocument")->GetObject(u"Utility");
+  std::vector<Variant> args{Variant(), Variant(), Variant::Text(u"オブジェクトを選択:")};
+  utility->Invoke(InvokeKind::Call, u"GetEntity", args);
+  ASSERT_TRUE(args[0].IsObject());
+  EXPECT_FALSE(args[0].AsObject()->Get(u"ObjectName").AsText().empty());
+  EXPECT_EQ(args[1], Variant::RealArray({-34560.125, 12350.25, 0}));
 }
 
 TEST(StandinProgramEnd, ClosingTheMainWindowEndsTheProgramAndItsRegistration) {

@@ -89,6 +89,16 @@ int main(int argc, char** argv) {
                  .arg(static_cast<unsigned>(published.result()), 8, 16, QLatin1Char('0')));
     return 1;
   }
+  // The docked command line's first pane shows the last two lines of its history.
+  const HWND history = GetWindow(reinterpret_cast<HWND>(cad.commandLineWindow()), GW_CHILD);
+  cad.Subscribe([&cad, history](const CadEvent& e) {
+    if (e.what != CadEvent::What::CommandLine || !IsWindow(history)) return;
+    const auto& log = cad.commandLog();
+    std::u16string lines;
+    for (size_t i = log.size() > 2 ? log.size() - 2 : 0; i < log.size(); ++i)
+      lines += (lines.empty() ? u"" : u"\r\n") + log[i].text;
+    SetWindowTextW(history, reinterpret_cast<const wchar_t*>(lines.c_str()));
+  });
   const QString saveOnExit = OptionValue(arguments, QStringLiteral("--save-on-exit"));
   cad.Subscribe([&](const CadEvent& e) {
     if (e.what != CadEvent::What::Quit) return;
