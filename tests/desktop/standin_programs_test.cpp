@@ -16,6 +16,7 @@
 
 #include "cadlink/command_line_channel.h"
 #include "platform/errors.h"
+#include "platform/text_codec.h"
 #include "platform/win32/com_automation.h"
 #include "platform/win32/dispatch_object.h"
 #include "platform/win32/win32_window_system.h"
@@ -156,6 +157,13 @@ TEST_F(StandinProgramsTest, AServersErrorArrivesWithItsMessage) {
     ADD_FAILURE() << "an unknown system variable was read";
   } catch (const AutomationError& e) {
     EXPECT_EQ(e.message(), u"GetVariable: システム変数名が無効です");
+  }
+  // A name the object does not have is refused when its DISPID is asked for, as by the real CAD.
+  try {
+    document->Call(u"NoSuchMethod");
+    ADD_FAILURE() << "an unknown name was called";
+  } catch (const AutomationError& e) {
+    EXPECT_TRUE(e.message().ends_with(u": NoSuchMethod")) << ToUtf8(e.message());
   }
 }
 

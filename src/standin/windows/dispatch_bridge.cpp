@@ -77,7 +77,7 @@ HRESULT DispatchBridge::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
     const std::u16string name = win32::FromWide(names[n], names[n] ? wcslen(names[n]) : 0);
     ids[n] = DISPID_UNKNOWN;
     // Only the member's name has a DISPID here; named arguments are not taken.
-    if (n > 0 || name.empty()) continue;
+    if (n > 0 || name.empty() || !object_->HasMember(name)) continue;
     for (size_t i = 0; i < names_.size() && ids[n] == DISPID_UNKNOWN; ++i)
       if (EqualsIgnoringAsciiCase(names_[i], name)) ids[n] = static_cast<DISPID>(i + 1);
     if (ids[n] == DISPID_UNKNOWN) {

@@ -1,8 +1,8 @@
 #pragma once
 // An automation object of the stand-ins as a COM server: IDispatch over the AutoObject that the
 // stand-in answers in-process, so that another program's late-bound calls reach the very object
-// model the stand-ins answer on Linux. Names get their DISPIDs on first use and keep them; the
-// object itself decides at Invoke whether it knows a name.
+// model the stand-ins answer on Linux. A name the object has gets its DISPID on first use and
+// keeps it; one it has not is refused there (DISP_E_UNKNOWNNAME), as the real servers refuse it.
 
 #include <windows.h>
 // The stand-in desktop has a CreateWindow of its own.
