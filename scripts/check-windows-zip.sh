@@ -60,7 +60,8 @@ program_folder="$folder/$tops"
 
 # The contents.
 for f in kelvo.exe kelvo-batch.exe translations/qt_ja.qm translations/qtbase_ja.qm README.txt LICENSE.txt \
-  THIRD-PARTY-NOTICES.txt licenses/LGPL-3.0.txt licenses/GPL-3.0.txt licenses/qt-third-party.txt; do
+  THIRD-PARTY-NOTICES.txt licenses/LGPL-3.0.txt licenses/GPL-3.0.txt licenses/qt-third-party.txt \
+  licenses/geographiclib.txt; do
   [ -s "$program_folder/$f" ] || fail "$tops/$f is missing"
 done
 while IFS= read -r -d '' text; do

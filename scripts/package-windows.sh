@@ -74,7 +74,8 @@ windows_template() {
     -e "s|@QT_VERSION@|$qt_version|g" -e "s|@QT_VERSION_URL@|${qt_version//+/%2B}|g" \
     -e "s|@QT_TRANSLATIONS_VERSION@|$translations_version|g" \
     -e "s|@QT_TRANSLATIONS_VERSION_URL@|${translations_version//+/%2B}|g" \
-    -e "s|@GCC_VERSION@|$gcc_version|g" -e "s|@MINGW_VERSION@|$mingw_version|g" "$1" >"$filled"
+    -e "s|@GCC_VERSION@|$gcc_version|g" -e "s|@MINGW_VERSION@|$mingw_version|g" \
+    -e "s|@GEOGRAPHICLIB_VERSION@|$(package_version libgeographiclib-dev)|g" "$1" >"$filled"
   if grep -q '@[A-Z_]*@' "$filled"; then
     echo "$1: a name left unfilled: $(grep -o '@[A-Z_]*@' "$filled" | head -n 1)" >&2
     exit 1
@@ -89,6 +90,7 @@ windows_text /usr/share/common-licenses/GPL-3 "$top/licenses/GPL-3.0.txt"
 windows_text packaging/windows/licenses/qt-third-party.txt "$top/licenses/qt-third-party.txt"
 windows_text /usr/share/doc/qt6-translations-l10n/copyright "$top/licenses/qt-translations.txt"
 windows_text /usr/share/doc/mingw-w64-common/copyright "$top/licenses/mingw-w64.txt"
+windows_text /usr/share/doc/libgeographiclib-dev/copyright "$top/licenses/geographiclib.txt"
 # The exception as Debian's GCC states it, from its heading to its last sentence.
 exception=$build/gcc-runtime-library-exception.txt
 sed -n '/^GCC RUNTIME LIBRARY EXCEPTION$/,/^requirements of the license of GCC\.$/p' \

@@ -65,20 +65,9 @@ echo "Building Qt $version for Windows (static, mingw-w64) into $dir, once for t
 rm -rf "$dir"
 mkdir -p "$dir/src"
 
-# Debian's source entries, beside the binary ones this machine already has.
-sources_entry=/etc/apt/sources.list.d/kelvo-deb-src.sources
-if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
-  sudo=()
-  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    sed -n 's/^Types: deb$/Types: deb-src/; /^#/d; p' /etc/apt/sources.list.d/debian.sources |
-      "${sudo[@]}" tee "$sources_entry" >/dev/null
-  else
-    sed -n 's/^deb \(.*debian.*\)$/deb-src \1/p' /etc/apt/sources.list |
-      "${sudo[@]}" tee "${sources_entry%.sources}.list" >/dev/null
-  fi
-  "${sudo[@]}" apt-get update -qq
-fi
+# shellcheck source=deb-sources.sh
+source "$root/scripts/deb-sources.sh"
+kelvo_deb_sources
 (cd "$dir/src" && apt-get source -qq --download-only "qt6-base=$version" 2>&1 | grep -v '^W: Download is performed unsandboxed' >&2 || true)
 dsc=$(ls "$dir"/src/qt6-base_*.dsc)
 (cd "$dir/src" && dpkg-source --no-check -x "$dsc" qtbase >/dev/null)

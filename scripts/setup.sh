@@ -7,10 +7,11 @@ kelvo_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-dejavu-core fonts-mplus
   python3 python3-ezdxf
   xvfb xauth locales
   clang libclang-rt-14-dev
+  libgeographiclib-dev gdal-bin
 )
 # LibreOffice Calc: the SDK for the Calc backend, and Calc itself for the tests against it. The
 # tests need no GUI; "setup.sh --calc" (for "./run.sh --calc") installs the full Calc, which takes

@@ -48,6 +48,7 @@ tests_under_wine='
   rc=0
   ctest --test-dir "$build" -L "^win32\$" --output-on-failure --timeout 120 || rc=1
   ctest --test-dir "$build" -L batch-win32 --output-on-failure --timeout 120 -j4 || rc=1
+  ctest --test-dir "$build" -L desktop-wine --output-on-failure --timeout 600 || rc=1
   KELVO_WINE_READY=1 bash scripts/test-windows-window.sh "$build" || rc=1
   wineserver -k
   exit $rc'

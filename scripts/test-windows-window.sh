@@ -25,18 +25,20 @@ fi
 
 # shellcheck source=setup.sh
 source scripts/setup.sh
-kelvo_install wine xvfb xauth locales fonts-wine fonts-ipafont-gothic fonts-dejavu-core
+kelvo_install wine xvfb xauth locales fonts-wine fonts-ipafont-gothic fonts-dejavu-core fonts-mplus
 # ctest starts the tests through wine: a build configured before wine was there learns of it now.
 if grep -q '^KELVO_WINE:FILEPATH=.*NOTFOUND' "$build/CMakeCache.txt"; then
   cmake "$build" >/dev/null
 fi
 
-# On Windows the offscreen platform reads no system font, only the TTF files of the folder the
-# build names (KELVO_GUI_TEST_FONTS): IPA Gothic for the Japanese captions, DejaVu for the rest.
+# On Windows the offscreen platform reads no system font, only the font files of the folder the
+# build names (KELVO_GUI_TEST_FONTS): IPA Gothic for the Japanese captions, DejaVu for the rest,
+# and the M+ code font that the grids take where IPA Gothic's decimal point reads as a comma.
 fonts=$(sed -n 's/^KELVO_GUI_TEST_FONTS:PATH=//p' "$build/CMakeCache.txt")
 fonts=${fonts:-$build/tests/gui-fonts}
 mkdir -p "$fonts"
 dpkg -L fonts-ipafont-gothic fonts-dejavu-core | grep '\.ttf$' | xargs cp -uL -t "$fonts"
+dpkg -L fonts-mplus | grep '/Mplus1Code-Regular\.otf$' | xargs cp -uL -t "$fonts"
 
 # shellcheck source=wine-env.sh
 source scripts/wine-env.sh

@@ -10,11 +10,13 @@
 
 #include "app/string_grid.h"
 #include "app/up_down.h"
+#include "base/rows_taken_as_zero.h"
 #include "cadlink/AcadCtrl2016.h"
 #include "cadlink/cad_session.h"
 #include "cadlink/command_line_channel.h"
 #include "drawing/table_options.h"
 #include "excel/excel_connection.h"
+#include "listedit/list_history.h"
 #include "sima/sima_lots.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
@@ -33,6 +35,8 @@ class QToolButton;
 namespace kelvo {
 
 class AreaTab;
+class GeoTab;
+enum class MapFormat;
 class ProfileFile;
 class QtUiHost;
 struct Settings;
@@ -57,7 +61,8 @@ class TForm1 : public QMainWindow {
   QTabWidget* PageControl1 = nullptr;
   QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
           *TabSheet5 = nullptr, *TabSheet6 = nullptr;
-  AreaTab* TabSheet7 = nullptr;  // " 面積 ", after the six tabs of the system
+  AreaTab* TabSheet7 = nullptr;      // " 面積 ", after the six tabs of the system
+  GeoTab* TabSheet8 = nullptr;       // " 緯度経度 ", after " 面積 "
   QCheckBox* LotCheckBox = nullptr;  // "画地" in "CAD 描画": the lot chosen on " 面積 " plotted too
   QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
             *GroupBox5 = nullptr, *GroupBox7 = nullptr, *GroupBox8 = nullptr;
@@ -88,7 +93,10 @@ class TForm1 : public QMainWindow {
   QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
   StringGrid *StringGrid1 = nullptr, *StringGrid2 = nullptr, *StringGrid3 = nullptr, *StringGrid4 = nullptr;
   QProgressBar *ProgressBar1 = nullptr, *ProgressBar2 = nullptr;
-  QLabel* StatusBar1 = nullptr;  // one simple panel
+  QLabel* StatusBar1 = nullptr;   // one simple panel
+  QLabel* HarvestNote = nullptr;  // beside it: what the last harvest passed over
+  // Beside it, while a long spreadsheet transfer runs.
+  QProgressBar* TransferProgressBar = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QAction *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N6 = nullptr,
           *N7 = nullptr, *N8 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr, *N12 = nullptr,
@@ -118,6 +126,8 @@ class TForm1 : public QMainWindow {
   void PageControl1Change();
   void N12Click();
   void StatusRowIndicator();  // " 3 / 10" for the point list
+  // The rows an operation took as 0 (their cells hold no number), when there are any.
+  void StatusRowsTakenAsZero(const RowsTakenAsZero& rows);
   // Sets a check box as a click does: when the state changes, the box's click handler runs.
   void SetCheckedAsClick(QCheckBox* box, bool checked);
 
@@ -148,6 +158,11 @@ class TForm1 : public QMainWindow {
   void AreaTableButtonClick();
   void AddLotButtonClick();  // the plot range made a lot, its number and name asked
   void LotsChanged();        // the lots shown anew
+
+  // --- latitude and longitude (TForm1_geo.cpp) ---
+  void ShowGeoRows();  // converted anew when the list, the zone or the north column changes
+  void MapButtonClick(MapFormat format);
+  void ToListButtonClick();
 
   // --- spreadsheet (TForm1_excel.cpp) ---
   void GetExcelApp();
@@ -184,6 +199,10 @@ class TForm1 : public QMainWindow {
   void N13Click();
   // Returns true when the key was consumed.
   bool StringGridKeyDown(StringGrid* grid, int key, Qt::KeyboardModifiers modifiers);
+
+  // --- the point list's history (TForm1_history.cpp): Ctrl+Z and Ctrl+Y ---
+  void UndoListChange();
+  void RedoListChange();
   CellStyle StringGrid3DrawCell(int col, int row, bool selected);
   CellStyle StringGrid4DrawCell(int col, int row, bool selected);
 
@@ -192,9 +211,28 @@ class TForm1 : public QMainWindow {
   void ConnectHandlers();                        // TForm1_build.cpp: every signal connected in this one place
   void BuildAreaTab();                           // TForm1_area.cpp
   void ConnectAreaHandlers();                    // TForm1_area.cpp, called by ConnectHandlers
+  void BuildGeoTab();                            // TForm1_geo.cpp
+  void ConnectGeoHandlers();                     // TForm1_geo.cpp, called by ConnectHandlers
+  void ApplyGeoSettings(const Settings& s);      // TForm1_geo.cpp, called by ApplySettings
+  void CollectGeoSettings(Settings& s) const;    // TForm1_geo.cpp, called by CollectSettings
   void ApplySettings(const Settings& settings);  // TForm1_settings.cpp: in the order of reading
   Settings CollectSettings() const;              // TForm1_settings.cpp: the controls as they stand
+  bool BuildSimaWriteRecords();                  // TForm1_sima.cpp: false when nothing was built
 
+  // One step of the point list's history around a handler's change of the list.
+  class ListStep {
+   public:
+    ListStep(TForm1& form, std::u16string name);
+    ~ListStep();
+    ListStep(const ListStep&) = delete;
+    ListStep& operator=(const ListStep&) = delete;
+
+   private:
+    TForm1& form_;
+    std::u16string name_;
+  };
+
+  ListHistory listHistory_;
   Backends backends_;
   std::unique_ptr<QtUiHost> uiHost_;
   std::unique_ptr<CommandLineChannel> channel_;

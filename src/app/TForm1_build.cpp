@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -170,6 +171,7 @@ void TForm1::BuildControls() {
   TabSheet5 = addTab("TabSheet5", QStringLiteral(" SIMA/R "));
   TabSheet6 = addTab("TabSheet6", QStringLiteral(" SIMA/W "));
   BuildAreaTab();
+  BuildGeoTab();
 
   // The status bar: one simple panel under the tabs.
   auto* status = new QStatusBar(this);
@@ -177,6 +179,14 @@ void TForm1::BuildControls() {
   setStatusBar(status);
   StatusBar1 = Named(new QLabel(status), "StatusBar1");
   status->addWidget(StatusBar1, 1);
+  HarvestNote = Named(new QLabel(status), "HarvestNote");
+  status->addPermanentWidget(HarvestNote);
+  HarvestNote->hide();
+  TransferProgressBar = Named(new QProgressBar(status), "TransferProgressBar");
+  TransferProgressBar->setTextVisible(false);
+  TransferProgressBar->setFixedWidth(90);
+  TransferProgressBar->setVisible(false);
+  status->addPermanentWidget(TransferProgressBar);
 
   // --- " メイン " ---
   QWidget* t = TabSheet1;
@@ -396,7 +406,10 @@ void TForm1::BuildControls() {
 
 void TForm1::ConnectHandlers() {
   // Every handler runs guarded: an error that escapes it is shown, and the window stays usable.
-  const auto guarded = [this](auto handler) { return [this, handler] { RunHandler(ui(), handler); }; };
+  // Named after its control, for the message of an operation that runs out of memory.
+  const auto guarded = [this](auto handler, const QString& name = {}) {
+    return [this, handler, name] { RunHandler(ui(), handler, name.toStdU16String()); };
+  };
 
   const struct {
     QPushButton* button;
@@ -410,7 +423,8 @@ void TForm1::ConnectHandlers() {
       {Button10, [this] { Button10Click(); }},        {Button11, [this] { Button11Click(); }},
       {Button12, [this] { Button12Click(); }},
   };
-  for (const auto& b : buttons) connect(b.button, &QPushButton::clicked, this, guarded(b.handler));
+  for (const auto& b : buttons)
+    connect(b.button, &QPushButton::clicked, this, guarded(b.handler, b.button->text()));
 
   const struct {
     QToolButton* button;
@@ -420,7 +434,8 @@ void TForm1::ConnectHandlers() {
       {SpeedButton2, [this] { SpeedButton2Click(); }},
       {SpeedButton3, [this] { SpeedButton3Click(); }},
   };
-  for (const auto& b : speedButtons) connect(b.button, &QToolButton::clicked, this, guarded(b.handler));
+  for (const auto& b : speedButtons)
+    connect(b.button, &QToolButton::clicked, this, guarded(b.handler, b.button->text()));
 
   const struct {
     QCheckBox* box;
@@ -434,7 +449,8 @@ void TForm1::ConnectHandlers() {
       {CheckBox12, [this] { CheckBox13Click(); }}, {CheckBox14, [this] { CheckBox14Click(); }},
       {CheckBox15, [this] { CheckBox14Click(); }},
   };
-  for (const auto& c : checkBoxes) connect(c.box, &QCheckBox::clicked, this, guarded(c.handler));
+  for (const auto& c : checkBoxes)
+    connect(c.box, &QCheckBox::clicked, this, guarded(c.handler, c.box->text()));
 
   const struct {
     UpDown* upDown;
@@ -496,9 +512,21 @@ void TForm1::ConnectHandlers() {
       {N17, [this] { N17Click(); }}, {N10, [this] { N10Click(); }}, {N15, [this] { N15Click(); }},
       {N13, [this] { N13Click(); }}, {N12, [this] { N12Click(); }},
   };
-  for (const auto& i : items) connect(i.item, &QAction::triggered, this, guarded(i.handler));
+  for (const auto& i : items) connect(i.item, &QAction::triggered, this, guarded(i.handler, i.item->text()));
+
+  // The point list's history: keys of their own, beside the menu, which stays as it is. An edit
+  // that has the focus takes them for its own text first.
+  StringGrid1->userChange = [this](std::u16string name, const std::function<void()>& change) {
+    const ListStep step(*this, std::move(name));
+    change();
+  };
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
+          guarded([this] { UndoListChange(); }));
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this), &QShortcut::activated, this,
+          guarded([this] { RedoListChange(); }));
 
   ConnectAreaHandlers();
+  ConnectGeoHandlers();
 }
 
 }  // namespace kelvo

@@ -7,6 +7,7 @@
 #include "base/narrowing.h"
 #include "drawing/drawing_operations.h"
 #include "drawing/point_list_look.h"
+#include "drawing/rows_drawn_as_zero.h"
 #include "sima/lot_point_list.h"
 
 namespace kelvo {
@@ -44,19 +45,21 @@ void TForm1::Button2Click(QObject* sender) {
   o.labelDecimals = UpDown6->position();
   o.useDimscale = CheckBox24->isChecked();
   o.range = TextOf(Edit31);
-  CheckCoordinatesFitDouble(StringGrid1->table());
+  const RowsTakenAsZero zeros = PlotRowsTakenAsZero(StringGrid1->table(), o, sender == Button13);
   std::optional<PlotLot> lot;
   if (const int chosen = TabSheet7->chosenLot(); LotCheckBox->isChecked() && chosen >= 0)
     lot = LotToPlot(simaLots.lots[chosen], SimaReadOptionsFromControls());
   CadSession session = cad();
   PlotPointList(StringGrid1->table(), o, sender == Button13, session, ScratchDxfPath, lot ? &*lot : nullptr);
+  StatusRowsTakenAsZero(zeros);
 }
 
 void TForm1::Button3Click(QObject* sender) {
-  CheckCoordinatesFitDouble(StringGrid1->table());
+  const TableOptions options = TableOptionsFromControls();
+  const RowsTakenAsZero zeros = TableRowsTakenAsZero(StringGrid1->table(), options.zColumn);
   CadSession session = cad();
-  DrawCoordinateTable(StringGrid1->table(), TableOptionsFromControls(), sender == Button8, session,
-                      ScratchDxfPath);
+  DrawCoordinateTable(StringGrid1->table(), options, sender == Button8, session, ScratchDxfPath);
+  StatusRowsTakenAsZero(zeros);
 }
 
 TableOptions TForm1::TableOptionsFromControls() const {

@@ -66,10 +66,13 @@ void TForm1::UpDown5Click() {
 }
 
 void TForm1::Button1Click() {
+  const ListStep step(*this, u"Excelから");
   const ExcelImportResult result = ImportFromExcel(StringGrid1->table(), ReadExcelColumns(*this),
                                                    {excel, backends_.windows, backends_.automation, ui()});
   StringGrid1->Refresh();
   if (result.finished) GroupBox2->setEnabled(false);
+  // The list's new row count has just put the row indicator into the status bar.
+  if (!result.report.empty()) ui().SetStatusText(result.report);
 }
 
 void TForm1::Button5Click() {

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <optional>
 
 #include "app/TForm1.h"
 #include "listedit/clipboard_text.h"
@@ -42,6 +43,14 @@ int GridKeyCode(int qtKey) {
   }
 }
 
+// What a key did to the point list, as its history names the step.
+std::u16string KeyStepName(int code, const ShiftState& shift) {
+  if (code == kKeyDelete) return shift.shift ? u"行の削除" : u"削除";
+  if (code == kKeyInsert) return u"行の挿入";
+  if (code == kKeyX) return u"切り取り";
+  return u"貼り付け";
+}
+
 }  // namespace
 
 void TForm1::N1Click() {
@@ -53,6 +62,7 @@ void TForm1::N2Click() {
 }
 
 void TForm1::N4Click() {
+  const ListStep step(*this, u"貼り付け");
   const bool grown = PasteAtCurrentCell(StringGrid1->table(), StringGrid1->cursor(), StringGrid1->selection(),
                                         Clipboard().Text());
   StringGrid1->Refresh();
@@ -60,38 +70,45 @@ void TForm1::N4Click() {
 }
 
 void TForm1::N5Click() {
+  const ListStep step(*this, u"貼り付け");
   PasteAtFirstCell(StringGrid1->table(), Clipboard().Text());
   StringGrid1->Refresh();
 }
 
 void TForm1::N7Click() {
+  const ListStep step(*this, u"クリア");
   ClearDisplayedData(StringGrid1->table());
   StringGrid1->Refresh();
 }
 
 void TForm1::N8Click() {
+  const ListStep step(*this, u"クリア");
   ClearSelection(StringGrid1->table(), StringGrid1->selection());
   StringGrid1->Refresh();
 }
 
 void TForm1::N17Click() {
+  const ListStep step(*this, u"クリア");
   ClearInternalData(StringGrid1->table(), harvested);
   StringGrid1->Refresh();
 }
 
 void TForm1::N10Click() {
+  const ListStep step(*this, u"並べ替え");
   SortRowsByName(StringGrid1->table(), 0);
   StringGrid1->table().Renumber(kPlotNoColumn);
   StringGrid1->Refresh();
 }
 
 void TForm1::N15Click() {
+  const ListStep step(*this, u"並べ替え");
   SortRowsByNumber(StringGrid1->table(), 0);
   StringGrid1->table().Renumber(kPlotNoColumn);
   StringGrid1->Refresh();
 }
 
 void TForm1::N13Click() {
+  const ListStep step(*this, u"整理");
   TidyRows(StringGrid1->table());
   StringGrid1->Refresh();
 }
@@ -103,6 +120,8 @@ bool TForm1::StringGridKeyDown(StringGrid* grid, int key, Qt::KeyboardModifiers 
                          .alt = modifiers.testFlag(Qt::AltModifier),
                          .ctrl = modifiers.testFlag(Qt::ControlModifier)};
   KeyedGrid keyed{grid->table(), grid->cursor(), grid->selection(), grid->isEditing()};
+  std::optional<ListStep> step;
+  if (grid == StringGrid1 && code != kKeyC) step.emplace(*this, KeyStepName(code, shift));
   const int rowsBefore = grid->table().RowCount();
   HandleGridKeys(keyed, code, shift, Clipboard());
   grid->Refresh();

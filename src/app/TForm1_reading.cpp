@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 
@@ -40,8 +41,15 @@ void TForm1::Button4Click() {
   HarvestHooks hooks;
   hooks.buildList = [this] { EntToSL(); };
   hooks.setListGroupEnabled = [this](bool enabled) { GroupBox2->setEnabled(enabled); };
+  hooks.showRowIndicator = [this] { StatusRowIndicator(); };
   CadSession session = cad();
-  RunHarvest({HarvestTarget::PointList, UCS->isChecked()}, harvested, session, hooks);
+  const HarvestOutcome outcome =
+      RunHarvest({HarvestTarget::PointList, UCS->isChecked()}, harvested, session, hooks);
+  // The note speaks of the lists: a cancelled selection keeps them, a failed harvest does not.
+  if (!outcome.harvested && !outcome.failed) return;
+  const std::u16string note = PassedOverNote(outcome);
+  HarvestNote->setText(QString::fromStdU16String(note));
+  HarvestNote->setVisible(!note.empty());
 }
 
 void TForm1::Button6Click() {
@@ -66,6 +74,7 @@ void TForm1::EntToSL() {
   options.radiusByDimscale = CheckBox25->isChecked();
   options.layerFilter = CheckBox10->isChecked();
   options.searchLayer = TextOf(Edit29);
+  const ListStep step(*this, u"CADから");
   CadSession session = cad();
   EntitiesToPointList(StringGrid1->table(), options, harvested, session, entToSlFlag);
   StringGrid1->Refresh();
@@ -105,6 +114,7 @@ void TForm1::Button12Click() {
   options.textHeight = TextOf(Edit34);
   options.heightByDimscale = CheckBox20->isChecked();
   options.nameLayer = TextOf(Edit9);
+  const ListStep step(*this, u"ID");
   CadSession session = cad();
   // The rows picked so far are shown even when the loop ends in an error.
   const auto refresh = qScopeGuard([this] { StringGrid1->Refresh(); });

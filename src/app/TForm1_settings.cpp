@@ -102,6 +102,7 @@ void TForm1::ApplySettings(const Settings& s) {
       }
     }
   }
+  ApplyGeoSettings(s);
 }
 
 // The controls as they stand: edit texts unchecked and unconverted.
@@ -121,6 +122,7 @@ Settings TForm1::CollectSettings() const {
         s.** m = ParseProfileInt(static_cast<QLineEdit*>(b.control)->text().toStdU16String(), 500);
     }
   }
+  CollectGeoSettings(s);
   return s;
 }
 

@@ -83,6 +83,7 @@ void TForm1::FormCreate() {
   CheckBox4Click();
   CheckBox16Click();
   PageControl1->setCurrentIndex(0);
+  listHistory_ = ListHistory();  // what start-up filled in is no step of the person's
 }
 
 void TForm1::FormDestroy() {
@@ -134,6 +135,10 @@ void TForm1::StatusRowIndicator() {
   const std::u16string text =
       u" " + FormatInt(StringGrid1->cursor().row) + u" / " + FormatInt(StringGrid1->table().DataRowCount());
   StatusBar1->setText(QString::fromStdU16String(text));
+}
+
+void TForm1::StatusRowsTakenAsZero(const RowsTakenAsZero& rows) {
+  if (rows.count > 0) StatusBar1->setText(QString::fromStdU16String(TakenAsZeroStatus(rows)));
 }
 
 }  // namespace kelvo

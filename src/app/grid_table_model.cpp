@@ -23,7 +23,10 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
 
 bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !editable_) return false;
-  table_.SetCell(index.row() + 1, index.column(), value.toString().toStdU16String());
+  const auto write = [&] {
+    table_.SetCell(index.row() + 1, index.column(), value.toString().toStdU16String());
+  };
+  editing ? editing(write) : write();
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }

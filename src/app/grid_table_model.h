@@ -3,6 +3,7 @@
 // rows 1..n become model rows 0..n-1, so a view of 100,000 rows asks only for what it paints.
 
 #include <QAbstractTableModel>
+#include <functional>
 
 #include "base/grid_table.h"
 
@@ -20,6 +21,8 @@ class GridTableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   void setEditable(bool editable) { editable_ = editable; }
+  // Runs the write of a cell that the user edited; by default the write alone.
+  std::function<void(const std::function<void()>& write)> editing;
   // The table changed under the model (rows, columns or cells).
   void Reset();
 

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "app/TForm1.h"
+#include "app/kelvo_application.h"
 #include "app/program_files.h"
 #include "app/program_icon.h"
 #include "app/qt_translations.h"
@@ -23,7 +24,7 @@
 #endif
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  kelvo::KelvoApplication app(argc, argv);
   // The application's title names it in the task bar and captions its message boxes.
   QApplication::setApplicationName(QStringLiteral("IJKelvo 2023.1.25 for IJCAD 2022 STD"));
   QApplication::setWindowIcon(kelvo::ProgramIcon());
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
       {*windowsInUse, *automationInUse, program.toStdU16String(), files.settingsPath, files.scratchDxfPath});
 #ifndef _WIN32
   kelvo::AddStandinButton(form, standins.get());
+  kelvo::CloseStandinsBeforeWindow(form, standins.get());
 #endif
   form.show();
 #ifdef KELVO_WITH_CALC

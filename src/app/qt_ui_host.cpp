@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -16,11 +17,14 @@
 namespace kelvo {
 namespace {
 
-// Drops the user's input to one window (and the menus it opens) while it is installed.
+// Drops the user's input to one window (and the menus it opens) while it is installed, noting
+// an Esc pressed there.
 class InputBlocker : public QObject {
  public:
   explicit InputBlocker(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
   ~InputBlocker() override { qApp->removeEventFilter(this); }
+
+  bool escapePressed = false;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
@@ -38,8 +42,12 @@ class InputBlocker : public QObject {
     }
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-      if (w == &window_) return true;
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+      if (w != &window_) continue;
+      if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        escapePressed = true;
+      return true;
+    }
     return false;
   }
 
@@ -77,6 +85,12 @@ void QtUiHost::ProcessMessages() {
   QCoreApplication::processEvents();
 }
 
+bool QtUiHost::StopRequested() {
+  InputBlocker blocker(form_);
+  QCoreApplication::processEvents();
+  return blocker.escapePressed;
+}
+
 void QtUiHost::MinimiseMainWindow() {
   form_.showMinimized();
 }
@@ -100,8 +114,11 @@ void QtUiHost::SetStatusText(const std::u16string& text) {
 }
 
 void QtUiHost::SetProgress(ProgressBarId bar, int position, int maximum) {
-  QProgressBar* progress = bar == ProgressBarId::Main ? form_.ProgressBar1 : form_.ProgressBar2;
+  QProgressBar* progress = bar == ProgressBarId::Main   ? form_.ProgressBar1
+                           : bar == ProgressBarId::Text ? form_.ProgressBar2
+                                                        : form_.TransferProgressBar;
   if (!progress) return;
+  if (bar == ProgressBarId::Status) progress->setVisible(maximum >= 0);
   progress->setMaximum(std::max(maximum, 0));
   progress->setValue(std::clamp(position, 0, std::max(maximum, 0)));
 }

@@ -36,6 +36,9 @@ class QtUiHost : public UiHost {
   void SetCaption(const std::u16string& caption) override;
   void SetStatusText(const std::u16string& text) override;
   void SetProgress(ProgressBarId bar, int position, int maximum) override;
+  // Shows what is pending (the progress of a transfer) with the window's input dropped, and
+  // tells whether Esc was pressed in the window meanwhile.
+  bool StopRequested() override;
   Answer ShowMessage(const std::u16string& text, Buttons buttons = Buttons::Ok,
                      const std::u16string& caption = {}) override;
   std::optional<std::u16string> AskOpenFile(const std::u16string& filter) override;

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #ifndef _WIN32
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -102,6 +103,11 @@ class StandinSession : public RunningStandins {
     cadViewer_->commandInput()->setFocus(Qt::ActiveWindowFocusReason);
   }
 
+  bool CloseAll() override {
+    if (cad_->running() && !cadViewer_->close()) return false;
+    return !excel_->running() || sheetViewer_->close();
+  }
+
   void RestartSpreadsheet() override {
     if (excel_->running()) return;
     sheetViewer_.reset();
@@ -148,6 +154,27 @@ class StandinSession : public RunningStandins {
   QRect sheetPlace_;
 };
 
+class StandinsCloseFirst : public QObject {
+ public:
+  StandinsCloseFirst(QObject* window, RunningStandins& standins) : QObject(window), standins_(standins) {}
+
+ protected:
+  // Kelvo stays on top of every window, the stand-ins' questions included: it steps aside while
+  // they ask, as it does while the person picks in the CAD, and comes back when one stays open.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    window->showMinimized();
+    if (standins_.CloseAll()) return false;
+    window->showNormal();
+    event->ignore();
+    return true;
+  }
+
+ private:
+  RunningStandins& standins_;
+};
+
 }  // namespace
 #endif
 
@@ -191,6 +218,14 @@ void AddStandinButton(QMainWindow& window, RunningStandins* standins) {
   QObject::connect(sheet, &QAction::triggered, menu, [standins] { standins->RestartSpreadsheet(); });
   button->setMenu(menu);
   window.statusBar()->addPermanentWidget(button);
+}
+
+void CloseStandinsBeforeWindow(QMainWindow& window, RunningStandins* standins) {
+#ifdef _WIN32
+  (void)window, (void)standins;
+#else
+  if (standins) window.installEventFilter(new StandinsCloseFirst(&window, *standins));
+#endif
 }
 
 }  // namespace kelvo

@@ -3,8 +3,9 @@
 // register their windows in the window system and their automation objects in the running-object
 // table before the main window is created, and each shows a window for the person, opened on a
 // drawing and a sheet. Closing a stand-in's window ends that program, as closing the real one
-// does; the stand-ins' button in Kelvo's status bar starts it again. The viewer windows do not
-// keep the program alive when the main window closes.
+// does; the stand-ins' button in Kelvo's status bar starts it again. They live in Kelvo's process,
+// so they close before Kelvo's window does, each offering to save first; a stand-in kept open
+// keeps Kelvo's window open too, and no process stays behind without Kelvo's window.
 
 #include <QStringList>
 #include <memory>
@@ -27,6 +28,9 @@ class RunningStandins {
   // it still runs.
   virtual void RestartCad() = 0;
   virtual void RestartSpreadsheet() = 0;
+  // Closes the running ones as a person would, each offering to save what changed. False when
+  // the person keeps one open.
+  virtual bool CloseAll() = 0;
 };
 
 // Starts both stand-ins with their windows. The drawing and the sheet they open are named on the
@@ -40,5 +44,9 @@ std::unique_ptr<RunningStandins> StartStandins(standin::StandinWindowSystem& win
 // Adds the stand-ins' button to the window's status bar, beside its text: its menu starts a
 // stand-in whose window was closed. Nothing is added without stand-ins (on Windows).
 void AddStandinButton(QMainWindow& window, RunningStandins* standins);
+
+// Closing the window closes the stand-ins first; when one stays open, so does the window.
+// Nothing happens without stand-ins (on Windows).
+void CloseStandinsBeforeWindow(QMainWindow& window, RunningStandins* standins);
 
 }  // namespace kelvo

@@ -100,6 +100,7 @@ StringGrid::StringGrid(int rowCount, int colCount, QWidget* parent)
       model_(new GridTableModel(table_, this)),
       shownDataRows_(table_.DataRowCount()) {
   setModel(model_);
+  model_->editing = [this](const std::function<void()>& write) { RunUserChange(u"セルの編集", write); };
   setItemDelegate(new CellStyleDelegate(this));
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -211,6 +212,10 @@ void StringGrid::setDefaultColumnWidth(int pixels) {
 
 // The header has moved a column on screen; the data follows it instead, and the columns are
 // shown in their own order again, so that column n on screen is column n of the table.
+void StringGrid::RunUserChange(std::u16string name, const std::function<void()>& change) {
+  userChange ? userChange(std::move(name), change) : change();
+}
+
 void StringGrid::MoveColumnData(int from, int to) {
   if (restoringOrder_ || from == to) return;
   QHeaderView* header = horizontalHeader();
@@ -227,7 +232,7 @@ void StringGrid::MoveColumnData(int from, int to) {
   };
   const int columns = table_.ColCount();
   if (from >= columns || to >= columns) return;
-  table_.MoveColumn(from, to);
+  RunUserChange(u"列の移動", [&] { table_.MoveColumn(from, to); });
   std::vector<int> widths;
   for (int c = 0; c < columns; ++c) widths.push_back(columnWidth(c));
   rotate(widths);

@@ -59,6 +59,9 @@ class StringGrid : public QTableView {
   const DrawCellFn& drawCell() const { return drawCell_; }
   // Key-down hook, called before the grid's own handling; true consumes the key.
   std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyDown;
+  // Runs a change of the data that the user makes in the grid itself (a cell edited in place, a
+  // column dragged), named; by default the change alone.
+  std::function<void(std::u16string name, const std::function<void()>& change)> userChange;
 
  signals:
   void cellClicked();                       // the user moved the current cell
@@ -72,6 +75,7 @@ class StringGrid : public QTableView {
 
  private:
   void MoveColumnData(int from, int to);
+  void RunUserChange(std::u16string name, const std::function<void()>& change);
   void SetCurrentQuietly(const QModelIndex& index, bool select);
 
   GridTable table_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawing/dxf_entities.h"
+#include "drawing/entity_sizes.h"
 
 namespace kelvo {
 namespace {
@@ -79,6 +80,7 @@ void AddAreaTableEntities(DxfTagSink& dxf, const ParcelArea& area, const AreaTab
 
 void ComposeAreaTableDxf(DxfTagSink& dxf, const ParcelArea& area, const AreaTableOptions& options,
                          double sizeFactor, int decimals) {
+  CheckTableSizes(options.table, sizeFactor);
   AddDxfPrologue(dxf);
   AddEntitiesOpener(dxf);
   AddAreaTableEntities(dxf, area, options, sizeFactor, decimals);

@@ -23,14 +23,17 @@ bool IsDigit(char16_t c) {
 
 }  // namespace
 
-DigitsOverflow::DigitsOverflow() : KelvoError(u"数値の桁数が多すぎるため、面積を正確に計算できません") {}
+DigitsOverflow::DigitsOverflow()
+    : KelvoError(u"数値の桁数が多すぎるため、面積を正確に計算できません",
+                 u"too many digits to compute the area exactly") {}
 
 ExactDecimal::ExactDecimal(__int128 units, int scale) : units_(units), scale_(scale) {
   if (scale < 0 || scale > kMostScale) throw DigitsOverflow();
 }
 
 std::optional<ExactDecimal> ExactDecimal::Parse(std::u16string_view text) {
-  text = TrimBlanks(text);
+  std::u16string room;
+  text = TrimBlanks(AsciiNumberForms(text, room));
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';

@@ -20,15 +20,25 @@ std::u16string RowLabel(int row, std::u16string_view name) {
   return label;
 }
 
+std::u16string RowLabelInEnglish(int row, std::u16string_view name) {
+  std::u16string label = u"row " + FormatInt(row);
+  if (!name.empty()) label += u" (" + std::u16string(name) + u")";
+  return label;
+}
+
 ExactDecimal ReadCoordinate(const GridTable& points, int row, int col, std::u16string_view heading) {
   const CellText cell = points.Cell(row, col);
+  const CellText name = points.Cell(row, kNameColumn);
+  const std::u16string axis = col == kXColumn ? u"X" : u"Y";
   if (TrimBlanks(cell).empty())
-    throw ConversionError(RowLabel(row, points.Cell(row, kNameColumn)) + u" の" + std::u16string(heading) +
-                          u"がありません");
+    throw ConversionError(RowLabel(row, name) + u" の" + std::u16string(heading) + u"がありません",
+                          RowLabelInEnglish(row, name) + u" has no " + axis);
   std::optional<ExactDecimal> value = ExactDecimal::Parse(cell);
   if (!value)
-    throw ConversionError(RowLabel(row, points.Cell(row, kNameColumn)) + u" の" + std::u16string(heading) +
-                          u" '" + std::u16string(cell) + u"' は数値ではありません");
+    throw ConversionError(
+        RowLabel(row, name) + u" の" + std::u16string(heading) + u" '" + std::u16string(cell) +
+            u"' は数値ではありません",
+        RowLabelInEnglish(row, name) + u": " + axis + u" '" + std::u16string(cell) + u"' is no number");
   return *value;
 }
 
@@ -116,7 +126,7 @@ std::u16string ShapeWarning(const ParcelArea& area) {
     case PolygonShape::SelfCrossing:
       return u"辺が交差しています (" + area.crossingSides + u")。測点の順序を確かめてください";
     case PolygonShape::NotChecked:
-      return u"測点が多いため、辺の交差は調べていません";
+      return u"座標の桁数が多いため、辺の交差は調べていません";
   }
   return {};
 }

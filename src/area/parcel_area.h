@@ -23,7 +23,7 @@ enum class PolygonShape {
   Simple,
   TooFewPoints,  // fewer than three distinct points
   SelfCrossing,  // two sides cross or touch, or a side folds back over its neighbour
-  NotChecked,    // too many sides to test while the list is edited
+  NotChecked,    // digits too many for the exact test of crossing sides
 };
 
 struct ParcelArea {

@@ -1,24 +1,54 @@
 #include "area/polygon_crossing.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <numeric>
+#include <optional>
+#include <set>
 
 #include "area/exact_decimal.h"
 
 namespace kelvo {
 namespace {
 
-using Int = __int128;
+// Three ways to the sign of a cross product, each exact for the coordinates it is chosen for:
+// 64-bit products while every coordinate lies within 2^30, 128-bit ones within 2^61, and beyond
+// that 128-bit ones that throw DigitsOverflow rather than wrap.
+struct SmallMath {
+  static int64_t Diff(__int128 a, __int128 b) { return static_cast<int64_t>(a - b); }
+  static int Compare(int64_t a, int64_t b, int64_t c, int64_t d) {
+    const int64_t left = a * b, right = c * d;
+    return left > right ? 1 : left < right ? -1 : 0;
+  }
+  static bool PositiveSum(int64_t a, int64_t b, int64_t c, int64_t d) { return a * b + c * d > 0; }
+};
 
-using checked::Add;
-using checked::Mul;
-using checked::Sub;
+struct WideMath {
+  static __int128 Diff(__int128 a, __int128 b) { return a - b; }
+  static int Compare(__int128 a, __int128 b, __int128 c, __int128 d) {
+    const __int128 left = a * b, right = c * d;
+    return left > right ? 1 : left < right ? -1 : 0;
+  }
+  static bool PositiveSum(__int128 a, __int128 b, __int128 c, __int128 d) { return a * b + c * d > 0; }
+};
+
+struct CheckedMath {
+  static __int128 Diff(__int128 a, __int128 b) { return checked::Sub(a, b); }
+  static int Compare(__int128 a, __int128 b, __int128 c, __int128 d) {
+    const __int128 left = checked::Mul(a, b), right = checked::Mul(c, d);
+    return left > right ? 1 : left < right ? -1 : 0;
+  }
+  static bool PositiveSum(__int128 a, __int128 b, __int128 c, __int128 d) {
+    return checked::Add(checked::Mul(a, b), checked::Mul(c, d)) > 0;
+  }
+};
 
 // The sign of the cross product (b - a) x (c - a): which side of the line a-b the point c lies on.
+template <typename Math>
 int Turn(const GridPoint& a, const GridPoint& b, const GridPoint& c) {
-  const Int left = Mul(Sub(b.x, a.x), Sub(c.y, a.y));
-  const Int right = Mul(Sub(b.y, a.y), Sub(c.x, a.x));
-  return left > right ? 1 : left < right ? -1 : 0;
+  return Math::Compare(Math::Diff(b.x, a.x), Math::Diff(c.y, a.y), Math::Diff(b.y, a.y),
+                       Math::Diff(c.x, a.x));
 }
 
 // c on the line through a and b lies within their box, hence on the segment.
@@ -28,55 +58,173 @@ bool WithinBox(const GridPoint& a, const GridPoint& b, const GridPoint& c) {
 }
 
 // The closed segments p-q and r-s have a point in common.
+template <typename Math>
 bool SegmentsMeet(const GridPoint& p, const GridPoint& q, const GridPoint& r, const GridPoint& s) {
-  const int d1 = Turn(p, q, r), d2 = Turn(p, q, s), d3 = Turn(r, s, p), d4 = Turn(r, s, q);
+  const int d1 = Turn<Math>(p, q, r), d2 = Turn<Math>(p, q, s), d3 = Turn<Math>(r, s, p),
+            d4 = Turn<Math>(r, s, q);
   if (d1 * d2 < 0 && d3 * d4 < 0) return true;
   return (d1 == 0 && WithinBox(p, q, r)) || (d2 == 0 && WithinBox(p, q, s)) ||
          (d3 == 0 && WithinBox(r, s, p)) || (d4 == 0 && WithinBox(r, s, q));
 }
 
 // The sides a-v and v-c lie on one ray from v: the second side runs back over the first.
+template <typename Math>
 bool FoldsBack(const GridPoint& a, const GridPoint& v, const GridPoint& c) {
-  if (Turn(v, a, c) != 0) return false;
-  const Int dot = Add(Mul(Sub(a.x, v.x), Sub(c.x, v.x)), Mul(Sub(a.y, v.y), Sub(c.y, v.y)));
-  return dot > 0;
+  if (Turn<Math>(v, a, c) != 0) return false;
+  return Math::PositiveSum(Math::Diff(a.x, v.x), Math::Diff(c.x, v.x), Math::Diff(a.y, v.y),
+                           Math::Diff(c.y, v.y));
+}
+
+bool LexLess(const GridPoint& a, const GridPoint& b) {
+  return a.x < b.x || (a.x == b.x && a.y < b.y);
+}
+
+// A side with its ends in sweep order. The sweep runs along x and, at equal x, along y: as if
+// the plane were sheared a little, so that no side is upright and no two corners share a sweep
+// position. The sign of Turn is the same in the sheared plane, so every test stays exact.
+struct Side {
+  GridPoint first, last;
+};
+
+// The order of the sides that the sweep line crosses, from below to above. Two sides compare
+// where both are crossed, at the later of their first ends; sides that begin at one corner
+// compare by direction, as does a side that begins on another (the two are then neighbours and
+// their test finds them). While no two sides have met, this is the order along the sweep line.
+template <typename Math>
+struct BelowOnSweep {
+  const std::vector<Side>* sides;
+
+  bool operator()(size_t a, size_t b) const {
+    if (a == b) return false;
+    const Side& s = (*sides)[a];
+    const Side& t = (*sides)[b];
+    if (s.first == t.first) return Turn<Math>(t.first, t.last, s.last) < 0;
+    if (LexLess(t.first, s.first)) {
+      const int turn = Turn<Math>(t.first, t.last, s.first);
+      return turn != 0 ? turn < 0 : Turn<Math>(t.first, t.last, s.last) < 0;
+    }
+    const int turn = Turn<Math>(s.first, s.last, t.first);
+    return turn != 0 ? turn > 0 : Turn<Math>(s.first, s.last, t.last) > 0;
+  }
+};
+
+// A sweep in the manner of Shamos and Hoey: sides enter at their first end and leave at their
+// last; whenever two sides become neighbours on the sweep line they are tested. The first two
+// sides that meet where neither is a neighbour of the other along the polygon always become
+// neighbours before the sweep passes their meeting point, so the sweep finds a crossing
+// whenever there is one. Corners are distinct and no side folds back, so two neighbouring
+// sides meet only at their common corner.
+template <typename Math>
+class CrossingSweep {
+ public:
+  explicit CrossingSweep(const std::vector<GridPoint>& corners)
+      : corners_(corners), n_(corners.size()), status_(BelowOnSweep<Math>{&sides_}) {
+    sides_.reserve(n_);
+    for (size_t k = 0; k < n_; ++k) {
+      const GridPoint& a = corners_[k];
+      const GridPoint& b = corners_[(k + 1) % n_];
+      sides_.push_back(LexLess(a, b) ? Side{a, b} : Side{b, a});
+    }
+    where_.resize(n_, status_.end());
+  }
+
+  std::optional<std::pair<size_t, size_t>> Run() {
+    std::vector<size_t> order(n_);
+    std::iota(order.begin(), order.end(), size_t{0});
+    // A merge sort: corners around a parcel come in runs along x, which the quick sort's pivots
+    // take badly.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return LexLess(corners_[a], corners_[b]); });
+    // A corner met twice: the sides that leave it meet there.
+    for (size_t i = 1; i < n_; ++i) {
+      if (corners_[order[i - 1]] == corners_[order[i]]) return Pair(order[i - 1], order[i]);
+    }
+    for (const size_t k : order) {
+      const size_t before = (k + n_ - 1) % n_;  // the side that ends at corner k along the polygon
+      const size_t after = k;                   // the side that begins there
+      for (const size_t side : {before, after}) {
+        if (sides_[side].last == corners_[k]) {
+          if (auto found = Leave(side)) return found;
+        }
+      }
+      for (const size_t side : {before, after}) {
+        if (sides_[side].first == corners_[k]) {
+          if (auto found = Enter(side)) return found;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  using Status = std::set<size_t, BelowOnSweep<Math>>;
+
+  std::optional<std::pair<size_t, size_t>> Enter(size_t side) {
+    const auto [at, inserted] = status_.insert(side);
+    // Only a side that runs on along another, from a point of it, compares equal to it.
+    if (!inserted) return Pair(*at, side);
+    where_[side] = at;
+    if (at != status_.begin()) {
+      if (Meet(*std::prev(at), side)) return Pair(*std::prev(at), side);
+    }
+    const auto above = std::next(at);
+    if (above != status_.end() && Meet(side, *above)) return Pair(side, *above);
+    return std::nullopt;
+  }
+
+  std::optional<std::pair<size_t, size_t>> Leave(size_t side) {
+    const auto at = where_[side];
+    const auto above = std::next(at);
+    std::optional<std::pair<size_t, size_t>> found;
+    if (at != status_.begin() && above != status_.end()) {
+      const size_t below = *std::prev(at);
+      if (Meet(below, *above)) found = Pair(below, *above);
+    }
+    status_.erase(at);
+    return found;
+  }
+
+  bool Meet(size_t a, size_t b) const {
+    if ((a + 1) % n_ == b || (b + 1) % n_ == a) return false;
+    return SegmentsMeet<Math>(sides_[a].first, sides_[a].last, sides_[b].first, sides_[b].last);
+  }
+
+  static std::pair<size_t, size_t> Pair(size_t a, size_t b) { return {std::min(a, b), std::max(a, b)}; }
+
+  const std::vector<GridPoint>& corners_;
+  const size_t n_;
+  std::vector<Side> sides_;
+  Status status_;
+  std::vector<typename Status::iterator> where_;
+};
+
+template <typename Math>
+std::optional<std::pair<size_t, size_t>> FindCrossing(const std::vector<GridPoint>& corners) {
+  const size_t n = corners.size();
+  for (size_t k = 0; k < n; ++k) {
+    if (FoldsBack<Math>(corners[k], corners[(k + 1) % n], corners[(k + 2) % n]))
+      return std::pair(k, (k + 1) % n);
+  }
+  return CrossingSweep<Math>(corners).Run();
 }
 
 }  // namespace
 
-CrossingResult FindCrossingSides(const std::vector<GridPoint>& corners, size_t mostPairs) {
+CrossingResult FindCrossingSides(const std::vector<GridPoint>& corners) {
   CrossingResult result;
-  const size_t n = corners.size();
-  if (n < 3) return result;
-  const auto at = [&](size_t k) -> const GridPoint& { return corners[k % n]; };
+  if (corners.size() < 3) return result;
+  const auto within = [&](__int128 bound) {
+    return std::all_of(corners.begin(), corners.end(), [&](const GridPoint& p) {
+      return -bound < p.x && p.x < bound && -bound < p.y && p.y < bound;
+    });
+  };
   try {
-    for (size_t k = 0; k < n; ++k) {
-      if (FoldsBack(at(k), at(k + 1), at(k + 2))) {
-        result.sides = std::pair(k, (k + 1) % n);
-        return result;
-      }
-    }
-    // Sides in the order of their smallest x: a side meets only those that start before it ends.
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t{0});
-    const auto minX = [&](size_t k) { return std::min(at(k).x, at(k + 1).x); };
-    const auto maxX = [&](size_t k) { return std::max(at(k).x, at(k + 1).x); };
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return minX(a) < minX(b); });
-    size_t pairs = 0;
-    for (size_t i = 0; i < n; ++i) {
-      const size_t a = order[i];
-      const Int end = maxX(a);
-      for (size_t j = i + 1; j < n && minX(order[j]) <= end; ++j) {
-        const size_t b = order[j];
-        const bool neighbours = (a + 1) % n == b || (b + 1) % n == a;
-        if (neighbours) continue;  // they share a corner; folding back was tested above
-        if (++pairs > mostPairs) return {false, std::nullopt};
-        if (SegmentsMeet(at(a), at(a + 1), at(b), at(b + 1))) {
-          result.sides = std::pair(std::min(a, b), std::max(a, b));
-          return result;
-        }
-      }
-    }
+    if (within(__int128{1} << 30))
+      result.sides = FindCrossing<SmallMath>(corners);
+    else if (within(__int128{1} << 61))
+      result.sides = FindCrossing<WideMath>(corners);
+    else
+      result.sides = FindCrossing<CheckedMath>(corners);
   } catch (const DigitsOverflow&) {
     return {false, std::nullopt};
   }

@@ -16,15 +16,15 @@ struct GridPoint {
 };
 
 struct CrossingResult {
-  bool checked = true;  // false: the test gave up (too many pairs, or digits beyond the exact range)
+  bool checked = true;  // false: the test gave up (digits beyond the exact range)
   // Two sides that cross, each named by the index of its first corner (side k runs from corner k
   // to corner k + 1, the last back to corner 0).
   std::optional<std::pair<size_t, size_t>> sides;
 };
 
 // Corners with no two consecutive ones equal (the last is not equal to the first either), at
-// least three. Sides are paired only where their boxes overlap along x, so a parcel costs little;
-// a polygon that would need more than `mostPairs` side tests is not checked.
-CrossingResult FindCrossingSides(const std::vector<GridPoint>& corners, size_t mostPairs = 20'000'000);
+// least three. A sweep along x tests only sides that are neighbours on the sweep line, so n corners
+// cost n log n steps, simple or not.
+CrossingResult FindCrossingSides(const std::vector<GridPoint>& corners);
 
 }  // namespace kelvo

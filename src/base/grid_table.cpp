@@ -234,6 +234,15 @@ std::u16string_view GridTable::TextsKey(int row, int count) const {
   return packed.substr(0, end);
 }
 
+void GridTable::SetPackedRow(int row, std::u16string_view packed) {
+  if (row < 0 || row >= RowCount()) return;
+  if (packed.empty()) {
+    rows_.Clear(static_cast<size_t>(row));
+    return;
+  }
+  std::copy(packed.begin(), packed.end(), rows_.Replace(static_cast<size_t>(row), packed.size()));
+}
+
 void GridTable::SetRow(int row, const Row& texts) {
   if (row < 0 || row >= RowCount()) return;
   Pack(texts, colCount_, rows_, static_cast<size_t>(row));

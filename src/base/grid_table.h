@@ -66,6 +66,11 @@ class GridTable {
   // two rows hold the same texts there exactly when these are the same units, so it serves as a
   // key to hash and compare rows by, valid as long as the texts of Cell.
   std::u16string_view TextsKey(int row, int count) const;
+  // The row's whole packed form (TextsKey of every column), and a row written back from one that
+  // this grid handed out: a history of the grid keeps rows in it, at a fraction of their texts'
+  // size. The form is the grid's own; it means nothing elsewhere.
+  std::u16string_view PackedRow(int row) const { return TextsKey(row, colCount_); }
+  void SetPackedRow(int row, std::u16string_view packed);
   // Writes the row's cells from the texts in column order; texts beyond ColCount() are dropped,
   // cells beyond the texts become empty.
   void SetRow(int row, const Row& texts);

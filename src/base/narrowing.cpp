@@ -10,7 +10,9 @@ namespace kelvo {
 namespace {
 
 [[noreturn]] void RefuseNumber(std::u16string_view text) {
-  throw ConversionError(u"'" + std::u16string(TrimBlanks(text)) + u"' は扱える数値の範囲を超えています.");
+  const std::u16string number(TrimBlanks(text));
+  throw ConversionError(u"'" + number + u"' は扱える数値の範囲を超えています.",
+                        u"'" + number + u"' is beyond the range of numbers");
 }
 
 }  // namespace
@@ -25,15 +27,6 @@ double ReadSizeNumber(std::u16string_view text) {
   const std::optional<double> narrow = NarrowToDouble(ReadReal(text));
   if (!narrow) RefuseNumber(text);
   return *narrow;
-}
-
-void CheckCoordinatesFitDouble(const GridTable& points) {
-  for (int row = 1; row < points.RowCount(); ++row) {
-    for (int col = 1; col <= 3; ++col) {
-      const CellText text = points.Cell(row, col);
-      if (!std::isfinite(static_cast<double>(ReadReal(text)))) RefuseNumber(text);
-    }
-  }
 }
 
 }  // namespace kelvo

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string_view>
 
-#include "base/grid_table.h"
-
 namespace kelvo {
 
 // The value as a double; nothing when it does not fit: infinite or not a number as a double, or
@@ -18,9 +16,5 @@ std::optional<double> NarrowToDouble(long double value);
 // A size or factor text, read as ReadReal reads it (a text that is no number gives 0). A number
 // that does not fit a double raises ConversionError naming the text.
 double ReadSizeNumber(std::u16string_view text);
-
-// The coordinates of the point list's data rows (columns 1 to 3) as a drawing reads them. One
-// beyond double's range (a tiny one is only a 0) raises ConversionError naming the text.
-void CheckCoordinatesFitDouble(const GridTable& points);
 
 }  // namespace kelvo

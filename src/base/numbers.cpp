@@ -329,7 +329,32 @@ std::u16string FormatInt(int64_t value) {
   return Widen(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-std::optional<long double> ParseReal(std::u16string_view text) {
+std::u16string_view AsciiNumberForms(std::u16string_view text, std::u16string& room) {
+  const auto folded = [](char16_t c) -> char16_t {
+    if (c >= u'\uFF10' && c <= u'\uFF19') return static_cast<char16_t>(c - u'\uFF10' + u'0');
+    switch (c) {
+      case u'\uFF0B':
+        return u'+';
+      case u'\uFF0D':
+      case u'\u2212':
+        return u'-';
+      case u'\uFF0E':
+        return u'.';
+      default:
+        return c;
+    }
+  };
+  size_t first = 0;
+  while (first < text.size() && (text[first] < 0x80 || folded(text[first]) == text[first])) ++first;
+  if (first == text.size()) return text;
+  room.assign(text);
+  for (size_t i = first; i < room.size(); ++i) room[i] = folded(room[i]);
+  return room;
+}
+
+namespace {
+
+std::optional<long double> ParseAsciiReal(std::u16string_view text) {
   text = TrimBlanks(text);
   size_t i = 0;
   bool negative = false;
@@ -383,6 +408,30 @@ std::optional<long double> ParseReal(std::u16string_view text) {
   const long double value = std::strtold(ascii.c_str(), nullptr);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+}  // namespace
+
+std::optional<long double> ParseReal(std::u16string_view text) {
+  if (const std::optional<long double> value = ParseAsciiReal(text)) return value;
+  // Only a text that is no number in ASCII is looked at again, so that plain cells cost nothing more.
+  std::u16string room;
+  const std::u16string_view folded = AsciiNumberForms(text, room);
+  if (folded.data() == text.data()) return std::nullopt;
+  return ParseAsciiReal(folded);
+}
+
+bool IsBeyondDoubleRange(std::u16string_view text) {
+  if (const std::optional<long double> value = ParseReal(text))
+    return !std::isfinite(static_cast<double>(*value));
+  // Beyond the extended type too: the form of a number with a large positive exponent.
+  std::u16string room;
+  text = TrimBlanks(AsciiNumberForms(text, room));
+  const size_t e = text.find_first_of(u"eE");
+  if (e == std::u16string_view::npos || !ParseReal(text.substr(0, e))) return false;
+  std::u16string_view exponent = text.substr(e + 1);
+  if (!exponent.empty() && exponent.front() == u'+') exponent.remove_prefix(1);
+  return !exponent.empty() && std::all_of(exponent.begin(), exponent.end(), IsDigit);
 }
 
 std::optional<int32_t> ParseInt(std::u16string_view text) {

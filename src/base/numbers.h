@@ -24,13 +24,25 @@ std::u16string FormatG(double value);
 
 std::u16string FormatInt(int64_t value);
 
+// The characters a Japanese input method types for a number in full width (the digits ０ to ９, the
+// signs ＋ and －, the point ．) and the minus sign U+2212, as the ASCII characters they show; every
+// other character as it is. The text itself, without a copy, when it holds none of them; else the
+// folded text, kept in `room`.
+std::u16string_view AsciiNumberForms(std::u16string_view text, std::u16string& room);
+
 // Lenient reading: blanks (and other control characters) around the text are ignored, then an
-// optional sign, digits with an optional decimal point, an optional exponent. Anything else, the
-// empty text included, is not a number.
+// optional sign, digits with an optional decimal point, an optional exponent, each character in
+// its ASCII form or as AsciiNumberForms folds it. Anything else, the empty text included, is not a
+// number.
 std::optional<long double> ParseReal(std::u16string_view text);
 inline long double ReadReal(std::u16string_view text) {
   return ParseReal(text).value_or(0.0L);
 }
+
+// A text that ParseReal reads, or would read but for its size, whose value lies beyond the range
+// of a double ("1e309", "-1e99999"): a number that no drawing or file can take, where a text that
+// is no number at all counts as 0. A tiny value is no such text.
+bool IsBeyondDoubleRange(std::u16string_view text);
 
 // Integer reading on the same terms (optional sign, decimal digits, fits 32 bits).
 std::optional<int32_t> ParseInt(std::u16string_view text);

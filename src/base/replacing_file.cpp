@@ -30,49 +30,61 @@ struct TemporaryName {
   std::u16string For(int64_t process, uint64_t count) const {
     return prefix + fs::path(std::to_string(process) + "-" + std::to_string(count)).u16string() + suffix;
   }
-  // The process that wrote a file of this kind, or nothing for any other name.
-  std::optional<int64_t> WriterOf(const std::u16string& name) const {
+  // Whether a file of that name is one of ours; `process` is the number in it.
+  bool Matches(const std::u16string& name, int64_t& process) const {
     if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
-      return std::nullopt;
+      return false;
     const std::u16string_view middle =
         std::u16string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
     const size_t dash = middle.find(u'-');
     if (dash == 0 || dash == std::u16string_view::npos || dash > 18 || dash + 1 == middle.size())
-      return std::nullopt;
-    int64_t process = 0;
+      return false;
+    process = 0;
     for (size_t i = 0; i < middle.size(); ++i) {
       if (i == dash) continue;
-      if (middle[i] < u'0' || middle[i] > u'9') return std::nullopt;
+      if (middle[i] < u'0' || middle[i] > u'9') return false;
       if (i < dash) process = process * 10 + (middle[i] - u'0');
     }
-    return process;
+    return true;
   }
 };
 
-// A writer that was killed leaves its temporary file behind; the next writer of the same target
-// removes it. Files of a writer that still runs, and every other file, stay.
-void RemoveLeftovers(const fs::path& folder, const TemporaryName& name) {
+}  // namespace
+
+void RemoveLeftoverTemporaries(const fs::path& folder, const std::u16string& prefix,
+                               const std::u16string& suffix) {
+  const TemporaryName name{prefix, suffix};
+  const auto now = fs::file_time_type::clock::now();
   std::error_code error;
   fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error);
   for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-    const std::optional<int64_t> writer = name.WriterOf(it->path().filename().u16string());
-    if (!writer || *writer == CurrentProcessId() || ProcessIsRunning(*writer)) continue;
+    int64_t process = 0;
+    if (!name.Matches(it->path().filename().u16string(), process)) continue;
+    // This process's own are its live ones: where locks are kept per process (NFS), taking the
+    // lock of one would succeed and closing it would let the writer's go.
+    if (process == CurrentProcessId()) continue;
     std::error_code ignored;
-    if (it->symlink_status(ignored).type() == fs::file_type::regular) fs::remove(it->path(), ignored);
+    if (it->symlink_status(ignored).type() != fs::file_type::regular) continue;
+    const fs::file_time_type written = fs::last_write_time(it->path(), ignored);
+    if (ignored || now - written < kLeftoverAge) continue;
+    RemoveUnheldFile(it->path());
   }
 }
 
-}  // namespace
-
 ReplacingFile::ReplacingFile(const fs::path& target, std::u16string_view temporarySuffix)
     : target_(ThroughLinks(target)) {
+  if (const std::optional<std::error_code> opened = out_.OpenDeviceOrPipe(target)) {
+    inPlace_ = true;
+    if (*opened) Fail(Step::Create, *opened);
+    return;
+  }
   // Without a name the temporary file would be the bare suffix in the working folder.
   if (target_.empty() || !target_.has_filename()) {
     Fail(Step::Create, std::make_error_code(std::errc::no_such_file_or_directory));
     return;
   }
   const TemporaryName name{target_.filename().u16string() + u".", std::u16string(temporarySuffix)};
-  RemoveLeftovers(target_.parent_path(), name);
+  RemoveLeftoverTemporaries(target_.parent_path(), name.prefix, name.suffix);
   static std::atomic<uint64_t> count{0};
   std::error_code error;
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -104,6 +116,10 @@ bool ReplacingFile::Commit() {
   if (const std::error_code error = out_.FlushAndClose()) {
     Fail(Step::Write, error);
     return false;
+  }
+  if (inPlace_) {
+    committed_ = true;
+    return true;
   }
   std::error_code error;
   fs::rename(temporary_, target_, error);

@@ -20,6 +20,8 @@ to the first is not counted twice; rows with neither X nor Y are passed over.
   -o TABLE.dxf       also write the coordinate area table (座標求積表) as "XY 作表" would insert
                      it, with its top-left corner at the origin (replaced when it exists)
   --category C       宅地 (also 鉱泉地, the default) or その他: how 地積 is cut
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
   --range TEXT       the plot range (プロット範囲): only the rows it selects are corners
   --dimscale S       the drawing's DIMSCALE, by which the table's sizes are multiplied while
                      DIMSCALE.CheckBox24 is on (default 1)
@@ -53,6 +55,8 @@ X も Y もない行は飛ばします。
 
   -o TABLE.dxf       座標求積表の DXF ファイルも書きます（左上が原点。あれば置き換えます）
   --category C       宅地（鉱泉地も同じ。省略時）または その他: 地積の切り捨て方
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
   --range TEXT       プロット範囲。選ばれた行だけを測点にします
   --dimscale S       図面の DIMSCALE。DIMSCALE.CheckBox24（上記数値を DIMSCALE 倍）がオンの
                      とき表の大きさに掛けます（省略時 1）

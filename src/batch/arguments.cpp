@@ -67,7 +67,7 @@ ParsedArguments ParseArguments(std::span<const std::u16string> args, std::span<c
     const size_t equals = arg.starts_with(u"--") ? arg.find(u'=') : std::u16string::npos;
     const std::u16string name = arg.substr(0, equals);
     const OptionDef* def = FindDef(name, defs);
-    if (!def) throw UsageError(u"unknown option " + name);
+    if (!def) throw UsageError({u"unknown-option", {name}});
     ParsedArguments::Given given{std::u16string(def->name), {}};
     if (def->takesValue) {
       if (equals != std::u16string::npos) {
@@ -75,13 +75,13 @@ ParsedArguments ParseArguments(std::span<const std::u16string> args, std::span<c
       } else if (i + 1 < args.size()) {
         given.value = args[++i];
       } else {
-        throw UsageError(u"option " + name + u" needs a value");
+        throw UsageError({u"option-needs-value", {name}});
       }
     } else if (equals != std::u16string::npos) {
-      throw UsageError(u"option " + name + u" takes no value");
+      throw UsageError({u"option-takes-no-value", {name}});
     }
     if (!def->repeatable && parsed.Has(def->name))
-      throw UsageError(u"option " + std::u16string(def->name) + u" is given twice");
+      throw UsageError({u"option-twice", {std::u16string(def->name)}});
     parsed.given.push_back(std::move(given));
   }
   return parsed;

@@ -21,6 +21,9 @@ constexpr OptionDef Valued(std::u16string_view name) {
 constexpr OptionDef kOutput{u"--output", u"-o", true, false};
 constexpr OptionDef kSettings = Valued(u"--settings");
 constexpr OptionDef kSet{u"--set", {}, true, true};
+constexpr OptionDef kStrictNumbers = Flag(u"--strict-numbers");
+constexpr OptionDef kSeparator = Valued(u"--separator");
+constexpr OptionDef kHeader = Valued(u"--header");
 
 struct CommandEntry {
   std::u16string_view name;
@@ -31,22 +34,33 @@ struct CommandEntry {
 const std::vector<CommandEntry>& Commands() {
   static const std::vector<CommandEntry> commands = {
       {u"plot",
-       {kOutput, Flag(u"--z0"), Valued(u"--range"), Valued(u"--dimscale"), kSettings, kSet},
+       {kOutput, Flag(u"--z0"), Valued(u"--range"), Valued(u"--dimscale"), kStrictNumbers, kSeparator,
+        kHeader, kSettings, kSet},
        RunPlot},
-      {u"table", {kOutput, Flag(u"--yx"), Valued(u"--dimscale"), kSettings, kSet}, RunTable},
-      {u"sima-read", {kOutput, Flag(u"--records"), Flag(u"--lots"), kSettings, kSet}, RunSimaRead},
-      {u"sima-write", {kOutput, Valued(u"--head"), kSettings, kSet}, RunSimaWrite},
-      {u"sort-name", {kOutput, kSettings, kSet}, RunSortName},
-      {u"sort-number", {kOutput, kSettings, kSet}, RunSortNumber},
-      {u"tidy", {kOutput, kSettings, kSet}, RunTidy},
+      {u"table",
+       {kOutput, Flag(u"--yx"), Valued(u"--dimscale"), kStrictNumbers, kSeparator, kHeader, kSettings, kSet},
+       RunTable},
+      {u"sima-read",
+       {kOutput, Flag(u"--records"), Flag(u"--lots"), kStrictNumbers, kSettings, kSet},
+       RunSimaRead},
+      {u"sima-write",
+       {kOutput, Valued(u"--head"), kStrictNumbers, kSeparator, kHeader, kSettings, kSet},
+       RunSimaWrite},
+      {u"sort-name", {kOutput, kSeparator, kHeader, kSettings, kSet}, RunSortName},
+      {u"sort-number", {kOutput, kSeparator, kHeader, kSettings, kSet}, RunSortNumber},
+      {u"tidy", {kOutput, kSeparator, kHeader, kSettings, kSet}, RunTidy},
       {u"range", {}, RunRange},
       {u"area",
        {kOutput, Valued(u"--category"), Valued(u"--range"), Valued(u"--dimscale"), Flag(u"--lots"),
-        Valued(u"--lot"), kSettings, kSet},
+        Valued(u"--lot"), kSeparator, kHeader, kSettings, kSet},
        RunArea},
       {u"harvest",
        {kOutput, {u"--layer", {}, true, true}, Valued(u"--window"), kSettings, kSet},
        RunHarvestDrawing},
+      {u"geo",
+       {kOutput, Valued(u"--zone"), Valued(u"--north"), Valued(u"--to"), Valued(u"--from"), Valued(u"--kml"),
+        Valued(u"--geojson"), Valued(u"--range"), Valued(u"--category"), kSettings, kSet},
+       RunGeo},
   };
   return commands;
 }
@@ -75,15 +89,17 @@ int RunCommand(const CommandEntry& command, std::span<const std::u16string> rest
     }
     return command.run(args, io);
   } catch (const UsageError& e) {
-    Fail(io.err, where, e.message() + u" (see: kelvo-batch " + std::u16string(command.name) + u" --help)");
+    Fail(io.err, where,
+         Say(io.language, {u"see-help", {Say(io.language, e.text()), std::u16string(command.name)}}));
     return e.status();
   } catch (const BatchError& e) {
-    Fail(io.err, where, e.message());
+    Fail(io.err, where, Say(io.language, e.text()));
     return e.status();
   } catch (const KelvoError& e) {
-    Fail(io.err, where, e.message());
+    // The core's errors carry their English words beside their Japanese ones.
+    Fail(io.err, where, io.language == BatchLanguage::English ? e.english() : e.message());
   } catch (const std::bad_alloc&) {
-    Fail(io.err, where, u"out of memory");
+    Fail(io.err, where, Say(io.language, {u"out-of-memory", {}}));
   } catch (const std::exception& e) {
     Fail(io.err, where, FromUtf8(e.what()));
   }
@@ -93,9 +109,14 @@ int RunCommand(const CommandEntry& command, std::span<const std::u16string> rest
 }  // namespace
 
 int RunBatch(const std::vector<std::u16string>& args, std::ostream& out, std::ostream& err) {
-  BatchStreams io{out, err};
+  return RunBatch(args, out, err, BatchLanguage::English);
+}
+
+int RunBatch(const std::vector<std::u16string>& args, std::ostream& out, std::ostream& err,
+             BatchLanguage language) {
+  BatchStreams io{out, err, language};
   if (args.empty()) {
-    Fail(err, {}, u"no command (see: kelvo-batch --help)");
+    Fail(err, {}, Say(language, {u"no-command", {}}));
     return kBatchError;
   }
   const std::u16string& name = args.front();
@@ -106,12 +127,12 @@ int RunBatch(const std::vector<std::u16string>& args, std::ostream& out, std::os
   }
   const CommandEntry* command = FindCommand(name);
   if (!command) {
-    Fail(err, {}, u"unknown command \"" + name + u"\" (see: kelvo-batch --help)");
+    Fail(err, {}, Say(language, {u"unknown-command", {name}}));
     return kBatchError;
   }
   const int status = RunCommand(*command, std::span(args).subspan(1), io);
   if (!out.flush()) {
-    Fail(err, {}, u"cannot write to standard output");
+    Fail(err, {}, Say(language, {u"cannot-write-output", {}}));
     return kBatchError;
   }
   return status;

@@ -15,8 +15,12 @@ inline constexpr int kBatchError = 1;    // a bad option or number, a file that 
 inline constexpr int kBatchRefused = 2;  // the SIMA/W tab would refuse to save; its messages went to err
 inline constexpr int kBatchNothing = 3;  // a plot or table would insert nothing
 
+enum class BatchLanguage;
+
 // args: the command line without the program name, e.g. {u"plot", u"points.txt", u"-o", u"p.dxf"}.
-// Results go to `out` and messages to `err`, both in UTF-8. Never throws.
+// Results go to `out` and messages to `err` in `language`, both in UTF-8. Never throws.
 int RunBatch(const std::vector<std::u16string>& args, std::ostream& out, std::ostream& err);
+int RunBatch(const std::vector<std::u16string>& args, std::ostream& out, std::ostream& err,
+             BatchLanguage language);
 
 }  // namespace kelvo

@@ -16,5 +16,6 @@ int RunTidy(const ParsedArguments& args, BatchStreams& io);
 int RunRange(const ParsedArguments& args, BatchStreams& io);
 int RunArea(const ParsedArguments& args, BatchStreams& io);
 int RunHarvestDrawing(const ParsedArguments& args, BatchStreams& io);
+int RunGeo(const ParsedArguments& args, BatchStreams& io);
 
 }  // namespace kelvo

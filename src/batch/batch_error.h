@@ -4,17 +4,25 @@
 #include <string>
 
 #include "batch/batch.h"
+#include "batch/batch_messages.h"
 #include "platform/errors.h"
 
 namespace kelvo {
 
 class BatchError : public KelvoError {
  public:
-  explicit BatchError(const std::u16string& message, int status = kBatchError)
-      : KelvoError(message), status_(status) {}
+  explicit BatchError(BatchText text, int status = kBatchError)
+      : KelvoError(Say(BatchLanguage::Japanese, text), Say(BatchLanguage::English, text)),
+        text_(std::move(text)),
+        status_(status) {}
+  // A message that is no entry of the catalogue yet, written as it stands.
+  explicit BatchError(const std::u16string& text, int status = kBatchError)
+      : BatchError(BatchText(text), status) {}
+  const BatchText& text() const { return text_; }
   int status() const { return status_; }
 
  private:
+  BatchText text_;
   int status_;
 };
 

@@ -30,7 +30,7 @@ class OverriddenProfile : public ProfileFile {
     return file_ ? file_->ReadString(section, key) : std::nullopt;
   }
   void WriteString(const std::u16string&, const std::u16string&, const std::u16string&) override {
-    throw BatchError(u"kelvo-batch never writes a settings file");
+    throw BatchError(BatchText(u"settings-never-written"));
   }
   const std::u16string& Path() const override { return file_ ? file_->Path() : noPath_; }
 
@@ -51,16 +51,15 @@ SettingOverride ParseSettingOverride(std::u16string_view text) {
   const size_t equals = text.find(u'=');
   const size_t dot = text.substr(0, equals).find(u'.');
   if (equals == std::u16string_view::npos || dot == std::u16string_view::npos)
-    throw UsageError(u"--set needs Section.Key=value, not \"" + std::u16string(text) + u"\"");
+    throw UsageError({u"set-form", {std::u16string(text)}});
   SettingOverride o{std::u16string(text.substr(0, dot)),
                     std::u16string(text.substr(dot + 1, equals - dot - 1)),
                     std::u16string(text.substr(equals + 1))};
   const std::optional<SettingsKeyKind> kind = FindSettingsKey(o.section, o.key);
-  if (!kind) throw UsageError(u"--set: the settings file has no key " + o.section + u"." + o.key);
+  if (!kind) throw UsageError({u"set-no-key", {o.section + u"." + o.key}});
   if (*kind != SettingsKeyKind::Text && !IsProfileInt(o.value)) {
-    const std::u16string what = *kind == SettingsKeyKind::Boolean ? u"0 (off) or 1 (on)" : u"a whole number";
-    throw UsageError(u"--set " + o.section + u"." + o.key + u" must be " + what + u", not \"" + o.value +
-                     u"\"");
+    throw UsageError({*kind == SettingsKeyKind::Boolean ? u"set-boolean" : u"set-integer",
+                      {o.section + u"." + o.key, o.value}});
   }
   return o;
 }

@@ -7,14 +7,16 @@
 #include <ostream>
 #include <string>
 
+#include "batch/batch_messages.h"
 #include "platform/quiet_ui_host.h"
 
 namespace kelvo {
 
 class BatchUiHost : public QuietUiHost {
  public:
-  BatchUiHost(std::ostream& err, std::optional<std::u16string> saveFile = std::nullopt)
-      : err_(err), saveFile_(std::move(saveFile)) {}
+  BatchUiHost(std::ostream& err, BatchLanguage language,
+              std::optional<std::u16string> saveFile = std::nullopt)
+      : err_(err), language_(language), saveFile_(std::move(saveFile)) {}
 
   Answer ShowMessage(const std::u16string& text, Buttons buttons, const std::u16string& caption) override;
   std::optional<std::u16string> AskSaveFile(const std::u16string&) override { return saveFile_; }
@@ -23,6 +25,7 @@ class BatchUiHost : public QuietUiHost {
 
  private:
   std::ostream& err_;
+  BatchLanguage language_;
   std::optional<std::u16string> saveFile_;
   int messageCount_ = 0;
 };

@@ -8,14 +8,14 @@
 #include "batch/options_from_settings.h"
 #include "drawing/coordinate_table.h"
 #include "drawing/plot_dxf.h"
-#include "drawing/scratch_file.h"
+#include "drawing/rows_drawn_as_zero.h"
 #include "platform/errors.h"
 
 namespace kelvo {
 namespace {
 
 int NothingToDraw(const std::u16string& path, BatchStreams& io) {
-  Print(io.err, u"kelvo-batch: nothing to draw: " + path + u" has no data row with an X in the first\n");
+  Print(io.err, u"kelvo-batch: " + Say(io.language, {u"nothing-to-draw", {path}}) + u"\n");
   return kBatchNothing;
 }
 
@@ -28,15 +28,19 @@ int RunPlot(const ParsedArguments& args, BatchStreams& io) {
   PlotOptions options = PlotOptionsFrom(settings);
   options.range = args.Value(u"--range").value_or(u"");
   const double sizeFactor = CommandSizeFactor(args, options.useDimscale);
-  const GridTable list = ReadListArgument(listPath, settings, io);
+  RowsTakenAsZero simaZeros;
+  const GridTable list = ReadListArgument(listPath, args, settings, io, &simaZeros);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
-  CheckCoordinatesFitDouble(list);
+  const bool zeroZ = args.Has(u"--z0");
+  ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : PlotRowsTakenAsZero(list, options, zeroZ), listPath,
+                        args, io);
 
   // Written as the window writes its scratch file, even when nothing is in it.
-  ScratchDxfWriter file(output);
-  const int entityCount = ComposePlotDxf(file.dxf(), list, options, args.Has(u"--z0"), sizeFactor);
-  file.Commit();
-  Print(io.out, FormatInt(entityCount) + u"\n");
+  int entityCount = 0;
+  WriteDxfOutput(output, io, [&](DxfTagSink& dxf) {
+    entityCount = ComposePlotDxf(dxf, list, options, zeroZ, sizeFactor);
+  });
+  Print(ReportStream(args, io), FormatInt(entityCount) + u"\n");
   return entityCount > 0 ? kBatchOk : kBatchNothing;
 }
 
@@ -46,19 +50,22 @@ int RunTable(const ParsedArguments& args, BatchStreams& io) {
   const Settings settings = CommandSettings(args);
   const TableOptions options = TableOptionsFrom(settings);
   const double sizeFactor = CommandSizeFactor(args, options.useDimscale);
-  const GridTable list = ReadListArgument(listPath, settings, io);
+  RowsTakenAsZero simaZeros;
+  const GridTable list = ReadListArgument(listPath, args, settings, io, &simaZeros);
   if (LacksFirstX(list)) return NothingToDraw(listPath, io);
-  CheckCoordinatesFitDouble(list);
+  ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : TableRowsTakenAsZero(list, options.zColumn),
+                        listPath, args, io);
 
   int decimals = 0;
   try {
     decimals = ReadTableDecimals(options.decimals);
   } catch (const ConversionError& e) {
-    throw BatchError(u"TextSize.Ketasuu (作表 少数桁数): " + e.message());
+    throw BatchError(
+        {u"table-decimals", {io.language == BatchLanguage::English ? e.english() : e.message()}});
   }
-  ScratchDxfWriter file(output);
-  ComposeTableDxf(file.dxf(), list, options, args.Has(u"--yx"), sizeFactor, decimals);
-  file.Commit();
+  WriteDxfOutput(output, io, [&](DxfTagSink& dxf) {
+    ComposeTableDxf(dxf, list, options, args.Has(u"--yx"), sizeFactor, decimals);
+  });
   return kBatchOk;
 }
 

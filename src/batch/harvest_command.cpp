@@ -56,12 +56,10 @@ std::optional<SelectionWindow> WindowOption(const ParsedArguments& args) {
   for (size_t k = 0; k < v.size(); ++k) {
     const size_t comma = text->find(u',', start);
     const bool last = k + 1 == v.size();
-    if (last != (comma == std::u16string::npos))
-      throw UsageError(u"--window takes x1,y1,x2,y2, not \"" + *text + u"\"");
+    if (last != (comma == std::u16string::npos)) throw UsageError({u"bad-window", {*text}});
     const std::optional<long double> number =
         ParseReal(text->substr(start, last ? std::u16string::npos : comma - start));
-    if (!number || !std::isfinite(*number))
-      throw UsageError(u"--window takes four numbers x1,y1,x2,y2, not \"" + *text + u"\"");
+    if (!number || !std::isfinite(*number)) throw UsageError({u"bad-window-numbers", {*text}});
     v[k] = static_cast<double>(*number);
     start = comma + 1;
   }
@@ -80,7 +78,7 @@ std::vector<std::u16string> LayerOption(const ParsedArguments& args) {
       start = comma + 1;
     }
   }
-  if (args.Has(u"--layer") && layers.empty()) throw UsageError(u"--layer needs a layer name");
+  if (args.Has(u"--layer") && layers.empty()) throw UsageError(BatchText(u"layer-needs-name"));
   return layers;
 }
 
@@ -110,7 +108,8 @@ int RunHarvestDrawing(const ParsedArguments& args, BatchStreams& io) {
   const PointListOptions options = PointListOptionsFrom(CommandSettings(args));
 
   standin::DxfContent content = standin::ReadDxfFile(drawingPath);
-  if (const std::u16string note = standin::SkippedEntitiesNote(content); !note.empty()) Warn(io, note);
+  if (!content.skipped.empty())
+    Warn(io, {u"skipped-entities", {FormatInt(content.SkippedCount()), standin::SkippedKinds(content)}});
 
   standin::StandinWindowSystem windows;
   standin::StandinAutomation automation;
@@ -120,7 +119,7 @@ int RunHarvestDrawing(const ParsedArguments& args, BatchStreams& io) {
   cad.SetDrawingName(std::filesystem::path(drawingPath).filename().u16string());
   cad.user().SelectEntities(Selection(cad.drawing(), layers, window));
 
-  BatchUiHost ui(io.err);
+  BatchUiHost ui(io.err, io.language);
   CommandLineChannel channel(windows, ui);
   CadSession session{windows, automation, ui, channel};
   GridTable list = NewPointList(1);
@@ -130,12 +129,12 @@ int RunHarvestDrawing(const ParsedArguments& args, BatchStreams& io) {
   hooks.buildList = [&] { EntitiesToPointList(list, options, harvested, session, building); };
   const HarvestOutcome outcome = RunHarvest({HarvestTarget::PointList, false}, harvested, session, hooks);
   if (outcome.failed) return kBatchError;  // the window's "取得失敗", already said
-  if (!outcome.reachedCad) throw BatchError(u"the drawing could not be opened for selection");
+  if (!outcome.reachedCad) throw BatchError(BatchText(u"drawing-not-opened"));
   if (!outcome.harvested) {
-    Print(io.err, u"kelvo-batch: nothing selected: no entity of " + drawingPath +
-                      u" is left by --layer and --window\n");
+    Print(io.err, u"kelvo-batch: " + Say(io.language, {u"nothing-selected", {drawingPath}}) + u"\n");
     return kBatchNothing;
   }
+  if (const std::u16string note = PassedOverNote(outcome); !note.empty()) Warn(io, note);
   PutRows(list, args, io);
   return LacksFirstX(list) ? kBatchNothing : kBatchOk;
 }

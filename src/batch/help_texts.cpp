@@ -19,11 +19,17 @@ Commands:
   range TEXT N...              whether the plot range TEXT selects each number N
   area LIST [-o TABLE.dxf]     the parcel's double area, area and 地積; the 座標求積表 file
   harvest DRAWING.dxf          the point list that "CADから" makes of a drawing's entities
+  geo LIST --zone Z            latitude and longitude of a zone's points, or back; KML, GeoJSON
 
-LIST is a point list as the clipboard carries it: one row per line, the point name, X, Y, Z and
-PLOT No. separated by TAB (lines end in CR LF or LF; without a PLOT No. column the rows are
-numbered 1 to n; UTF-8, or code page 932). A SIMA file (*.sim, or a file of SIMA records) is
-read as a point list too, as the SIMA/R tab reads it.
+LIST is a point list: one row per line, the point name, X, Y, Z and PLOT No. separated by TAB
+as the clipboard carries them, or by commas (CSV) or blanks, as the first lines show (lines end in
+CR LF or LF; without a PLOT No. column the rows are numbered 1 to n; UTF-8 with or without a
+byte-order mark, UTF-16, or code page 932). A first line whose X and Y are no numbers names the
+columns and is passed over. A file of SIMA records (most of its first lines) is read as a point
+list too, as the SIMA/R tab reads it; where its name does not end in .sim, the command says so.
+Files that are no text are refused. Commands that read a LIST also take:
+  --separator tab|comma|blank  how the cells are separated, whatever the lines show
+  --header yes|no              whether the first line names the columns
 
 Every command but range reads the options of a Kelvo settings file:
   --settings FILE              the settings file (kelvo.ini); without it, the defaults of a first start
@@ -32,9 +38,12 @@ Every command but range reads the options of a Kelvo settings file:
 
 Lists are printed to standard output in UTF-8, or written with -o FILE in the same form.
 DXF and SIMA files are written as the window writes them: code page 932, CR LF.
+-o - writes the file to standard output (what the command prints beside it goes to standard
+error); a device or a pipe named by -o is written into as it is, never replaced.
 
-Exit status: 0 done, 1 error (message on standard error), 2 the SIMA/W tab would refuse to save,
-3 nothing to draw (plot, table, area).
+Exit status: 0 done, 1 error (message on standard error), 2 the SIMA/W tab would refuse to save
+(geo: a row was refused), 3 nothing to draw (plot, table, area).
+Messages are in Japanese when LC_ALL, LC_MESSAGES or LANG begins with "ja", else in English.
 
 "kelvo-batch COMMAND --help" explains each command and its options.
 
@@ -54,11 +63,16 @@ kelvo-batch: ウィンドウも CAD も使わずに、Kelvo の処理をファ�
   range TEXT N...              プロット範囲 TEXT が各番号 N を選ぶかどうか
   area LIST [-o TABLE.dxf]     筆の倍面積・面積・地積を出力。座標求積表のファイルも作成
   harvest DRAWING.dxf          「CADから」と同じく図面の図形から座標リストを作成
+  geo LIST --zone Z            平面直角座標と緯度・経度の換算。KML、GeoJSON も作成
 
-LIST はクリップボードと同じ形の座標リストです。1 行に 1 点、測点名、X、Y、Z、PLOT No. を TAB で
-区切ります（行末は CR LF または LF。PLOT No. の列がなければ 1 から順に番号を振ります。UTF-8 または
-シフト JIS）。SIMA ファイル（*.sim、または SIMA のレコードのファイル）も SIMA/R タブと同じく座標
-リストとして読みます。
+LIST は座標リストです。1 行に 1 点、測点名、X、Y、Z、PLOT No. をクリップボードと同じく TAB で、
+またはカンマ（CSV）か空白で区切ります。どれかは最初の行から判断します（行末は CR LF または LF。
+PLOT No. の列がなければ 1 から順に番号を振ります。BOM 付き・なしの UTF-8、UTF-16、シフト JIS）。
+X と Y が数値でない最初の行は列の見出しとして読み飛ばします。SIMA のレコードのファイル（最初の行の
+多く）は SIMA/R タブと同じく座標リストとして読み、名前が .sim で終わらなければその旨を表示します。
+テキストでないファイルは読みません。LIST を読むコマンドには次のオプションもあります:
+  --separator tab|comma|blank  行の形によらず、セルの区切り
+  --header yes|no              最初の行が列の見出しかどうか
 
 range 以外のコマンドは Kelvo の設定ファイルのオプションを使います:
   --settings FILE              設定ファイル（kelvo.ini）。省略時は初回起動時の既定値
@@ -67,9 +81,12 @@ range 以外のコマンドは Kelvo の設定ファイルのオプションを�
 
 リストは標準出力に UTF-8 で出力します。-o FILE を付けると同じ形でファイルに書きます。
 DXF と SIMA のファイルはウィンドウと同じくシフト JIS、CR LF で書きます。
+-o - はファイルの内容を標準出力に書きます（ほかの出力は標準エラーへ）。-o がデバイスやパイプを
+指すときは、置き換えずにそのまま書き込みます。
 
-終了コード: 0 完了、1 エラー（標準エラーにメッセージ）、2 SIMA/W タブなら保存しない内容、
-3 作図するものがない（plot、table、area）。
+終了コード: 0 完了、1 エラー（標準エラーにメッセージ）、2 SIMA/W タブなら保存しない内容
+（geo: 換算しない行があった）、3 作図するものがない（plot、table、area）。
+メッセージは LC_ALL、LC_MESSAGES、LANG が "ja" で始まるときは日本語、ほかは英語で表示します。
 
 各コマンドの説明は "kelvo-batch コマンド --help" で表示します。
 )HELP";
@@ -84,6 +101,10 @@ prints the number of entities (vertices, points, circles and labels) in it. When
 row has no X, writes no file (exit status 3).
 
   -o OUT.dxf         the file to write (replaced when it exists)
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
+  --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
+                     (without it, such rows are named on standard error)
   --z0               as "CADへ (Z=0)": every point at elevation 0
   --range TEXT       the plot range (プロット範囲), e.g. "1-3, 5, 9-"; default: every row
   --dimscale S       the drawing's DIMSCALE, by which the sizes are multiplied while
@@ -105,6 +126,10 @@ What is drawn comes from the settings, as the "CAD 描画" group shows it:
 1 行目に X がないリストではファイルを書きません（終了コード 3）。
 
   -o OUT.dxf         書き出すファイル（あれば置き換えます）
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
+  --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
+                     標準エラーに示して 0 とします）
   --z0               「CADへ (Z=0)」と同じく、すべての点を標高 0 で作図
   --range TEXT       プロット範囲。例 "1-3, 5, 9-"。省略時はすべての行
   --dimscale S       図面の DIMSCALE。DIMSCALE.CheckBox24（上記数値を DIMSCALE 倍）がオンの
@@ -122,6 +147,10 @@ byte for byte, with the table's top-left corner at the origin. A list without da
 whose first row has no X, writes no file (exit status 3).
 
   -o OUT.dxf         the file to write (replaced when it exists)
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
+  --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
+                     (without it, such rows are named on standard error)
   --yx               as "YX 作表": the "X座標" column shows Y and the "Y座標" column X
   --dimscale S       the drawing's DIMSCALE, by which the sizes are multiplied while
                      DIMSCALE.CheckBox24 is on (default 1)
@@ -139,6 +168,10 @@ Excel.FlagZ (Z column), Layer.TBLLINE, Layer.TBLTEXT.
 （終了コード 3）。
 
   -o OUT.dxf         書き出すファイル（あれば置き換えます）
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
+  --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
+                     標準エラーに示して 0 とします）
   --yx               「YX 作表」と同じく「X座標」の列に Y、「Y座標」の列に X を表示
   --dimscale S       図面の DIMSCALE。DIMSCALE.CheckBox24 がオンのとき大きさに掛けます（省略時 1）
 
@@ -154,6 +187,8 @@ to A98), numbered 1 to n. The coordinates follow AutoCAD.StrPYX (X-Y 反転: X f
 from field 3) and AutoCAD.StrPSC (×1000), both on by default.
 
   -o LIST            write the list to this file (UTF-8, CR LF) instead of standard output
+  --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
+                     (without it, such rows are named on standard error)
   --records          print the SIMA grid instead: code, number, name, X, Y, Z as read
   --lots             print the lots (画地, D00 to D99) instead, one line per corner: the lot's
                      number and name, the point's number and name, and X, Y, Z as in the list
@@ -169,6 +204,8 @@ SIMA/R タブと同じく、SIMA ファイルの点レコード（A01 から A98
 （既定はどちらもオン）。
 
   -o LIST            標準出力の代わりにこのファイルに書きます（UTF-8、CR LF）
+  --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
+                     標準エラーに示して 0 とします）
   --records          座標リストの代わりに SIMA の表（コード、点番号、測点名、X、Y、Z）を出力
   --lots             代わりに画地（D00 から D99）を、画地の点ごとに 1 行（画地番号、画地名、点番号、
                      点名、座標リストと同じ X、Y、Z。見つからない点は座標を空にして警告）で出力。
@@ -186,6 +223,10 @@ standard error (the window's own message for each row without a name) and the ex
 the first row lacks X, Y or Z, fewer than two points, or a point without a name.
 
   -o OUT.sim         the file to write
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
+  --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
+                     (without it, such rows are named on standard error)
   --head NAME        the first point name (測点名); its trailing number counts up
                      (default SIMAW.HEAD, "A1")
 
@@ -207,6 +248,10 @@ OUT に拡張子がなければ ".sim" を付け、既存のファイルは置�
 終了コードは 2 です。
 
   -o OUT.sim         書き出すファイル
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
+  --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
+                     標準エラーに示して 0 とします）
   --head NAME        最初の測点名。末尾の番号を 1 ずつ増やします（省略時は SIMAW.HEAD、"A1"）
 
 座標は SIMAW.1/1000 と SIMAW.XYREV（X-Y 反転）に従います（既定はどちらもオン）。
@@ -223,6 +268,8 @@ Prints the point list sorted as "測点名でソート" sorts it: by the name wi
 digits (ordinal, upper case first), then by that trailing number; then numbered 1 to n.
 
   -o LIST            write the list to this file (UTF-8, CR LF) instead of standard output
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
 
 ---
 使い方: kelvo-batch sort-name LIST [-o LIST] [--settings FILE] [--set Section.Key=value]...
@@ -231,6 +278,8 @@ digits (ordinal, upper case first), then by that trailing number; then numbered 
 リストを出力します。
 
   -o LIST            標準出力の代わりにこのファイルに書きます（UTF-8、CR LF）
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
 )HELP";
 
 constexpr std::u16string_view kSortNumberHelp =
@@ -240,6 +289,8 @@ Prints the point list sorted as "測点名の番号のみでソート" sorts it:
 the point name only (names without one first); then numbered 1 to n.
 
   -o LIST            write the list to this file (UTF-8, CR LF) instead of standard output
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
 
 ---
 使い方: kelvo-batch sort-number LIST [-o LIST] [--settings FILE] [--set Section.Key=value]...
@@ -248,6 +299,8 @@ the point name only (names without one first); then numbered 1 to n.
 振り直したリストを出力します。
 
   -o LIST            標準出力の代わりにこのファイルに書きます（UTF-8、CR LF）
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
 )HELP";
 
 constexpr std::u16string_view kTidyHelp =
@@ -258,6 +311,8 @@ earlier row exactly is removed (the topmost stays), and so is a row without name
 then numbered 1 to n.
 
   -o LIST            write the list to this file (UTF-8, CR LF) instead of standard output
+  --separator tab|comma|blank, --header yes|no
+                     how the cells of LIST are read (default: as its first lines show)
 
 ---
 使い方: kelvo-batch tidy LIST [-o LIST] [--settings FILE] [--set Section.Key=value]...
@@ -266,6 +321,8 @@ then numbered 1 to n.
 測点名、X、Y、Z のない行を除き、1 から番号を振り直したリストを出力します。
 
   -o LIST            標準出力の代わりにこのファイルに書きます（UTF-8、CR LF）
+  --separator tab|comma|blank, --header yes|no
+                     LIST のセルの区切りと見出し行（省略時は最初の行から判断）
 )HELP";
 
 constexpr std::u16string_view kRangeHelp =
@@ -342,6 +399,7 @@ std::optional<std::u16string_view> CommandHelp(std::u16string_view command) {
   if (command == u"range") return kRangeHelp;
   if (command == u"area") return AreaHelp();
   if (command == u"harvest") return kHarvestHelp;
+  if (command == u"geo") return GeoHelp();
   return std::nullopt;
 }
 

@@ -11,5 +11,7 @@ std::u16string_view BatchHelp();
 std::optional<std::u16string_view> CommandHelp(std::u16string_view command);
 // The help of the area command (area_help_text.cpp).
 std::u16string_view AreaHelp();
+// The help of the geo command (geo_help_text.cpp).
+std::u16string_view GeoHelp();
 
 }  // namespace kelvo

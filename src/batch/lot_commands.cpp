@@ -17,12 +17,15 @@ const SimaLot& ChosenLot(const std::vector<SimaLot>& lots, const std::u16string&
       if (++count == 1) chosen = &lot;
     }
     if (count > 1)
-      throw BatchError(FormatInt(count) + u" lots are " +
-                       (field == &SimaLot::name ? u"named " : u"numbered ") + text +
-                       u": --lot cannot choose one");
+      throw BatchError(
+          {field == &SimaLot::name ? u"lots-named-alike" : u"lots-numbered-alike", {FormatInt(count), text}});
     if (chosen) return *chosen;
   }
-  throw BatchError(u"no lot named or numbered " + text);
+  throw BatchError({u"no-such-lot", {text}});
+}
+
+BatchText MissingCornersWarning(const SimaLot& lot) {
+  return {u"lot-corners-missing", {lot.Label(), MissingCornerLabels(lot)}};
 }
 
 void PrintLotAreas(const std::vector<SimaLot>& lots, const SimaReadOptions& options, LandCategory category,
@@ -31,18 +34,20 @@ void PrintLotAreas(const std::vector<SimaLot>& lots, const SimaReadOptions& opti
   for (const SimaLot& lot : lots) {
     text += lot.number + u"\t" + lot.name;
     if (!lot.Complete()) {
-      Warn(io, u"画地 " + MissingCornersText(lot));
+      Warn(io, MissingCornersWarning(lot));
       text += u"\t\t\t\n";
       continue;
     }
     try {
       const ParcelArea area = ComputeLotArea(lot, options);
-      if (area.shape == PolygonShape::TooFewPoints) throw KelvoError(ShapeWarning(area));
-      if (area.shape != PolygonShape::Simple) Warn(io, u"画地 " + lot.Label() + u": " + ShapeWarning(area));
+      if (area.shape == PolygonShape::TooFewPoints) throw BatchError(ShapeText(area, io.language));
+      if (area.shape != PolygonShape::Simple)
+        Warn(io, {u"lot-problem", {lot.Label(), Say(io.language, ShapeText(area, io.language))}});
       text += u"\t" + area.doubleArea.Text() + u"\t" + area.area.Text() + u"\t" +
               RegisteredArea(area.area, category).Text() + u"\n";
     } catch (const KelvoError& e) {
-      Warn(io, u"画地 " + lot.Label() + u": " + e.message());
+      Warn(io, {u"lot-problem",
+                {lot.Label(), io.language == BatchLanguage::Japanese ? e.message() : e.english()}});
       text += u"\t\t\t\n";
     }
   }
@@ -69,11 +74,16 @@ GridTable LotCornerRows(const std::vector<SimaLot>& lots, const SimaReadOptions&
 
 void WarnOfLots(const SimaLots& lots, BatchStreams& io) {
   for (const SimaLot& lot : lots.lots)
-    if (!lot.Complete()) Warn(io, u"画地 " + MissingCornersText(lot));
-  if (lots.cornersOutsideLots > 0)
-    Warn(io, FormatInt(lots.cornersOutsideLots) + u" B01 record(s) outside a lot (D00 to D99) left out");
-  if (lots.unknownRecords > 0)
-    Warn(io, FormatInt(lots.unknownRecords) + u" record(s) of other codes skipped");
+    if (!lot.Complete()) Warn(io, MissingCornersWarning(lot));
+  if (lots.cornersOutsideLots > 0) Warn(io, {u"corners-outside-lots", {FormatInt(lots.cornersOutsideLots)}});
+  if (lots.unknownRecords > 0) Warn(io, {u"other-records-skipped", {FormatInt(lots.unknownRecords)}});
+}
+
+void WarnOfLotChanges(const std::vector<LotChange>& changes, BatchStreams& io) {
+  for (const LotChange& change : changes) {
+    if (!change.lost.empty()) Warn(io, {u"lot-corners-not-written", {change.lot, change.lost}});
+    if (!change.found.empty()) Warn(io, {u"lot-missing-corners-written", {change.lot, change.found}});
+  }
 }
 
 }  // namespace kelvo

@@ -8,30 +8,17 @@
 
 #include "base/line_views.h"
 #include "base/numbers.h"
+#include "batch/list_file_kind.h"
 #include "listedit/clipboard_text.h"
 #include "listedit/list_commands.h"
+#include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "sima/sima_records.h"
+#include "sima/text_bytes_look.h"
 #include "sima/text_file.h"
 
 namespace kelvo {
 namespace {
-
-// Large enough that each piece costs little, small enough that its text stays in the cache.
-constexpr size_t kPieceBytes = 256 * 1024;
-
-bool HasUtf16Mark(std::string_view bytes) {
-  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-}
-
-// The list's text in pieces of whole lines: a byte-order mark decides the encoding, else UTF-8
-// when the bytes are valid UTF-8, else the code page.
-void ForEachListPiece(std::string_view bytes, const std::function<void(std::u16string_view)>& visit) {
-  if (!bytes.starts_with("\xEF\xBB\xBF") && !HasUtf16Mark(bytes) && IsValidUtf8(bytes))
-    DecodeUtf8InPieces(bytes, kPieceBytes, visit);
-  else
-    DecodeTextFileInPieces(bytes, kPieceBytes, visit);
-}
 
 bool EndsWithSim(std::u16string_view path) {
   if (path.size() < 4) return false;
@@ -41,85 +28,50 @@ bool EndsWithSim(std::u16string_view path) {
   return tail == u".sim";
 }
 
-// How much of the text's beginning decides whether it is a SIMA file.
-constexpr size_t kSimaLookUnits = 4096;
-
-bool IsDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
-
-// "G00", "Z00", "A01": a capital letter and two digits.
-bool IsRecordCode(std::u16string_view field) {
-  return field.size() == 3 && field[0] >= u'A' && field[0] <= u'Z' && IsDigit(field[1]) && IsDigit(field[2]);
-}
-
-GridTable FromSimaBytes(std::string_view bytes, const SimaReadOptions& sima,
-                        std::vector<std::u16string>& warnings, SimaLots* lots) {
+GridTable FromSimaFile(FileChunks& file, const SimaReadOptions& sima, std::vector<BatchText>& warnings,
+                       RowsTakenAsZero* zeros, SimaLots* lots) {
   GridTable list = NewPointList(1);
-  if (LoadSimaPointListBytes(bytes, list, sima, lots) == 0)
-    warnings.push_back(u"no point records (A01 to A98)");
-  return list;
-}
-
-GridTable FromSimaFile(FileChunks& file, const SimaReadOptions& sima, std::vector<std::u16string>& warnings,
-                       SimaLots* lots) {
-  GridTable list = NewPointList(1);
-  if (LoadSimaPointListFile(file, list, sima, lots) == 0)
-    warnings.push_back(u"no point records (A01 to A98)");
+  if (LoadSimaPointListFile(file, list, sima, zeros, lots) == 0)
+    warnings.push_back({u"no-point-records", {}});
   return list;
 }
 
 constexpr size_t kMaxHintedRows = 1 << 26;
 
-// What a list's text shows of itself on the way: whether it holds a TAB, and its beginning.
-struct ListLook {
-  bool tab = false;
-  std::u16string head;
-  void See(std::u16string_view piece) {
-    tab = tab || piece.find(u'\t') != std::u16string_view::npos;
-    if (head.size() < kSimaLookUnits) head.append(piece.substr(0, kSimaLookUnits - head.size()));
-  }
-};
-
 // The text comes in pieces and is gone through once, every field put straight into its cell. Until
 // a line with a PLOT No. turns up, each row gets its number with its other cells, so renumbering
 // never has to widen a million rows afterwards.
 template <typename ForEachPiece>
-GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<std::u16string>& warnings,
-                          ListLook* look = nullptr, size_t rowsHint = 0) {
+GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<BatchText>& warnings,
+                          ListSeparator separator, bool header, size_t rowsHint = 0) {
   GridTable list = NewPointList(0);
   // The hint (the count of LF bytes, say) saves growing the list step by step; the list is cut to
   // the lines read.
   list.SetRowCount(static_cast<int>(std::min<size_t>(rowsHint, kMaxHintedRows)) + 1);
   int firstPlotNumber = 0;  // the first row whose line has a fifth field
   bool surplusWarned = false;
+  bool headerLeft = header;
+  int line = 0;
   int row = 0;
   std::u16string_view fields[kPointListColumns];
   char16_t digits[16];
   forEachPiece([&](std::u16string_view piece) {
-    if (look) look->See(piece);
     ForEachLine(piece, [&](std::u16string_view rest) {
+      ++line;
+      if (headerLeft && !TrimBlanks(rest).empty()) {
+        headerLeft = false;
+        return;
+      }
       ++row;
       if (row >= list.RowCount()) list.SetRowCount(std::max(2 * list.RowCount(), 1024));
-      int count = 0;
-      for (;; ++count) {
-        const size_t tab = rest.find(u'\t');
-        if (count == kPointListColumns) {
-          if (!surplusWarned)
-            warnings.push_back(u"line " + FormatInt(row) +
-                               u" has more than five fields; the fields after PLOT No. are ignored");
-          surplusWarned = true;
-          break;
-        }
-        fields[count] = rest.substr(0, tab);
-        if (tab == std::u16string_view::npos) {
-          ++count;
-          break;
-        }
-        rest.remove_prefix(tab + 1);
+      size_t count = SplitListLine(rest, separator, fields, kPointListColumns);
+      if (count > kPointListColumns) {
+        if (!surplusWarned) warnings.push_back({u"surplus-fields", {FormatInt(line)}});
+        surplusWarned = true;
+        count = kPointListColumns;
       }
       if (count == kPointListColumns && firstPlotNumber == 0) firstPlotNumber = row;
-      for (int col = count; col < kPointListColumns; ++col) fields[col] = {};
+      for (size_t col = count; col < kPointListColumns; ++col) fields[col] = {};
       if (firstPlotNumber == 0) {
         char16_t* start = std::end(digits);
         for (int value = row; value > 0; value /= 10) *--start = static_cast<char16_t>(u'0' + value % 10);
@@ -134,69 +86,64 @@ GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<std::u16
   return list;
 }
 
-// A list whose bytes are all in memory: a UTF-16 file, or a pipe.
-GridTable ReadListBytes(const std::string& bytes, const SimaReadOptions& sima,
-                        std::vector<std::u16string>& warnings, SimaLots* lots) {
-  const auto listPieces = [&bytes](const auto& visit) { ForEachListPiece(bytes, visit); };
-  ListLook look;
-  std::vector<std::u16string> listWarnings;
-  GridTable list = ParseListPieces(listPieces, listWarnings, &look);
-  if (!look.tab && LooksLikeSimaText(look.head)) {
-    list = GridTable();
-    return FromSimaBytes(bytes, sima, warnings, lots);
-  }
-  warnings.insert(warnings.end(), listWarnings.begin(), listWarnings.end());
-  return list;
-}
-
-// What the file's bytes tell before its text is decoded.
-struct ByteLook {
-  bool utf16 = false;
-  bool validUtf8 = true;
-  bool tab = false;
-  size_t lineFeeds = 0;
-};
-
-GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima,
-                     std::vector<std::u16string>& warnings, SimaLots* lots) {
+// The list's text: a byte-order mark decides its encoding, else UTF-8 when the bytes are valid
+// UTF-8, else the code page.
+GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, const ListReading& reading,
+                     std::vector<BatchText>& warnings, RowsTakenAsZero* zeros, SimaLots* lots) {
   FileChunks file(path, kFileChunkBytes);
-  // SIMA files are decoded as the SIMA tab decodes them.
-  if (EndsWithSim(path)) return FromSimaFile(file, sima, warnings, lots);
-  // The list is read in chunks, so that a large one never has all its bytes in memory beside its
-  // cells: once to see which encoding it has, once to read it. Chunks end at a line end, where a
-  // UTF-8 sequence never continues, so the file is valid UTF-8 when every chunk is.
-  ByteLook bytes;
+  // Read in chunks, so that a large list never has all its bytes in memory beside its cells: once
+  // to see what it holds, once to read it. A UTF-16 file or a pipe is read whole.
+  TextBytesLook look;
+  size_t lineFeeds = 0;
+  std::string whole;
+  const auto see = [&](std::string_view chunk) {
+    look.See(chunk);
+    lineFeeds += static_cast<size_t>(std::count(chunk.begin(), chunk.end(), '\n'));
+  };
   if (file.HasSize()) {
-    bool first = true;
-    for (std::string_view chunk = file.Next(); !chunk.empty(); chunk = file.Next()) {
-      if (first && (chunk.starts_with("\xEF\xBB\xBF") || HasUtf16Mark(chunk))) bytes.validUtf8 = false;
-      if (first) bytes.utf16 = HasUtf16Mark(chunk);
-      first = false;
-      bytes.validUtf8 = bytes.validUtf8 && IsValidUtf8(chunk);
-      bytes.tab = bytes.tab || chunk.find('\t') != std::string_view::npos;
-      bytes.lineFeeds += static_cast<size_t>(std::count(chunk.begin(), chunk.end(), '\n'));
+    for (std::string_view chunk = file.Next(); !chunk.empty(); chunk = file.Next()) see(chunk);
+  } else {
+    whole = AllBytes(file);
+    see(whole);
+  }
+  if (look.binaryAt())
+    throw FileError(NotTextReason(path, *look.binaryAt()), NotTextReasonInEnglish(path, *look.binaryAt()));
+  // The text of the first chunk, decoded as the whole file is.
+  std::u16string head;
+  if (file.HasSize() && !look.utf16()) {
+    file.Rewind();
+    const std::string_view first = file.Next();
+    head = look.utf8WithoutMark() ? FromUtf8(first) : DecodeTextFile(first);
+  }
+  const bool inMemory = !file.HasSize() || look.utf16();
+  if (inMemory && whole.empty()) whole = AllBytes(file);
+  std::u16string text;
+  if (inMemory) {
+    text = look.utf8WithoutMark() ? FromUtf8(whole) : DecodeTextFile(whole);
+    head = text.substr(0, kFileChunkBytes);
+  }
+
+  const ListFileKindLook kind = DecideListFileKind(head, EndsWithSim(path));
+  if (kind.kind == ListFileKind::Sima) {
+    if (!kind.plain)
+      warnings.push_back({u"read-as-sima", {FormatInt(kind.recordLines), FormatInt(kind.lines)}});
+    if (inMemory) {
+      GridTable list = NewPointList(1);
+      if (LoadSimaPointListBytes(whole, list, sima, zeros, lots) == 0)
+        warnings.push_back({u"no-point-records", {}});
+      return list;
     }
+    return FromSimaFile(file, sima, warnings, zeros, lots);
   }
-  // A UTF-16 file or a pipe is read whole.
-  if (!file.HasSize() || bytes.utf16) return ReadListBytes(AllBytes(file), sima, warnings, lots);
-  const auto listPieces = [&](const auto& visit) { DecodeFileChunks(file, bytes.validUtf8, visit); };
-  // Every TAB in the text comes from a byte 09 in the file. A file with such a byte is read as the
-  // list it almost surely is, looking at its text on the way; a file without is looked at first,
-  // so that a SIMA file is never taken apart as a list.
-  ListLook look;
-  if (!bytes.tab) {
-    listPieces([&look](std::u16string_view piece) { look.See(piece); });
-    if (LooksLikeSimaText(look.head)) return FromSimaFile(file, sima, warnings, lots);
-    return ParseListPieces(listPieces, warnings, nullptr, bytes.lineFeeds);
-  }
-  std::vector<std::u16string> listWarnings;
-  GridTable list = ParseListPieces(listPieces, listWarnings, &look, bytes.lineFeeds);
-  if (!look.tab && LooksLikeSimaText(look.head)) {
-    list = GridTable();
-    return FromSimaFile(file, sima, warnings, lots);
-  }
-  warnings.insert(warnings.end(), listWarnings.begin(), listWarnings.end());
-  return list;
+  if (!kind.plain)
+    warnings.push_back({u"read-as-list", {FormatInt(kind.lines - kind.recordLines), FormatInt(kind.lines)}});
+  const ListSeparator separator = reading.separator.value_or(SniffListSeparator(head));
+  const bool header = reading.header.value_or(FirstLineIsHeader(head, separator));
+  if (!reading.header && header) warnings.push_back({u"header-row", {}});
+  if (inMemory)
+    return ParseListPieces([&text](const auto& visit) { visit(text); }, warnings, separator, header);
+  const auto listPieces = [&](const auto& visit) { DecodeFileChunks(file, look.utf8WithoutMark(), visit); };
+  return ParseListPieces(listPieces, warnings, separator, header, lineFeeds);
 }
 
 }  // namespace
@@ -207,26 +154,18 @@ GridTable NewPointList(int dataRows) {
   return list;
 }
 
-GridTable ParsePointListText(std::u16string_view text, std::vector<std::u16string>& warnings) {
-  return ParseListPieces([text](const auto& visit) { visit(text); }, warnings);
-}
-
-bool LooksLikeSimaText(std::u16string_view text) {
-  if (text.find(u'\t') != std::u16string_view::npos) return false;
-  for (const std::u16string& line : SplitLines(text.substr(0, kSimaLookUnits))) {
-    if (TrimBlanks(line).empty()) continue;
-    const size_t comma = line.find(u',');
-    return comma != std::u16string::npos && IsRecordCode(std::u16string_view(line).substr(0, comma));
-  }
-  return false;
+GridTable ParsePointListText(std::u16string_view text, std::vector<BatchText>& warnings,
+                             ListSeparator separator) {
+  return ParseListPieces([text](const auto& visit) { visit(text); }, warnings, separator, false);
 }
 
 GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& sima,
-                            std::vector<std::u16string>& warnings, SimaLots* lots) {
+                            std::vector<BatchText>& warnings, RowsTakenAsZero* simaZeros,
+                            const ListReading& reading, SimaLots* lots) {
   const size_t first = warnings.size();
   if (lots) *lots = {};
-  GridTable list = ReadEither(path, sima, warnings, lots);
-  for (size_t i = first; i < warnings.size(); ++i) warnings[i] = path + u": " + warnings[i];
+  GridTable list = ReadEither(path, sima, reading, warnings, simaZeros, lots);
+  for (size_t i = first; i < warnings.size(); ++i) warnings[i].file = path;
   return list;
 }
 

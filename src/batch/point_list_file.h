@@ -4,11 +4,14 @@
 // serves as a point list too, read as the SIMA tab reads it.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/grid_table.h"
+#include "batch/batch_messages.h"
+#include "listedit/list_separators.h"
 #include "sima/sima_reader.h"
 
 namespace kelvo {
@@ -22,16 +25,27 @@ GridTable NewPointList(int dataRows);
 // Lines end at CR LF, LF or CR; a line's fields after the fifth are dropped (one warning says
 // so; warnings name the file when it is read by ReadPointListFile). When no line has a fifth field, the rows
 // are numbered 1 to n; otherwise each row keeps its PLOT No. text, as the plot range reads it.
-GridTable ParsePointListText(std::u16string_view text, std::vector<std::u16string>& warnings);
+GridTable ParsePointListText(std::u16string_view text, std::vector<BatchText>& warnings,
+                             ListSeparator separator = ListSeparator::Tab);
 
-// A SIMA file when its name ends in ".sim" (any case), or when it holds no TAB and its first
-// line that is not blank begins with a record code and a comma ("G00,", "A01,"): then the point
-// list that the SIMA tab makes of it. Otherwise a TAB list: a byte-order mark decides its
-// encoding, else UTF-8 when it is valid UTF-8, else code page 932. Throws FileError naming the
-// file when it cannot be read. With `lots`, a SIMA file's lots too (none for a TAB list).
+// How a list file's cells are separated and whether its first line names the columns; nothing
+// where the file's first lines decide.
+struct ListReading {
+  std::optional<ListSeparator> separator;
+  std::optional<bool> header;
+  bool operator==(const ListReading&) const = default;
+};
+
+// The file's kind follows from its first lines (see DecideListFileKind): SIMA records give the
+// point list that the SIMA tab makes of them; else a list, whose separator and header row follow
+// `reading` or its first lines. A byte-order mark decides the encoding, else UTF-8 when the bytes
+// are valid UTF-8, else code page 932. Warnings say what was decided where the file's name or
+// form does not say it. Throws FileError naming the file when it cannot be read or is no text. A
+// SIMA file's rows whose fields the multiplication took as 0 go into `simaZeros` when given. With
+// `lots`, a SIMA file's lots too (none for a list).
 GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& sima,
-                            std::vector<std::u16string>& warnings, SimaLots* lots = nullptr);
-bool LooksLikeSimaText(std::u16string_view text);
+                            std::vector<BatchText>& warnings, RowsTakenAsZero* simaZeros = nullptr,
+                            const ListReading& reading = {}, SimaLots* lots = nullptr);
 
 // The data rows of a grid (the point list or the SIMA records), every column, in that form;
 // nothing for a grid without data rows. A TAB or line break inside a cell would split it on

@@ -8,13 +8,13 @@
 namespace kelvo {
 
 int RunRange(const ParsedArguments& args, BatchStreams& io) {
-  if (args.positionals.size() < 2) throw UsageError(u"needs the range TEXT and at least one number N");
+  if (args.positionals.size() < 2) throw UsageError(BatchText(u"range-arguments"));
   const PlotRange range(args.positionals.front());
   std::u16string lines;
   for (size_t i = 1; i < args.positionals.size(); ++i) {
     const std::u16string& text = args.positionals[i];
     const std::optional<int32_t> n = ParseInt(text);
-    if (!n) throw UsageError(u"N must be a whole number, not \"" + text + u"\"");
+    if (!n) throw UsageError({u"range-number", {text}});
     lines += FormatInt(*n) + (range.Contains(*n) ? u"\tyes\n" : u"\tno\n");
   }
   Print(io.out, lines);

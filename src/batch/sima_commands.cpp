@@ -10,12 +10,33 @@
 #include "batch/lot_commands.h"
 #include "batch/options_from_settings.h"
 #include "batch/point_list_file.h"
-#include "platform/text_codec.h"
+#include "platform/new_file.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
 #include "sima/text_file.h"
 
 namespace kelvo {
+namespace {
+
+// What the save would write, to standard output or to a device or a pipe as it is named: the same
+// checks, no name to ask for, no question (the lots it changes are told as the save tells them).
+std::optional<SimaSaveOutcome> WriteSimaAsNamed(const GridTable& list, const SimaWriteOptions& options,
+                                                const std::vector<SimaLot>& lots,
+                                                const std::u16string& output, BatchStreams& io) {
+  const std::optional<SimaSaveOutcome> check = CheckSimaPointList(list, options);
+  if (check != SimaSaveOutcome::Saved) return check;
+  const auto produce = [&](const ByteSink& sink) { ForEachSimaPointListBlock(list, options, sink, lots); };
+  if (output == u"-") {
+    produce([&io](std::string_view block) {
+      io.out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    });
+  } else {
+    WriteFileReplacing(output, produce);
+  }
+  return check;
+}
+
+}  // namespace
 
 int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
   const std::u16string& path = OnlyPositional(args, u"FILE.sim");
@@ -25,18 +46,21 @@ int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
   // Without --records the records grid is not needed: only the point list is read.
   const bool withRecords = args.Has(u"--records");
   const bool withLots = args.Has(u"--lots");
-  if (withRecords && withLots) throw UsageError(u"--records and --lots exclude each other");
+  if (withRecords && withLots) throw UsageError(BatchText(u"records-and-lots"));
   SimaLots lots;
   int count = 0;
+  RowsTakenAsZero zeros;
   if (withRecords) {
-    count = ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings));
+    count = ReadSimaFile(path, records, list, SimaReadOptionsFrom(settings), &zeros);
   } else {
     FileChunks file(path, kFileChunkBytes);
-    count = LoadSimaPointListFile(file, list, SimaReadOptionsFrom(settings), withLots ? &lots : nullptr);
+    count =
+        LoadSimaPointListFile(file, list, SimaReadOptionsFrom(settings), &zeros, withLots ? &lots : nullptr);
   }
-  if (count == 0) Warn(io, path + u": no point records (A01 to A98)");
+  if (count == 0) Warn(io, {u"no-point-records", {}, path});
+  ReportRowsTakenAsZero(zeros, path, args, io);
   if (withLots) {
-    if (lots.lots.empty()) Warn(io, path + u": no lots (D00 to D99)");
+    if (lots.lots.empty()) Warn(io, {u"no-lots", {}, path});
     WarnOfLots(lots, io);
     PutRows(LotCornerRows(lots.lots, SimaReadOptionsFrom(settings)), args, io);
     return kBatchOk;
@@ -48,41 +72,45 @@ int RunSimaRead(const ParsedArguments& args, BatchStreams& io) {
 int RunSimaWrite(const ParsedArguments& args, BatchStreams& io) {
   const std::u16string& listPath = OnlyPositional(args, u"LIST");
   const std::u16string chosen = RequiredOutput(args, u"OUT.sim");
-  // A folder is no file name: the save would write "<folder>.sim" beside it instead.
+  const std::filesystem::path chosenPath(chosen);
   std::error_code ignored;
-  if (std::filesystem::is_directory(std::filesystem::path(chosen), ignored))
-    throw BatchError(u"-o names a folder, not a file: " + chosen);
-  // The name the save will write to, so that it can be told.
-  const std::u16string output = SimaSavePath(chosen);
+  // A folder is no file name: the save would write "<folder>.sim" beside it instead.
+  if (std::filesystem::is_directory(chosenPath, ignored)) throw BatchError({u"output-is-folder", {chosen}});
+  // The name the save will write to, so that it can be told. A device or a pipe is written as it
+  // is named: "/dev/stdout.sim" would be a new file, and "NUL.sim" is NUL again on Windows.
+  const bool asNamed = chosen == u"-" || IsDeviceOrPipe(chosenPath);
+  const std::u16string output = asNamed ? chosen : SimaSavePath(chosen);
   const Settings settings = CommandSettings(args);
   SimaWriteOptions options = SimaWriteOptionsFrom(settings);
   if (std::optional<std::u16string> head = args.Value(u"--head")) options.nameHead = *head;
+  RowsTakenAsZero simaZeros;
   SimaLots lots;
-  const GridTable list = ReadListArgument(listPath, settings, io, &lots);
+  const GridTable list = ReadListArgument(listPath, args, settings, io, &simaZeros, &lots);
+  ReportRowsTakenAsZero(simaZeros.count > 0 ? simaZeros : SimaWriteRowsTakenAsZero(list, options), listPath,
+                        args, io);
 
   // The records go straight from the list into the file: a grid of them would hold as much again.
   // A SIMA file's lots follow its points. The save asks before it changes one, which the command
   // line answers yes: it is said once the file is written.
-  const std::u16string changedLots = SimaLotsChangedByWriting(list, options, lots.lots);
-  BatchUiHost ui(io.err, output);
-  const std::optional<SimaSaveOutcome> outcome = SaveSimaPointList(list, options, ui, lots.lots);
-  if (!outcome)
-    throw BatchError(u"no SIMA records: the first row of " + listPath + u" lacks X, Y or Z", kBatchRefused);
+  const std::vector<LotChange> changedLots = SimaLotsChangedByWriting(list, options, lots.lots);
+  BatchUiHost ui(io.err, io.language, output);
+  const std::optional<SimaSaveOutcome> outcome = asNamed
+                                                     ? WriteSimaAsNamed(list, options, lots.lots, output, io)
+                                                     : SaveSimaPointList(list, options, ui, lots.lots);
+  if (!outcome) throw BatchError({u"no-sima-records", {listPath}}, kBatchRefused);
   switch (*outcome) {
     case SimaSaveOutcome::Saved:
       break;
     case SimaSaveOutcome::TooFewRecords:
-      throw BatchError(u"not saved: a SIMA file needs at least two points with X and Y, the first with Z",
-                       kBatchRefused);
+      throw BatchError(BatchText(u"too-few-records"), kBatchRefused);
     case SimaSaveOutcome::EmptyNames:
-      throw BatchError(u"not saved: " + FormatInt(ui.messageCount()) + u" point(s) without a name",
-                       kBatchRefused);
+      throw BatchError({u"names-missing", {FormatInt(ui.messageCount())}}, kBatchRefused);
     case SimaSaveOutcome::Cancelled:
     case SimaSaveOutcome::Declined:
-      throw BatchError(u"not saved", kBatchRefused);
+      throw BatchError(BatchText(u"not-saved"), kBatchRefused);
   }
-  for (const std::u16string& line : SplitLines(changedLots)) Warn(io, line);
-  Print(io.out, output + u"\n");
+  WarnOfLotChanges(changedLots, io);
+  if (!OutputToStandardOutput(args)) Print(io.out, output + u"\n");
   return kBatchOk;
 }
 

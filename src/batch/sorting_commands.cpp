@@ -10,7 +10,7 @@ namespace {
 int RunOnList(const ParsedArguments& args, BatchStreams& io, void (*command)(GridTable&)) {
   const std::u16string& listPath = OnlyPositional(args, u"LIST");
   const Settings settings = CommandSettings(args);
-  GridTable list = ReadListArgument(listPath, settings, io);
+  GridTable list = ReadListArgument(listPath, args, settings, io);
   command(list);
   PutRows(list, args, io);
   return kBatchOk;

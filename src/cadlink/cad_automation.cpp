@@ -4,6 +4,12 @@ namespace kelvo {
 
 bool IsCadRunning(Automation& automation) { return automation.IsRunning(kCadProgId); }
 
+bool IsCadRunningOrSay(Automation& automation, UiHost& ui) {
+  if (IsCadRunning(automation)) return true;
+  ui.SetStatusText(kCadNotRunningStatus);
+  return false;
+}
+
 CadApplication AttachCad(Automation& automation) { return CadApplication(automation.GetActiveObject(kCadProgId)); }
 
 std::u16string CadEntity::ObjectName() { return object_->Get(u"ObjectName").AsText(); }

@@ -7,6 +7,7 @@
 
 #include "cadlink/AcadCtrl2016.h"
 #include "platform/automation.h"
+#include "platform/ui_host.h"
 #include "platform/window_system.h"
 
 namespace kelvo {
@@ -16,6 +17,11 @@ inline constexpr char16_t kCadProgId[] = u"Gcad.Application";
 // True when the CAD's automation object is registered as running (throws when the ProgID is not
 // registered at all).
 bool IsCadRunning(Automation& automation);
+
+// A button that needs the CAD ends at once where it does not run, and the status bar says why.
+inline constexpr char16_t kCadNotRunningStatus[] = u" CAD が起動していません";
+inline constexpr char16_t kCadWindowMissingStatus[] = u" CAD のウィンドウが見つかりません";
+bool IsCadRunningOrSay(Automation& automation, UiHost& ui);
 
 class CadEntity {
  public:

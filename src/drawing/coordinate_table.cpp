@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "drawing/dxf_entities.h"
+#include "drawing/entity_sizes.h"
 #include "drawing/rounding.h"
 #include "drawing/table_dxf_blocks.h"
 #include "drawing/table_layout.h"
@@ -20,8 +21,15 @@ constexpr int kMostDecimals = 20;
 
 int ReadTableDecimals(std::u16string_view text) {
   const std::optional<int32_t> value = ParseInt(text);
-  if (!value) throw ConversionError(u"'" + std::u16string(text) + u"' は有効な整数値ではありません");
-  return std::min<int32_t>(*value, kMostDecimals);
+  if (!value)
+    throw ConversionError(u"'" + std::u16string(text) + u"' は有効な整数値ではありません",
+                          u"'" + std::u16string(text) + u"' is no whole number");
+  // More decimals than a double holds were cut to 20 without a word; they are refused instead.
+  if (*value > kMostDecimals)
+    throw ConversionError(
+        u"作表の少数桁数 '" + std::u16string(text) + u"' は " + FormatInt(kMostDecimals) + u" 桁までです",
+        u"table decimals '" + std::u16string(text) + u"' are at most " + FormatInt(kMostDecimals));
+  return *value;
 }
 
 void AddTableEntities(DxfTagSink& dxf, const GridTable& points, const TableOptions& options, bool yx,
@@ -50,6 +58,7 @@ void AddTableEntities(DxfTagSink& dxf, const GridTable& points, const TableOptio
 
 void ComposeTableDxf(DxfTagSink& dxf, const GridTable& points, const TableOptions& options, bool yx,
                      double sizeFactor, int decimals) {
+  CheckTableSizes(options, sizeFactor);
   AddDxfPrologue(dxf);
   AddEntitiesOpener(dxf);
   // A byte stream takes the entities as blocks of bytes, any other sink group by group.

@@ -2,17 +2,40 @@
 
 #include <exception>
 
+#include "base/numbers.h"
 #include "cadlink/command_line_channel.h"
 #include "drawing/coordinate_table.h"
 #include "drawing/opening_steps.h"
 #include "drawing/plot_dxf.h"
+#include "drawing/plot_range.h"
 #include "drawing/scratch_file.h"
 
 namespace kelvo {
 namespace {
 
-bool HasFirstX(const GridTable& points) {
-  return points.RowCount() > 1 && !points.Cell(1, 1).empty();
+// The steps after the opening ones: the CAD's window to the front, and a list to draw.
+bool CadInFrontWithAList(const GridTable& points, CadSession& cad) {
+  if (!cad.channel.BringCadToFront()) {
+    cad.ui.SetStatusText(kCadWindowMissingStatus);
+    return false;
+  }
+  if (points.RowCount() > 1 && !points.Cell(1, 1).empty()) return true;
+  cad.ui.SetStatusText(kNoFirstXStatus);
+  return false;
+}
+
+bool AnyRowInPlotRange(const GridTable& points, std::u16string_view rangeText) {
+  const PlotRange range(rangeText);
+  for (int r = 1; r < points.RowCount(); ++r)
+    if (range.Contains(ReadInt(points.Cell(r, 4)))) return true;  // by PLOT No.
+  return false;
+}
+
+// Points, circles and labels follow the plot range; a polyline takes every row.
+void SayWhyNothingWasPlotted(const GridTable& points, const PlotOptions& options, UiHost& ui) {
+  const bool perRow = options.points || options.circles || options.names || options.coordinates;
+  ui.SetStatusText(perRow && !AnyRowInPlotRange(points, options.range) ? kNoRowInPlotRangeStatus
+                                                                       : kNothingToPlotStatus);
 }
 
 }  // namespace
@@ -21,11 +44,11 @@ void PlotPointList(const GridTable& points, const PlotOptions& options, bool zer
                    const std::u16string& scratchPath, const PlotLot* lot) {
   ScratchDxfCommandPath(scratchPath);  // a path the CAD cannot take stops here, before any typing
   std::optional<OpenedDrawing> drawing = OpenDrawing(cad, options.useDimscale);
-  if (!drawing) return;
-  if (!cad.channel.BringCadToFront() || !HasFirstX(points)) return;
+  if (!drawing || !CadInFrontWithAList(points, cad)) return;
   ScratchDxfWriter file(scratchPath);
   const int entityCount = ComposePlotDxf(file.dxf(), points, options, zeroZ, drawing->sizeFactor, lot);
   file.Commit();
+  if (entityCount == 0) SayWhyNothingWasPlotted(points, options, cad.ui);
   if (entityCount > 0 && ScratchDxfExists(scratchPath))
     InsertScratchDxf(drawing->document, scratchPath, kPlotInsertAnswers);
 }
@@ -34,8 +57,7 @@ void DrawCoordinateTable(const GridTable& points, const TableOptions& options, b
                          const std::u16string& scratchPath) {
   ScratchDxfCommandPath(scratchPath);
   std::optional<OpenedDrawing> drawing = OpenDrawing(cad, options.useDimscale);
-  if (!drawing) return;
-  if (!cad.channel.BringCadToFront() || !HasFirstX(points)) return;
+  if (!drawing || !CadInFrontWithAList(points, cad)) return;
   DeleteScratchDxf(scratchPath);
   const int decimals = ReadTableDecimals(options.decimals);
   ScratchDxfWriter file(scratchPath);

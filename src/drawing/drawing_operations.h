@@ -1,7 +1,8 @@
 #pragma once
 // The two drawing operations of the window: plotting the point list and drawing it as a
 // coordinate table. Each composes the scratch DXF, saves it beside the program and has the CAD
-// insert it. A list without data rows, or whose first row has no X, ends them silently.
+// insert it. Where one ends without drawing (no CAD, no CAD window, a list without data rows or
+// whose first row has no X, a plot with nothing to draw), the status bar says why.
 
 #include <string>
 
@@ -29,5 +30,9 @@ void DrawCoordinateTable(const GridTable& points, const TableOptions& options, b
 void InsertTableAtPickedCorner(CadDocument& document, UiHost& ui, const std::u16string& scratchPath);
 
 inline constexpr char16_t kTableBasePointPrompt[] = u"作表の左上基点を指示 : ";
+
+inline constexpr char16_t kNoFirstXStatus[] = u" 座標リストの 1 行目に X座標 がありません";
+inline constexpr char16_t kNoRowInPlotRangeStatus[] = u" プロット範囲 に当てはまる行がありません";
+inline constexpr char16_t kNothingToPlotStatus[] = u" 描画する図形がありません (CAD 描画 のチェック)";
 
 }  // namespace kelvo

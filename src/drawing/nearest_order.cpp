@@ -17,6 +17,15 @@
 //   the scan's swaps are themselves many more than the entries (on a regular grid in rows, about
 //   a row's length at every step), and every one of them decides later ties, so no way that
 //   follows where the entries stand does much less than the swaps.
+//   (Even scattered points in measured order make a few hundred swaps a step at 16,384 points;
+//   a k-d tree that knows where each entry stands was tried and pays for every one of them.)
+//   An entry whose estimate lies well below the best's is nearer however the two round: it is
+//   swapped in without its exact square, which is taken only when a later entry comes too close
+//   to it to tell.
+//   Where every coordinate is a binary multiple that doubles hold with room to spare (grids laid
+//   out in 2.5 m, 0.5 m or whole units), the doubles' squares are the exact ones: the scan then
+//   compares them alone, with nothing to check in extended precision.
+// A step whose next entry lies on the anchor itself swaps nothing: no entry is nearer than that.
 // The double estimates' thresholds carry margins for every rounding between the doubles and the exact
 // distance, so nothing that the scan would choose is passed over. Differences too small for
 // double (read from texts such as "1e-1773") round to distances of 0 or to the few digits of the
@@ -26,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,6 +92,20 @@ double NotNearerLimit(long double bestSquare, double margin) {
   return (square + m * (square + 1) + m * m) * (1 + 0x1p-40);
 }
 
+// Estimates of squares above this are far enough from 0 for the margins to bound them.
+constexpr double kEstimatesDecideAbove = 0x1p-900;
+
+// An entry whose estimate lies below this is strictly nearer than one whose estimate is
+// `bestEstimate`, by more than rounding the roots could undo: the entry's exact square is at most
+// NotNearerLimit of its estimate, the best's at least (best - 1.5 margin)², and the one lies below
+// the other by a share that IsBeatenBy decides without the roots.
+double CertainlyNearerLimit(double bestEstimate, double margin) {
+  if (bestEstimate < kEstimatesDecideAbove) return 0;
+  const double m = 1.5 * margin;
+  const double lowest = (bestEstimate * (1 - 0x1p-50) - m * (bestEstimate + 1)) * (1 - 0x1p-40);
+  return lowest * (1 - 0x1p-36) / (1 + 0x1p-36) - 2 * m * (lowest + 1) - m * m;
+}
+
 // Above this, entries are also not as near as the best: a square that much larger has a root
 // that rounds to a larger double.
 double NotAsNearLimit(long double bestSquare, double margin) {
@@ -94,7 +118,27 @@ struct Coordinates {
   std::vector<TAcadPoint> points;
   std::vector<double> xs, ys;
   double margin = 0;
+  bool exact = false;  // see SquaresAreExactInDoubles
 };
+
+// Whether every coordinate is a multiple of one power of two with fewer than 20 bits beside it
+// (a grid of 2.5 m, 0.5 m or whole millimetres over a few kilometres, in binary). Then the
+// doubles compute every squared distance exactly, as extended precision does, and two different
+// squares, below 2^43 units, have roots that differ as doubles too: comparing the squares is
+// comparing the distances as the scan does.
+bool SquaresAreExactInDoubles(const Coordinates& c) {
+  int shift = 0;  // the power of two that makes every coordinate whole
+  double largest = 0;
+  for (size_t k = 0; k < c.points.size(); ++k) {
+    if (c.xs[k] != c.points[k].x || c.ys[k] != c.points[k].y) return false;
+    for (const double v : {c.xs[k], c.ys[k]}) {
+      while (std::ldexp(v, shift) != std::floor(std::ldexp(v, shift)))
+        if (++shift > 40) return false;
+      largest = std::max(largest, std::fabs(v));
+    }
+  }
+  return std::ldexp(largest, shift) < 0x1p20;
+}
 
 Coordinates CoordinatesOf(const PlotList& list, size_t first, size_t end) {
   Coordinates c;
@@ -110,6 +154,7 @@ Coordinates CoordinatesOf(const PlotList& list, size_t first, size_t end) {
     largest = std::max({largest, std::fabs(c.xs[k]), std::fabs(c.ys[k])});
   }
   c.margin = EstimateMargin(largest);
+  c.exact = SquaresAreExactInDoubles(c);
   return c;
 }
 
@@ -162,34 +207,86 @@ class RunChain {
 
   void Run() {
     for (size_t i = 0; i + 1 < count_; ++i) {
-      const TAcadPoint anchor = c_.points[i];
+      const TAcadPoint anchor = c_.points[at_[i]];
       const double ax = c_.xs[i], ay = c_.ys[i];
-      Best best(Square(anchor, c_.points[i + 1]));
-      double limit = NotNearerLimit(best.Square(), c_.margin);
-      for (size_t j = i + 2; j < count_;) {
-        const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
-        if (boxes_[j / kBlock].SquaredGap(ax, ay) > limit) {
-          j = blockEnd;
-          continue;
-        }
-        for (; j < blockEnd; ++j) {
-          const double dx = c_.xs[j] - ax, dy = c_.ys[j] - ay;
-          if (dx * dx + dy * dy > limit) continue;
-          const long double square = Square(anchor, c_.points[j]);
-          if (!best.IsBeatenBy(square)) continue;
-          Swap(i + 1, j);
-          best = Best(square);
-          limit = NotNearerLimit(square, c_.margin);
-        }
+      if (c_.exact) {
+        RunExactStep(i);
+        continue;
       }
+      RunStep(i, anchor, ax, ay);
     }
     PlaceInOrder(list_, first_, at_);
   }
 
  private:
+  // The step at position i, measuring exactly only where the estimates cannot decide. An entry
+  // whose estimate is well below the best's is nearer however the two round, and becomes the
+  // best without its exact square: that is taken only when an entry comes too close to it to
+  // tell. Most swaps are of that kind, far from ties.
+  void RunStep(size_t i, const TAcadPoint& anchor, double ax, double ay) {
+    const double m = c_.margin;
+    double bestEstimate = SquareOfDoubles(i + 1, ax, ay);
+    std::optional<Best> best;  // exact, once taken
+    const auto exactBest = [&]() -> Best& {
+      if (!best) best.emplace(Square(anchor, c_.points[at_[i + 1]]));
+      return *best;
+    };
+    // Near 0 the estimates tell nothing: the best is taken exactly from the start.
+    if (bestEstimate < kEstimatesDecideAbove && exactBest().Square() == 0) return;
+    double limit =
+        best ? NotNearerLimit(best->Square(), m) : NotNearerLimit(NotNearerLimit(bestEstimate, m), m);
+    double certainBelow = CertainlyNearerLimit(bestEstimate, m);
+    for (size_t j = i + 2; j < count_;) {
+      const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
+      if (boxes_[j / kBlock].SquaredGap(ax, ay) > limit) {
+        j = blockEnd;
+        continue;
+      }
+      for (; j < blockEnd; ++j) {
+        const double estimate = SquareOfDoubles(j, ax, ay);
+        if (estimate > limit) continue;
+        if (estimate >= certainBelow) {
+          const long double square = Square(anchor, c_.points[at_[j]]);
+          if (!exactBest().IsBeatenBy(square)) continue;
+          Swap(i + 1, j);
+          best.emplace(square);
+          limit = NotNearerLimit(square, m);
+        } else {
+          Swap(i + 1, j);
+          best.reset();
+          limit = NotNearerLimit(NotNearerLimit(estimate, m), m);
+        }
+        bestEstimate = estimate;
+        certainBelow = CertainlyNearerLimit(bestEstimate, m);
+      }
+    }
+  }
+
+  // The step at position i where the doubles' squares are the exact ones.
+  void RunExactStep(size_t i) {
+    const double ax = c_.xs[i], ay = c_.ys[i];
+    double best = SquareOfDoubles(i + 1, ax, ay);
+    for (size_t j = i + 2; j < count_ && best > 0;) {
+      const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
+      if (boxes_[j / kBlock].SquaredGap(ax, ay) >= best) {
+        j = blockEnd;
+        continue;
+      }
+      for (; j < blockEnd; ++j) {
+        const double square = SquareOfDoubles(j, ax, ay);
+        if (square >= best) continue;
+        Swap(i + 1, j);
+        best = square;
+      }
+    }
+  }
+  double SquareOfDoubles(size_t j, double ax, double ay) const {
+    const double dy = ay - c_.ys[j], dx = ax - c_.xs[j];
+    return dy * dy + dx * dx;
+  }
+
   void Swap(size_t a, size_t b) {
     std::swap(at_[a], at_[b]);
-    std::swap(c_.points[a], c_.points[b]);
     std::swap(c_.xs[a], c_.xs[b]);
     std::swap(c_.ys[a], c_.ys[b]);
     boxes_[a / kBlock].Add(c_.xs[a], c_.ys[a]);
@@ -199,7 +296,7 @@ class RunChain {
   PlotList& list_;
   size_t first_, count_;
   std::vector<size_t> at_;  // position -> the entry's position when the chain began
-  Coordinates c_;           // by position
+  Coordinates c_;           // the doubles by position, the points by at_
   std::vector<Box> boxes_;
 };
 

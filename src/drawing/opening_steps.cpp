@@ -5,7 +5,7 @@
 namespace kelvo {
 
 std::optional<OpenedDrawing> OpenDrawing(CadSession& cad, bool useDimscale) {
-  if (!IsCadRunning(cad.automation)) return std::nullopt;
+  if (!IsCadRunningOrSay(cad.automation, cad.ui)) return std::nullopt;
   cad.channel.SendToCommandLine(u"\x1b");
   cad.ui.Sleep(100);
   OpenedDrawing drawing{AttachCad(cad.automation).ActiveDocument()};

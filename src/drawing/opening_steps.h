@@ -15,7 +15,8 @@ struct OpenedDrawing {
   double sizeFactor = 1.0;  // DIMSCALE, or 1 when the sizes are not to follow it
 };
 
-// No value when the CAD is not running (nothing has been done then). Automation failures throw.
+// No value when the CAD is not running: nothing has been done then but the status bar saying so.
+// Automation failures throw.
 std::optional<OpenedDrawing> OpenDrawing(CadSession& cad, bool useDimscale);
 
 }  // namespace kelvo

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "drawing/dxf_entities.h"
+#include "drawing/entity_sizes.h"
 #include "drawing/plot_dxf_blocks.h"
 #include "drawing/plot_range.h"
 
@@ -97,6 +98,7 @@ int AddPlotEntities(DxfTagSink& dxf, const PlotList& list, const GridTable& poin
 
 int ComposePlotDxf(DxfTagSink& dxf, const GridTable& points, const PlotOptions& options, bool zeroZ,
                    double sizeFactor, const PlotLot* lot) {
+  CheckPlotSizes(options, sizeFactor);
   // A byte stream takes the entities as blocks of bytes, any other sink group by group. The blocks
   // read the grid itself unless the order of the list changes.
   auto* const stream = dynamic_cast<DxfByteStream*>(&dxf);

@@ -37,10 +37,13 @@ void ScratchDxfWriter::Commit() {
 
 void ScratchDxfWriter::Fail() {
   // The system's reason tells a full disk from a folder that cannot be written or a file in use.
-  std::u16string message = u"DXF ファイルを保存できません: " + path_;
-  if (const auto& failure = file_.failure(); failure && failure->error)
-    message += u" (" + FromUtf8(failure->error.message()) + u")";
-  throw FileError(message);
+  std::u16string reason, english;
+  if (const auto& failure = file_.failure(); failure && failure->error) {
+    reason = u" (" + FileErrorReason(failure->error) + u")";
+    english = u" (" + FileErrorReasonInEnglish(failure->error) + u")";
+  }
+  throw FileError(u"DXF ファイルを保存できません: " + path_ + reason,
+                  u"cannot save the DXF file " + path_ + english);
 }
 
 void SaveScratchDxf(std::string_view bytes, const std::u16string& path) {

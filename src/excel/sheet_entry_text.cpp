@@ -68,7 +68,9 @@ bool IsCanonicalNumber(std::u16string_view text) {
 
 // A decimal number the spreadsheet holds without losing any of its value: no blanks around it,
 // at most 15 significant digits, within the range of its numbers.
-bool IsExactDecimal(std::u16string_view text) {
+bool IsExactDecimal(std::u16string_view typed) {
+  std::u16string room;
+  const std::u16string_view text = AsciiNumberForms(typed, room);
   if (text.empty() || TrimBlanks(text).size() != text.size()) return false;
   const auto value = ParseReal(text);
   if (!value) return false;

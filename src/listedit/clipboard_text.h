@@ -17,7 +17,8 @@ std::u16string SelectionText(const GridTable& grid, const GridSelection& selecti
 // Name, X and Y of every data row of the point list (no Z, no PLOT No.).
 std::u16string PointListText(const GridTable& pointList);
 // Lines end at CR LF, LF or CR; a final line end starts no further line, and a last line without
-// one counts. Each line cut at every TAB.
+// one counts. Each line cut at every TAB; a text without any TAB whose lines split evenly at
+// commas (SplitsEvenlyAtCommas) is cut at the commas instead.
 PastedLines SplitPastedText(std::u16string_view text);
 
 }  // namespace kelvo

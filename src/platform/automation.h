@@ -20,6 +20,12 @@ class AutoObject {
   // them (as the CAD's GetEntity does with the picked object and point). Put takes the new value
   // as the last argument. Failures throw AutomationError with the server's message.
   virtual Variant Invoke(InvokeKind kind, std::u16string_view name, std::vector<Variant>& args) = 0;
+  // Whether the object has a member of this name, as a server tells when asked for its DISPID;
+  // an object that cannot tell says yes and lets Invoke decide.
+  virtual bool HasMember(std::u16string_view name) const {
+    (void)name;
+    return true;
+  }
 
   Variant Get(std::u16string_view name, std::vector<Variant> args = {}) {
     return Invoke(InvokeKind::Get, name, args);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -74,10 +75,12 @@ struct Place {
   std::optional<size_t> key;
 };
 
-Place Find(const std::vector<std::u16string>& lines, std::u16string_view section, std::u16string_view key) {
+template <typename Lines>
+Place Find(const Lines& lines, std::u16string_view section, std::u16string_view key) {
   Place place;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (auto name = SectionName(lines[i])) {
+    const std::u16string& line = lines[i].text;
+    if (auto name = SectionName(line)) {
       if (place.section) break;
       if (EqualsIgnoringAsciiCase(*name, section)) {
         place.section = i;
@@ -86,9 +89,9 @@ Place Find(const std::vector<std::u16string>& lines, std::u16string_view section
       continue;
     }
     if (!place.section) continue;
-    if (!TrimProfileBlanks(lines[i]).empty()) place.sectionEnd = i + 1;
+    if (!TrimProfileBlanks(line).empty()) place.sectionEnd = i + 1;
     if (!place.key) {
-      auto kv = SplitKeyLine(lines[i]);
+      auto kv = SplitKeyLine(line);
       if (kv && EqualsIgnoringAsciiCase(kv->key, key)) place.key = i;
     }
   }
@@ -128,7 +131,35 @@ IniProfileFile::Encoding SettingsFileEncoding(std::string_view bytes) {
   return IsValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Ansi;
 }
 
-IniProfileFile::IniProfileFile(std::u16string path) : path_(std::move(path)) {}
+// The lines of a file of bytes with their line ends (CR LF, LF or CR), which never occur inside a
+// character of UTF-8 or code page 932; a last line without an end has none.
+template <typename Line>
+std::vector<Line> SplitByteLines(std::string_view bytes,
+                                 const std::function<std::u16string(std::string_view)>& decode) {
+  std::vector<Line> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t end = bytes.find_first_of("\r\n", start);
+    Line line;
+    line.bytes = std::string(
+        bytes.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) {
+      start = bytes.size();
+    } else {
+      const size_t after =
+          bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? end + 2 : end + 1;
+      line.end = std::string(bytes.substr(end, after - end));
+      start = after;
+    }
+    line.text = decode(line.bytes);
+    line.changed = false;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+IniProfileFile::IniProfileFile(std::u16string path, bool deferWrites)
+    : path_(std::move(path)), deferWrites_(deferWrites) {}
 
 void IniProfileFile::LoadOnce() {
   if (loaded_) return;
@@ -146,27 +177,26 @@ void IniProfileFile::LoadOnce() {
   }
   const std::string_view b(bytes);
   encoding_ = SettingsFileEncoding(b);
-  std::u16string text;
+  if (b.find("\r\n") == std::string_view::npos && b.find('\n') != std::string_view::npos) lineEnd_ = u"\n";
   switch (encoding_) {
     case Encoding::Utf8WithMark:
-      text = FromUtf8(b.substr(3));
-      break;
-    case Encoding::Utf16Le:
-      text = DecodeUtf16(b.substr(2), false);
-      break;
-    case Encoding::Utf16Be:
-      text = DecodeUtf16(b.substr(2), true);
-      break;
+      lines_ = SplitByteLines<Line>(b.substr(3), [](std::string_view l) { return FromUtf8(l); });
+      return;
     case Encoding::Utf8:
-      text = FromUtf8(b);
-      break;
+      lines_ = SplitByteLines<Line>(b, [](std::string_view l) { return FromUtf8(l); });
+      return;
     case Encoding::Ansi:
-      text = DecodeAnsi(b);
-      break;
+      lines_ = SplitByteLines<Line>(b, [](std::string_view l) { return DecodeAnsi(l); });
+      return;
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be: {
+      const std::u16string text = DecodeUtf16(b.substr(2), encoding_ == Encoding::Utf16Be);
+      if (text.find(u"\r\n") == std::u16string::npos && text.find(u'\n') != std::u16string::npos)
+        lineEnd_ = u"\n";
+      for (std::u16string& line : SplitLines(text)) lines_.push_back({std::move(line), {}, {}, true});
+      return;
+    }
   }
-  if (text.find(u"\r\n") == std::u16string::npos && text.find(u'\n') != std::u16string::npos)
-    lineEnd_ = u"\n";
-  lines_ = SplitLines(text);
 }
 
 std::optional<std::u16string> IniProfileFile::ReadString(const std::u16string& section,
@@ -174,7 +204,7 @@ std::optional<std::u16string> IniProfileFile::ReadString(const std::u16string& s
   LoadOnce();
   const Place place = Find(lines_, section, key);
   if (!place.key) return std::nullopt;
-  std::u16string_view value = SplitKeyLine(lines_[*place.key])->value;
+  std::u16string_view value = SplitKeyLine(lines_[*place.key].text)->value;
   if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
   return std::u16string(value.substr(0, kMaxValueLength));
 }
@@ -182,46 +212,61 @@ std::optional<std::u16string> IniProfileFile::ReadString(const std::u16string& s
 void IniProfileFile::WriteString(const std::u16string& section, const std::u16string& key,
                                  const std::u16string& value) {
   LoadOnce();
-  std::vector<std::u16string> lines = lines_;
+  std::vector<Line> lines = deferWrites_ ? std::move(lines_) : lines_;
   const Place place = Find(lines, section, key);
   if (place.key) {
     // The key keeps its spelling and place; only the value changes.
-    const std::u16string keyText(SplitKeyLine(lines[*place.key])->key);
-    lines[*place.key] = keyText + u"=" + StoredValue(value);
+    Line& line = lines[*place.key];
+    line.text = std::u16string(SplitKeyLine(line.text)->key) + u"=" + StoredValue(value);
+    line.changed = true;
   } else if (place.section) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.sectionEnd),
-                 key + u"=" + StoredValue(value));
+                 Line{key + u"=" + StoredValue(value), {}, {}, true});
   } else {
-    lines.push_back(u"[" + section + u"]");
-    lines.push_back(key + u"=" + StoredValue(value));
+    lines.push_back(Line{u"[" + section + u"]", {}, {}, true});
+    lines.push_back(Line{key + u"=" + StoredValue(value), {}, {}, true});
+  }
+  if (deferWrites_) {
+    lines_ = std::move(lines);
+    unwritten_ = true;
+    return;
   }
   Store(lines);
   lines_ = std::move(lines);
 }
 
-void IniProfileFile::Store(const std::vector<std::u16string>& lines) {
-  std::u16string text;
-  for (const auto& line : lines) text += line + lineEnd_;
-  std::string bytes;
+void IniProfileFile::Flush() {
+  if (!unwritten_) return;
+  Store(lines_);
+  unwritten_ = false;
+}
+
+void IniProfileFile::Store(std::vector<Line>& lines) {
+  // A code page 932 file turns to UTF-8 when a text written would not survive in the code page;
+  // every line is then written from its text.
   if (encoding_ == Encoding::Ansi) {
-    bytes = EncodeAnsi(text);
-    if (DecodeAnsi(bytes) != text) encoding_ = Encoding::Utf8;
+    for (const Line& line : lines) {
+      if (!line.changed || DecodeAnsi(EncodeAnsi(line.text)) == line.text) continue;
+      encoding_ = Encoding::Utf8;
+      for (Line& each : lines) each.changed = true;
+      break;
+    }
   }
-  switch (encoding_) {
-    case Encoding::Ansi:
-      break;
-    case Encoding::Utf8:
-      bytes = ToUtf8(text);
-      break;
-    case Encoding::Utf8WithMark:
-      bytes = "\xEF\xBB\xBF" + ToUtf8(text);
-      break;
-    case Encoding::Utf16Le:
-      bytes = EncodeUtf16(text, false);
-      break;
-    case Encoding::Utf16Be:
-      bytes = EncodeUtf16(text, true);
-      break;
+  const auto encode = [this](std::u16string_view text) {
+    return encoding_ == Encoding::Ansi ? EncodeAnsi(text) : ToUtf8(text);
+  };
+  const std::string lineEnd = ToUtf8(lineEnd_);
+  std::string bytes;
+  if (encoding_ == Encoding::Utf16Le || encoding_ == Encoding::Utf16Be) {
+    std::u16string text;
+    for (const Line& line : lines) text += line.text + lineEnd_;
+    bytes = EncodeUtf16(text, encoding_ == Encoding::Utf16Be);
+  } else {
+    if (encoding_ == Encoding::Utf8WithMark) bytes = "\xEF\xBB\xBF";
+    for (const Line& line : lines) {
+      bytes += line.changed ? encode(line.text) : line.bytes;
+      bytes += line.end.empty() ? lineEnd : line.end;
+    }
   }
   std::ofstream out(std::filesystem::path(path_), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

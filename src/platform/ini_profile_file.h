@@ -21,7 +21,9 @@
 // when it is valid UTF-8, else code page 932 (files written by Kelvo on Windows). A file keeps
 // its encoding when written, except that a code page 932 file switches to UTF-8 when a value
 // would not survive in that code page. A new file is UTF-8 without a byte-order mark, so that
-// Japanese layer names are stored without loss.
+// Japanese layer names are stored without loss. Lines that no write changes keep their bytes, line
+// end included, whatever they hold (bytes that are no text in the file's encoding too), where the
+// encoding is one of bytes (UTF-8, code page 932); UTF-16 files are written anew.
 
 #include <string>
 #include <string_view>
@@ -33,7 +35,9 @@ namespace kelvo {
 
 class IniProfileFile : public ProfileFile {
  public:
-  explicit IniProfileFile(std::u16string path);
+  // With `deferWrites`, writes are kept until Flush (a copy that replaces the file as a whole
+  // afterwards need not be written again at every key: a large file made that slow).
+  explicit IniProfileFile(std::u16string path, bool deferWrites = false);
 
   // Text values are cut to 2047 characters, as the profile functions' buffer holds no more.
   std::optional<std::u16string> ReadString(const std::u16string& section, const std::u16string& key) override;
@@ -43,16 +47,26 @@ class IniProfileFile : public ProfileFile {
   void WriteString(const std::u16string& section, const std::u16string& key,
                    const std::u16string& value) override;
   const std::u16string& Path() const override { return path_; }
+  void Flush() override;
 
   enum class Encoding { Utf8, Utf8WithMark, Utf16Le, Utf16Be, Ansi };
 
  private:
+  // A line as read: its text, and for files of bytes its bytes and line end as they stand.
+  struct Line {
+    std::u16string text;
+    std::string bytes;
+    std::string end;
+    bool changed = true;  // written from its text
+  };
   void LoadOnce();
-  void Store(const std::vector<std::u16string>& lines);
+  void Store(std::vector<Line>& lines);
 
   std::u16string path_;
+  bool deferWrites_ = false;
+  bool unwritten_ = false;
   bool loaded_ = false;
-  std::vector<std::u16string> lines_;
+  std::vector<Line> lines_;
   Encoding encoding_ = Encoding::Utf8;
   std::u16string lineEnd_ = u"\r\n";
 };

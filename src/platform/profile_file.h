@@ -19,11 +19,16 @@ class ProfileFile {
   virtual void WriteString(const std::u16string& section, const std::u16string& key,
                            const std::u16string& value) = 0;
   virtual const std::u16string& Path() const = 0;
+  // Writes what a file that defers its writes still holds; throws FileError as WriteString does.
+  virtual void Flush() {}
 };
 
 // The settings file as this system's backend keeps it: through the profile functions on Windows,
 // as Kelvo's INI file with their semantics elsewhere and for the files they would misread there
 // (UTF-8, bytes that the ANSI code page has no character for).
 std::unique_ptr<ProfileFile> OpenProfileFile(std::u16string path);
+// The same for a copy that nothing else reads until Flush: Kelvo's INI file keeps its writes until
+// then (the profile functions write at once as ever).
+std::unique_ptr<ProfileFile> OpenProfileFileCopy(std::u16string path);
 
 }  // namespace kelvo

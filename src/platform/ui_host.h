@@ -9,7 +9,9 @@ namespace kelvo {
 
 enum class Answer { Yes, No, Cancel, Ok };
 enum class Buttons { Ok, YesNo, YesNoCancel };
-enum class ProgressBarId { Main = 1, Text = 2 };
+// Main and Text are the bars of the main and TEXT tabs; Status is the one in the status bar that
+// long transfers use, shown while its maximum is 0 (no end known) or more and hidden below that.
+enum class ProgressBarId { Main = 1, Text = 2, Status = 3 };
 
 class UiHost {
  public:
@@ -22,6 +24,9 @@ class UiHost {
   virtual void SetCaption(const std::u16string& caption) = 0;
   virtual void SetStatusText(const std::u16string& text) = 0;
   virtual void SetProgress(ProgressBarId bar, int position, int maximum) = 0;
+  // Between two steps of a long operation: brings what it showed onto the screen and tells
+  // whether the person pressed Esc meanwhile. A host without a person never stops.
+  virtual bool StopRequested() { return false; }
   // A standard message box; caption empty means the application's title.
   virtual Answer ShowMessage(const std::u16string& text, Buttons buttons = Buttons::Ok,
                              const std::u16string& caption = {}) = 0;

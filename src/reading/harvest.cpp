@@ -138,9 +138,10 @@ void ReadPoint(CadEntity& e, HarvestedEntities& lists) {
   lists.HarvestedPoints.push_back(std::move(point));
 }
 
+constexpr char16_t kMText[] = u"AcDbMText";
+
 // Reads one entity into its list; an entity of any other class is skipped.
-void ReadEntity(CadEntity& entity, HarvestedEntities& lists) {
-  const std::u16string name = entity.ObjectName();
+void ReadEntity(CadEntity& entity, const std::u16string& name, HarvestedEntities& lists) {
   if (name == u"AcDbLine") {
     ReadLine(entity, lists);
   } else if (name == u"AcDbCircle") {
@@ -176,8 +177,8 @@ CadSelectionSet PrepareSelectionSet(CadDocument& document) {
   return document.AddSelectionSet(kHarvestSelectionSetName);
 }
 
-void HarvestEntities(CadSelectionSet& set, int mode, ProgressBarId bar, HarvestedEntities& lists,
-                     UiHost& ui) {
+int HarvestEntities(CadSelectionSet& set, int mode, ProgressBarId bar, HarvestedEntities& lists, UiHost& ui) {
+  int passedOverMText = 0;
   lists.ClearAll();
   const int count = set.Count();
   ui.SetProgress(bar, 0, count);
@@ -186,9 +187,17 @@ void HarvestEntities(CadSelectionSet& set, int mode, ProgressBarId bar, Harveste
     ui.SetProgress(bar, i + 1, count);
     ui.ProcessMessages();
     CadEntity entity = set.Item(i);
-    ReadEntity(entity, lists);
+    const std::u16string name = entity.ObjectName();
+    if (name == kMText) ++passedOverMText;
+    ReadEntity(entity, name, lists);
   }
   ui.SetProgress(bar, 0, count);
+  return passedOverMText;
+}
+
+std::u16string PassedOverNote(const HarvestOutcome& outcome) {
+  if (outcome.passedOverMText == 0) return {};
+  return u"MTEXT " + FormatInt(outcome.passedOverMText) + u" 個は読み取りません（測点名は TEXT から）";
 }
 
 namespace {
@@ -216,8 +225,9 @@ HarvestOutcome RunHarvest(const HarvestRunOptions& options, HarvestedEntities& l
   lists.UcsOrigin = {0, 0, 0};
 
   const bool cadInFront = cad.channel.BringCadToFront();
+  if (!cadInFront && IsCadRunningOrSay(cad.automation, cad.ui)) cad.ui.SetStatusText(kCadWindowMissingStatus);
   if (!cadInFront && !pointList) return outcome;
-  if (cadInFront && IsCadRunning(cad.automation)) {
+  if (cadInFront && IsCadRunningOrSay(cad.automation, cad.ui)) {
     CadApplication app = CancelCommandAndAttach(cad);
     CadDocument document = app.ActiveDocument();
     if (options.ucs) {
@@ -241,8 +251,8 @@ HarvestOutcome RunHarvest(const HarvestRunOptions& options, HarvestedEntities& l
         cad.channel.SendToCommandLine(kEscape);
       }
       if (selected && set.Count() > 0) {
-        HarvestEntities(set, pointList ? 1 : 2, pointList ? ProgressBarId::Main : ProgressBarId::Text, lists,
-                        cad.ui);
+        outcome.passedOverMText = HarvestEntities(
+            set, pointList ? 1 : 2, pointList ? ProgressBarId::Main : ProgressBarId::Text, lists, cad.ui);
         outcome.harvested = true;
         if (hooks.buildList) hooks.buildList();
       }
@@ -256,6 +266,7 @@ HarvestOutcome RunHarvest(const HarvestRunOptions& options, HarvestedEntities& l
   cad.ui.RestoreMainWindow();
   if (pointList) {
     cad.ui.ForegroundMainWindow();
+    if (outcome.failed && hooks.showRowIndicator) hooks.showRowIndicator();
     if (outcome.failed) cad.ui.ShowMessage(u"取得失敗");
   }
   return outcome;

@@ -17,8 +17,9 @@ CadSelectionSet PrepareSelectionSet(CadDocument& document);
 
 // Empties the eight lists and reads every entity of `set` into them. Mode 1 also shows
 // "i / n" in the status bar. Catches nothing: an error ends the harvest at that entity, with the
-// elements read before it kept.
-void HarvestEntities(CadSelectionSet& set, int mode, ProgressBarId bar, HarvestedEntities& lists, UiHost& ui);
+// elements read before it kept. Returns how many multi-line texts it passed over: the harvest reads
+// single-line texts only, so a point named by an MTEXT gets no name from it.
+int HarvestEntities(CadSelectionSet& set, int mode, ProgressBarId bar, HarvestedEntities& lists, UiHost& ui);
 
 enum class HarvestTarget { PointList, TextList };
 
@@ -32,13 +33,20 @@ struct HarvestRunOptions {
 struct HarvestHooks {
   std::function<void()> buildList;                // rebuilds the target grid from the lists
   std::function<void(bool)> setListGroupEnabled;  // the point list's "リスト表示" group
+  // The point list's row indicator, put back in the status bar when a harvest that counted its
+  // entities there fails: the count would otherwise stay as if the list had that many rows.
+  std::function<void()> showRowIndicator;
 };
 
 struct HarvestOutcome {
   bool reachedCad = false;  // the selection set was prepared
   bool harvested = false;   // at least one object was selected and read
   bool failed = false;      // the point-list run's failure flag
+  int passedOverMText = 0;  // multi-line texts selected, and not read
 };
+
+// What the user is told of the multi-line texts a harvest passed over; empty for none.
+std::u16string PassedOverNote(const HarvestOutcome& outcome);
 
 HarvestOutcome RunHarvest(const HarvestRunOptions& options, HarvestedEntities& lists, CadSession& cad,
                           const HarvestHooks& hooks);

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "cadlink/command_line_channel.h"
+#include "drawing/entity_sizes.h"
 #include "reading/cad_opening.h"
 #include "reading/name_search.h"
 
@@ -92,7 +93,7 @@ void EnsureLayer(CadDocument& document, const std::u16string& name) {
 
 void PickPoints(GridTable& grid, const PointPickOptions& options, CadSession& cad,
                 const std::function<void(const std::u16string& nextName)>& pointAdded) {
-  if (!IsCadRunning(cad.automation)) return;
+  if (!IsCadRunningOrSay(cad.automation, cad.ui)) return;
   CadApplication app = CancelCommandAndAttach(cad);
   CadDocument document = app.ActiveDocument();
   const bool intersection = options.intersection;
@@ -101,7 +102,9 @@ void PickPoints(GridTable& grid, const PointPickOptions& options, CadSession& ca
   double height = 0;
   if (options.plotNames) {
     const double scale = options.heightByDimscale ? document.GetVariable(u"DIMSCALE").AsReal() : 1;
-    height = static_cast<double>(ParseReal(options.textHeight).value_or(2.5L) * scale);
+    const auto setting = static_cast<double>(ParseReal(options.textHeight).value_or(2.5L));
+    CheckEntitySize(u"ID の測点名の文字高さ (IDOPTION.Edt34)", setting, scale);
+    height = setting * scale;
   }
 
   int last = 0;

@@ -70,6 +70,8 @@ std::optional<DecimalDigits> ReadDecimal(std::u16string_view field) {
 }  // namespace
 
 std::u16string CoordinateDividedBy1000(std::u16string_view field) {
+  std::u16string room;
+  field = AsciiNumberForms(field, room);
   std::optional<DecimalDigits> number = ReadDecimal(field);
   if (!number) return FormatFixed(0, kDecimals);
   if (number->digits.empty()) return FormatFixed(0, kDecimals);

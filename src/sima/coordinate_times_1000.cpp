@@ -80,6 +80,8 @@ bool ShiftDigits(std::u16string_view field, std::u16string& out) {
 }  // namespace
 
 void WriteCoordinateTimes1000(std::u16string_view field, std::u16string& out) {
+  std::u16string room;
+  field = AsciiNumberForms(field, room);
   if (!ShiftDigits(field, out)) out = TheLongWay(field);
 }
 

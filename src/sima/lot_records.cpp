@@ -105,20 +105,28 @@ void ForEachLotRecord(const std::vector<SimaLot>& lots, const WrittenPoints& wri
   }
 }
 
-std::u16string LotsChangedByWriting(const std::vector<SimaLot>& lots, const WrittenPoints& written) {
-  std::u16string text;
+std::vector<LotChange> LotChangesByWriting(const std::vector<SimaLot>& lots, const WrittenPoints& written) {
+  std::vector<LotChange> changes;
   for (const SimaLot& lot : lots) {
-    std::u16string lost, found;
+    LotChange change{lot.Label(), {}, {}};
     for (const LotCorner& corner : lot.corners) {
-      std::u16string& list = corner.point ? lost : found;
+      std::u16string& list = corner.point ? change.lost : change.found;
       if (corner.point ? written.AtPlaceOf(corner) != nullptr : !written.WouldFind(corner)) continue;
       if (!list.empty()) list += u", ";
       list += CornerLabel(corner);
     }
-    if (lost.empty() && found.empty()) continue;
-    text += u"画地 " + lot.Label() + u":";
-    if (!lost.empty()) text += u" 点 " + lost + u" は書き出す点にありません。";
-    if (!found.empty()) text += u" 欠けた点 " + found + u" が書き出す点の番号か名前と重なります。";
+    if (!change.lost.empty() || !change.found.empty()) changes.push_back(std::move(change));
+  }
+  return changes;
+}
+
+std::u16string LotsChangedByWriting(const std::vector<SimaLot>& lots, const WrittenPoints& written) {
+  std::u16string text;
+  for (const LotChange& change : LotChangesByWriting(lots, written)) {
+    text += u"画地 " + change.lot + u":";
+    if (!change.lost.empty()) text += u" 点 " + change.lost + u" は書き出す点にありません。";
+    if (!change.found.empty())
+      text += u" 欠けた点 " + change.found + u" が書き出す点の番号か名前と重なります。";
     text += u"\r\n";
   }
   return text;

@@ -53,9 +53,18 @@ class WrittenPoints {
 void ForEachLotRecord(const std::vector<SimaLot>& lots, const WrittenPoints& written,
                       const std::function<void(std::span<const std::u16string_view>)>& record);
 
-// What writing would change in the lots, one line per lot, empty when nothing: corners whose
-// point is not among those written, and corners naming no point that a reading of the file
-// would find one for.
+// What writing would change in one lot: the labels of its corners whose point is not among those
+// written, and of its corners naming no point that a reading of the file would find one for.
+struct LotChange {
+  std::u16string lot;  // its label
+  std::u16string lost, found;
+  bool operator==(const LotChange&) const = default;
+};
+
+// The lots that writing would change, in their order.
+std::vector<LotChange> LotChangesByWriting(const std::vector<SimaLot>& lots, const WrittenPoints& written);
+
+// The same as text, one line per lot, empty when nothing.
 std::u16string LotsChangedByWriting(const std::vector<SimaLot>& lots, const WrittenPoints& written);
 
 }  // namespace kelvo

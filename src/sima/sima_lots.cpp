@@ -39,13 +39,18 @@ std::u16string CornerLabel(const LotCorner& corner) {
   return u"点番号 " + std::u16string(TrimBlanks(corner.number));
 }
 
-std::u16string MissingCornersText(const SimaLot& lot) {
+std::u16string MissingCornerLabels(const SimaLot& lot) {
   std::u16string missing;
   for (const LotCorner& corner : lot.corners) {
     if (corner.point) continue;
     if (!missing.empty()) missing += u", ";
     missing += CornerLabel(corner);
   }
+  return missing;
+}
+
+std::u16string MissingCornersText(const SimaLot& lot) {
+  const std::u16string missing = MissingCornerLabels(lot);
   if (missing.empty()) return {};
   return lot.Label() + u" の点 " + missing + u" がありません";
 }

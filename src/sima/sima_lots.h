@@ -45,6 +45,8 @@ struct SimaLots {
 std::u16string CornerLabel(const LotCorner& corner);
 // "45-6 の点 P9, P10 がありません" for a lot with corners that name no point; empty otherwise.
 std::u16string MissingCornersText(const SimaLot& lot);
+// The labels of the corners that name no point, separated by ", ".
+std::u16string MissingCornerLabels(const SimaLot& lot);
 
 // Collects the lots of a file from its lines in file order, then finds the points their corners
 // name. A corner is found by its point number (blanks around ignored) and, where that is empty or

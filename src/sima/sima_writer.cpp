@@ -23,7 +23,9 @@ std::u16string PointNumber(int row) {
 int64_t StartNumber(const std::u16string& digits) {
   if (digits.empty()) return 0;
   const std::optional<int32_t> start = ParseInt(digits);
-  if (!start) throw ConversionError(u"'" + digits + u"' は有効な整数値ではありません.");
+  if (!start)
+    throw ConversionError(u"'" + digits + u"' は有効な整数値ではありません.",
+                          u"'" + digits + u"' is no whole number of 32 bits");
   return *start;
 }
 
@@ -133,6 +135,13 @@ bool ForEachSimaRecord(const GridTable& pointList, const SimaWriteOptions& optio
   return true;
 }
 
+RowsTakenAsZero SimaWriteRowsTakenAsZero(const GridTable& pointList, const SimaWriteOptions& options) {
+  if (!options.divideBy1000) return {};
+  return FindRowsTakenAsZero(pointList, {1, 2, 3}, [&pointList](int row) {
+    return !pointList.Cell(row, 1).empty() && !pointList.Cell(row, 2).empty();
+  });
+}
+
 bool BuildSimaRecords(const GridTable& pointList, GridTable& records, const SimaWriteOptions& options) {
   int k = 0;
   const bool made = ForEachSimaRecord(pointList, options, [&](SimaRecordFields& fields) {
@@ -215,10 +224,10 @@ std::string SimaFileBytes(const GridTable& records, const std::vector<SimaLot>& 
   return bytes;
 }
 
-std::u16string SimaLotsChangedByWriting(const GridTable& pointList, const SimaWriteOptions& options,
-                                        const std::vector<SimaLot>& lots) {
+std::vector<LotChange> SimaLotsChangedByWriting(const GridTable& pointList, const SimaWriteOptions& options,
+                                                const std::vector<SimaLot>& lots) {
   if (lots.empty()) return {};
-  return LotsChangedByWriting(lots, WrittenPointsOfList(pointList, options));
+  return LotChangesByWriting(lots, WrittenPointsOfList(pointList, options));
 }
 
 std::u16string SimaSavePath(std::u16string chosen) {
@@ -242,8 +251,8 @@ SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui, const std:
   return AskAndWrite(ui, [&](const ByteSink& sink) { ForEachSimaFileBlock(records, sink, lots); });
 }
 
-std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, const SimaWriteOptions& options,
-                                                 UiHost& ui, const std::vector<SimaLot>& lots) {
+std::optional<SimaSaveOutcome> CheckSimaPointList(const GridTable& pointList,
+                                                  const SimaWriteOptions& options) {
   // SaveSimaRecords refuses fewer than two records and a first record without all three
   // coordinates: the first two records decide that.
   int count = 0;
@@ -255,6 +264,13 @@ std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, con
   if (!made) return std::nullopt;
   if (count < 2 || !firstHasXYZ) return SimaSaveOutcome::TooFewRecords;
   // Its check for empty names needs no walk: a made name is the head's text followed by a number.
+  return SimaSaveOutcome::Saved;
+}
+
+std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, const SimaWriteOptions& options,
+                                                 UiHost& ui, const std::vector<SimaLot>& lots) {
+  const std::optional<SimaSaveOutcome> check = CheckSimaPointList(pointList, options);
+  if (check != SimaSaveOutcome::Saved) return check;
   if (!lots.empty() && !LotsMayBeWritten(lots, WrittenPointsOfList(pointList, options), ui))
     return SimaSaveOutcome::Declined;
   return AskAndWrite(

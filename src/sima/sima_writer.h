@@ -9,12 +9,18 @@
 #include <vector>
 
 #include "base/grid_table.h"
+#include "base/rows_taken_as_zero.h"
 #include "platform/ui_host.h"
+#include "sima/lot_records.h"
 #include "sima/sima_lots.h"
 
 namespace kelvo {
 
 inline constexpr std::u16string_view kSimaSaveFilter = u"*.sim|*.sim";
+
+// What the status bar says when a build or a save ends without doing anything.
+inline constexpr char16_t kSimaNeedsFirstXYZStatus[] = u" 座標リスト 1 行目の X, Y, Z がそろっていません";
+inline constexpr char16_t kSimaTooFewToSaveStatus[] = u" 保存できる点が 2 点未満です (データ作成)";
 
 struct SimaWriteOptions {
   bool divideBy1000 = true;         // millimetres in the list, metres in the file
@@ -33,6 +39,11 @@ using SimaRecordFields = std::array<std::u16string, 6>;
 // raises ConversionError before the first call.
 bool ForEachSimaRecord(const GridTable& pointList, const SimaWriteOptions& options,
                        const std::function<bool(SimaRecordFields&)>& record);
+
+// The rows whose coordinates the records write as 0 because their cells hold no number: only
+// when dividing by 1000 (else the texts are copied as they stand), and only rows with X and Y. A
+// coordinate beyond a double's range raises ConversionError naming its row.
+RowsTakenAsZero SimaWriteRowsTakenAsZero(const GridTable& pointList, const SimaWriteOptions& options);
 
 // Fills the grid with "A00", one "A01" record per point list row that has X and Y (numbered and
 // named after the row, so skipped rows leave gaps) and "A99". Does nothing and returns false
@@ -77,11 +88,14 @@ SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui, const std:
 // (and no question) when the first row lacks X, Y or Z.
 std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, const SimaWriteOptions& options,
                                                  UiHost& ui, const std::vector<SimaLot>& lots = {});
+// Its checks alone, before anything is asked: Saved where it would go on to the file.
+std::optional<SimaSaveOutcome> CheckSimaPointList(const GridTable& pointList,
+                                                  const SimaWriteOptions& options);
 
 // What writing the lots with the records made from the point list would change in them (see
-// LotsChangedByWriting), one line per lot; empty when nothing.
-std::u16string SimaLotsChangedByWriting(const GridTable& pointList, const SimaWriteOptions& options,
-                                        const std::vector<SimaLot>& lots);
+// LotChangesByWriting); empty when nothing.
+std::vector<LotChange> SimaLotsChangedByWriting(const GridTable& pointList, const SimaWriteOptions& options,
+                                                const std::vector<SimaLot>& lots);
 
 // The question asked before lots are written changed.
 inline constexpr char16_t kSaveChangedLotsQuestion[] = u"このまま保存しますか？";

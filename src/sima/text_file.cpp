@@ -16,10 +16,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(const std::u16string& what, const std::u16string& path, const std::error_code& error) {
+// `what` in Japanese after the file's name, `english` in English before it.
+[[noreturn]] void Fail(const std::u16string& what, const std::u16string& english, const std::u16string& path,
+                       const std::error_code& error) {
   std::u16string message = u"ファイル " + path + what;
-  if (error) message += u" (" + FromUtf8(error.message()) + u")";
-  throw FileError(message);
+  std::u16string inEnglish = english + u" " + path;
+  if (error) {
+    message += u" (" + FileErrorReason(error) + u")";
+    inEnglish += u" (" + FileErrorReasonInEnglish(error) + u")";
+  }
+  throw FileError(message, inEnglish);
 }
 
 std::error_code LastError() {
@@ -30,10 +36,10 @@ std::ifstream OpenForReading(const std::u16string& path) {
   const fs::path file(path);
   std::error_code error;
   if (fs::is_directory(file, error))
-    Fail(u" を開けません.", path, std::make_error_code(std::errc::is_a_directory));
+    Fail(u" を開けません.", u"cannot open", path, std::make_error_code(std::errc::is_a_directory));
   errno = 0;
   std::ifstream in(file, std::ios::binary);
-  if (!in) Fail(u" を開けません.", path, LastError());
+  if (!in) Fail(u" を開けません.", u"cannot open", path, LastError());
   return in;
 }
 
@@ -59,7 +65,7 @@ std::string ReadFileBytes(const std::u16string& path) {
     in.read(bytes.data(), size);
     bytes.resize(static_cast<size_t>(in.gcount()));
   }
-  if (in.bad()) Fail(u" を読み込めません.", path, LastError());
+  if (in.bad()) Fail(u" を読み込めません.", u"cannot read", path, LastError());
   return bytes;
 }
 
@@ -98,7 +104,7 @@ std::string_view FileChunks::Next() {
       capacity_ = held_ + want;
     }
     in.read(buffer_.get() + held_, static_cast<std::streamsize>(want));
-    if (in.bad()) Fail(u" を読み込めません.", path_, LastError());
+    if (in.bad()) Fail(u" を読み込めません.", u"cannot read", path_, LastError());
     held_ += static_cast<size_t>(in.gcount());
     const std::string_view bytes(buffer_.get(), held_);
     if (in.eof() || in.gcount() == 0) {
@@ -158,8 +164,15 @@ void WriteFileReplacing(const std::u16string& path, const std::function<void(con
   produce([&](std::string_view block) { written = written && file.Write(block); });
   if (written && file.Commit()) return;
   const ReplacingFile::Failure& failure = *file.failure();
-  Fail(failure.step == ReplacingFile::Step::Write ? u" に書き込めません." : u" を作成できません.", path,
-       failure.error);
+  const bool write = failure.step == ReplacingFile::Step::Write;
+  const bool replace = failure.step == ReplacingFile::Step::Replace;
+  Fail(write     ? u" に書き込めません."
+       : replace ? u" を置き換えられません."
+                 : u" を作成できません.",
+       write     ? u"cannot write to"
+       : replace ? u"cannot replace"
+                 : u"cannot create",
+       path, failure.error);
 }
 
 }  // namespace kelvo

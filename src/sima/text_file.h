@@ -31,6 +31,7 @@ class FileChunks {
   // The next chunk, empty at the end; valid until the next call. Raises FileError on a read error.
   std::string_view Next();
   void Rewind();
+  const std::u16string& path() const { return path_; }
 
  private:
   struct Stream;

@@ -1,5 +1,9 @@
 #include "standin/recording_ui_host.h"
 
+#include <cstdint>
+
+#include "base/numbers.h"
+
 namespace kelvo::standin {
 
 std::vector<std::u16string> RecordingUiHost::Texts(const std::u16string& what) const {
@@ -35,7 +39,9 @@ void RecordingUiHost::RestoreMainWindow() {
   Record({u"restore", {}, 0});
 }
 
-void RecordingUiHost::ForegroundMainWindow() { Record({u"foreground", {}, 0}); }
+void RecordingUiHost::ForegroundMainWindow() {
+  Record({u"foreground", {}, 0});
+}
 
 void RecordingUiHost::SetCaption(const std::u16string& caption) {
   caption_ = caption;
@@ -48,10 +54,17 @@ void RecordingUiHost::SetStatusText(const std::u16string& text) {
 }
 
 void RecordingUiHost::SetProgress(ProgressBarId bar, int position, int maximum) {
-  Record({u"progress", bar == ProgressBarId::Main ? u"1" : u"2", static_cast<long long>(position) << 32 | maximum});
+  Record({u"progress", FormatInt(static_cast<int>(bar)),
+          static_cast<long long>(position) << 32 | static_cast<uint32_t>(maximum)});
 }
 
-Answer RecordingUiHost::ShowMessage(const std::u16string& text, Buttons buttons, const std::u16string& caption) {
+bool RecordingUiHost::StopRequested() {
+  Record({u"stop?", {}, 0});
+  return stopRequested && stopRequested();
+}
+
+Answer RecordingUiHost::ShowMessage(const std::u16string& text, Buttons buttons,
+                                    const std::u16string& caption) {
   Record({u"message", caption.empty() ? text : caption + u"|" + text, static_cast<long long>(buttons)});
   if (answers.empty()) return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
   const Answer a = answers.front();

@@ -15,10 +15,10 @@ namespace kelvo::standin {
 class RecordingUiHost : public UiHost {
  public:
   struct Event {
-    std::u16string what;  // "sleep", "messages", "minimise", "restore", "foreground", "caption",
-                          // "status", "progress", "message", "open", "save"
-    std::u16string text;  // caption, status or message text; dialog filter
-    long long number = 0; // sleep milliseconds; progress position
+    std::u16string what;   // "sleep", "messages", "minimise", "restore", "foreground", "caption",
+                           // "status", "progress", "message", "open", "save"
+    std::u16string text;   // caption, status or message text; dialog filter
+    long long number = 0;  // sleep milliseconds; progress position
   };
 
   long long now() const { return nowMs_; }  // the fake clock, in milliseconds
@@ -34,6 +34,8 @@ class RecordingUiHost : public UiHost {
   std::function<void()> onIdle;
   // Called for every event as it happens.
   std::function<void(const Event&)> onEvent;
+  // Answers StopRequested (recorded as "stop?"); never stops when empty.
+  std::function<bool()> stopRequested;
 
   bool minimised() const { return minimised_; }
   const std::u16string& caption() const { return caption_; }
@@ -47,6 +49,7 @@ class RecordingUiHost : public UiHost {
   void SetCaption(const std::u16string& caption) override;
   void SetStatusText(const std::u16string& text) override;
   void SetProgress(ProgressBarId bar, int position, int maximum) override;
+  bool StopRequested() override;
   Answer ShowMessage(const std::u16string& text, Buttons buttons, const std::u16string& caption) override;
   std::optional<std::u16string> AskOpenFile(const std::u16string& filter) override;
   std::optional<std::u16string> AskSaveFile(const std::u16string& filter) override;

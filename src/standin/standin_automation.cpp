@@ -57,6 +57,11 @@ const Variant& NamedObject::Arg(const std::vector<Variant>& args, size_t i, std:
   return args[i];
 }
 
+bool NamedObject::HasMember(std::u16string_view name) const {
+  const std::u16string key = Fold(name);
+  return get_.count(key) || put_.count(key) || call_.count(key);
+}
+
 Variant NamedObject::Invoke(InvokeKind kind, std::u16string_view name, std::vector<Variant>& args) {
   const std::u16string key = Fold(name);
   auto& table = kind == InvokeKind::Get ? get_ : kind == InvokeKind::Put ? put_ : call_;

@@ -32,6 +32,7 @@ class NamedObject : public AutoObject, public std::enable_shared_from_this<Named
   using Handler = std::function<Variant(std::vector<Variant>& args)>;
 
   Variant Invoke(InvokeKind kind, std::u16string_view name, std::vector<Variant>& args) override;
+  bool HasMember(std::u16string_view name) const override;
 
  protected:
   void OnGet(const std::u16string& name, Handler handler);

@@ -13,8 +13,12 @@ const std::vector<WindowHandle> kNone;
 
 WindowHandle StandinWindowSystem::CreateWindow(std::u16string title, std::u16string className,
                                                uint32_t processId, WindowHandle parent, CharHandler onChar) {
-  const WindowHandle h = next_;
-  next_ += 4;
+  WindowHandle h = next_;
+  if (backing_) {
+    h = backing_->Create(title, className, parent);
+  } else {
+    next_ += 4;
+  }
   windows_[h] = Window{std::move(title), std::move(className), processId, parent, false, std::move(onChar), {}};
   if (parent == kNoWindow) {
     topLevel_.insert(topLevel_.begin(), h);
@@ -36,10 +40,14 @@ void StandinWindowSystem::DestroyWindow(WindowHandle w) {
   }
   windows_.erase(w);
   if (foreground_ == w) foreground_ = kNoWindow;
+  if (backing_) backing_->Destroy(w);
 }
 
 void StandinWindowSystem::SetTitle(WindowHandle w, std::u16string title) {
-  if (auto it = windows_.find(w); it != windows_.end()) it->second.title = std::move(title);
+  auto it = windows_.find(w);
+  if (it == windows_.end()) return;
+  if (backing_) backing_->SetTitle(w, title);
+  it->second.title = std::move(title);
 }
 
 void StandinWindowSystem::SetMinimised(WindowHandle w, bool minimised) {

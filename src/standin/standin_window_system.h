@@ -12,6 +12,18 @@
 
 namespace kelvo::standin {
 
+// Where the stand-ins run as programs of a real desktop, every window they register exists there
+// too: the backing makes it, and its handle is the real window's, so that what the stand-ins
+// report (the CAD's HWND, the spreadsheet's Hwnd) names the window another program finds.
+class DesktopBacking {
+ public:
+  virtual ~DesktopBacking() = default;
+  virtual WindowHandle Create(const std::u16string& title, const std::u16string& className,
+                              WindowHandle parent) = 0;
+  virtual void Destroy(WindowHandle w) = 0;
+  virtual void SetTitle(WindowHandle w, const std::u16string& title) = 0;
+};
+
 class StandinWindowSystem : public WindowSystem {
  public:
   using CharHandler = std::function<void(char16_t)>;
@@ -22,6 +34,8 @@ class StandinWindowSystem : public WindowSystem {
   void DestroyWindow(WindowHandle w);  // and its children
   void SetTitle(WindowHandle w, std::u16string title);
   void SetMinimised(WindowHandle w, bool minimised);
+  // Set before the first window is created; nullptr: the windows exist here only.
+  void SetBacking(DesktopBacking* backing) { backing_ = backing; }
   WindowHandle foreground() const { return foreground_; }
 
   // What happened, in order: "restore", "foreground", "char" with the window and the character.
@@ -65,6 +79,7 @@ class StandinWindowSystem : public WindowSystem {
   std::map<WindowHandle, Window> windows_;
   std::vector<WindowHandle> topLevel_;  // front to back
   WindowHandle next_ = 0x1000;
+  DesktopBacking* backing_ = nullptr;
   WindowHandle foreground_ = kNoWindow;
   std::vector<Event> events_;
 };

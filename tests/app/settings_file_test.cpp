@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,7 +11,9 @@
 #include <random>
 #include <set>
 
+#include "base/replacing_file.h"
 #include "platform/errors.h"
+#include "platform/new_file.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {
@@ -172,6 +176,53 @@ TEST_F(Folder, AReadOnlyFileOrAMissingFolderIsReportedAndLeftAsItWas) {
   }
   EXPECT_EQ(ReadBytes(ini), "[Form]\r\nLeft=5\r\n");
   EXPECT_EQ(Names(), (std::set<std::string>{"Kelvo.ini"}));
+}
+
+#ifndef _WIN32
+// A save killed on the way left its copy in the temporary folder; the next save takes it when no
+// save holds it and it was left long ago, and leaves that of a save that still runs.
+TEST_F(Folder, ASaveRemovesTheCopyThatAKilledSaveLeftBehind) {
+  const fs::path temporary = dir_ / "tmp";
+  fs::create_directories(temporary);
+  const char* before = std::getenv("TMPDIR");
+  const std::string kept = before ? before : "";
+  ::setenv("TMPDIR", temporary.c_str(), 1);
+  const auto longAgo = fs::file_time_type::clock::now() - kLeftoverAge - std::chrono::minutes(1);
+  std::ofstream(temporary / "kelvo-settings-999999999-1.ini") << "[Form]\r\nLeft=1\r\n";
+  fs::last_write_time(temporary / "kelvo-settings-999999999-1.ini", longAgo);
+  NewFile running;
+  ASSERT_FALSE(running.Create(temporary / "kelvo-settings-999999999-2.ini", {}, true));
+  fs::last_write_time(temporary / "kelvo-settings-999999999-2.ini", longAgo);
+
+  SaveSettingsFile(Settings{}, (dir_ / "kelvo.ini").u16string());
+  if (before)
+    ::setenv("TMPDIR", kept.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(temporary)) left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, std::set<std::string>{"kelvo-settings-999999999-2.ini"});
+  EXPECT_TRUE(fs::exists(dir_ / "kelvo.ini"));
+}
+#endif
+
+// A settings file of bytes that are no text (a file of another program, a disk's garbage): the
+// save writes its keys and leaves every other byte as it stands, where it used to write each
+// undecodable byte as U+FFFD in UTF-8.
+TEST_F(Folder, BytesThatAreNoTextSurviveASave) {
+  std::mt19937 random(30);
+  std::string garbage(1 << 20, '\0');
+  for (char& c : garbage) c = static_cast<char>(random() % 256);
+  const std::string before = garbage + "\r\n[Form]\r\nLeft=1\r\n";
+  const fs::path file = Write("kelvo.ini", before);
+  Settings settings;
+  settings.Left = 7;
+  SaveSettingsFile(settings, file.u16string());
+  const std::string after = ReadBytes(file);
+  ASSERT_GE(after.size(), garbage.size());
+  EXPECT_TRUE(after.compare(0, garbage.size(), garbage) == 0) << "the bytes before the keys changed";
+  EXPECT_NE(after.find("\r\n[Form]\r\nLeft=7\r\n"), std::string::npos);
+  EXPECT_NE(after.find("\r\n[LISTUP]\r\nCheckBox27=0\r\n"), std::string::npos);
 }
 
 }  // namespace

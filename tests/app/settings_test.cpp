@@ -89,20 +89,22 @@ TEST_F(SettingsFileTest, StoredValuesFollowTheirKindsRules) {
       {"[Excel]\r\nRowS=20000\r\n", [](const Settings& s) { return s.RowS == 10000; }},
       {"[AutoCAD]\r\nRoundOff=9\r\nIDRoundOff=-1\r\n",
        [](const Settings& s) { return s.RoundOff == 8 && s.IDRoundOff == 0; }},
-      // The window position: stored, unless its title bar would be off the screen.
+      // The window position: stored, unless the window would be off the screen or mostly off it;
+      // then moved the least onto it (window_place_test.cpp has the rule's cases).
       {"[Form]\r\nLeft=10\r\nTop=20\r\n", [](const Settings& s) { return s.Left == 10 && s.Top == 20; }},
-      {"[Form]\r\nLeft=-300\r\nTop=0\r\n", [](const Settings& s) { return s.Left == -300 && s.Top == 0; }},
-      {"[Form]\r\nLeft=5000\r\nTop=20\r\n", [](const Settings& s) { return s.Left == 440 && s.Top == 250; }},
-      {"[Form]\r\nLeft=10\r\nTop=-40\r\n", [](const Settings& s) { return s.Left == 440 && s.Top == 250; }},
-      {"[Form]\r\nLeft=10\r\nTop=990\r\n", [](const Settings& s) { return s.Left == 440 && s.Top == 250; }},
+      {"[Form]\r\nLeft=-150\r\nTop=0\r\n", [](const Settings& s) { return s.Left == -150 && s.Top == 0; }},
+      {"[Form]\r\nLeft=-300\r\nTop=0\r\n", [](const Settings& s) { return s.Left == 0 && s.Top == 0; }},
+      {"[Form]\r\nLeft=5000\r\nTop=20\r\n", [](const Settings& s) { return s.Left == 864 && s.Top == 20; }},
+      {"[Form]\r\nLeft=10\r\nTop=-40\r\n", [](const Settings& s) { return s.Left == 10 && s.Top == 0; }},
+      {"[Form]\r\nLeft=10\r\nTop=990\r\n", [](const Settings& s) { return s.Left == 10 && s.Top == 460; }},
       {"[Form]\r\nLeft=x\r\n", [](const Settings& s) { return s.Left == 440; }},
-      // Far beyond every screen, up to the ends of the integers: centred, with no overflow.
+      // Far beyond every screen, up to the ends of the integers: on the screen, with no overflow.
       {"[Form]\r\nLeft=2147483647\r\nTop=20\r\n",
-       [](const Settings& s) { return s.Left == 440 && s.Top == 250; }},
+       [](const Settings& s) { return s.Left == 864 && s.Top == 20; }},
       {"[Form]\r\nLeft=10\r\nTop=2147483647\r\n",
-       [](const Settings& s) { return s.Left == 440 && s.Top == 250; }},
+       [](const Settings& s) { return s.Left == 10 && s.Top == 460; }},
       {"[Form]\r\nLeft=-2147483648\r\nTop=-2147483648\r\n",
-       [](const Settings& s) { return s.Left == 440 && s.Top == 250; }},
+       [](const Settings& s) { return s.Left == 0 && s.Top == 0; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

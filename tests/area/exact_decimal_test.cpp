@@ -22,6 +22,7 @@ TEST(ExactDecimal, ReadsCellsKeepingEveryDigitGiven) {
       {u"12.340", "12.340"}, {u" -0.5 ", "-0.5"},  {u"+7", "7"},
       {u"5.", "5"},          {u".25", "0.25"},     {u"1.5E3", "1500"},
       {u"125e-2", "1.25"},   {u"-0.000", "0.000"}, {u"-35412.318", "-35412.318"},
+      {u"－３５１４６．２３７", "-35146.237"},  // typed in full width
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.cell));

@@ -35,13 +35,15 @@ const std::set<std::string> kStandardHeaders = {
 
 const std::vector<std::string> kCoreFolders = {"base/",     "platform/", "app/settings/", "cadlink/",
                                                "drawing/",  "reading/",  "excel/",        "sima/",
-                                               "listedit/", "area/"};
+                                               "listedit/", "area/",     "geodesy/"};
 
 // Why an include is not allowed in the core, or empty when it is.
 std::string Violation(const std::string& header, bool quoted) {
   if (!quoted) {
     if (kStandardHeaders.count(header)) return {};
     if (!header.empty() && header[0] == 'Q') return "a Qt header";
+    // The geodesy library: portable C++ alone, built for Windows as the core is.
+    if (header.rfind("GeographicLib/", 0) == 0) return {};
     return "not a header of the standard library";
   }
   if (header.rfind("platform/posix/", 0) == 0 || header.rfind("platform/win32/", 0) == 0)
@@ -73,6 +75,7 @@ TEST(CoreBoundary, ClassifiesIncludes) {
       {"windows.h", false, false},
       {"unistd.h", false, false},
       {"iconv.h", false, false},
+      {"GeographicLib/TransverseMercator.hpp", false, true},
       {"sys/stat.h", false, false},
       {"base/numbers.h", true, true},
       {"platform/ui_host.h", true, true},

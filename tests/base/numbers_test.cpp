@@ -119,8 +119,6 @@ TEST(ParseReal, LenientReading) {
       {u"1,5", std::nullopt},  // the decimal separator is always "."
       {u"12a", std::nullopt},
       {u"1 2", std::nullopt},
-      {u"１２", std::nullopt},  // full-width digits are
-                                // not digits here
       {u"0x10", std::nullopt},
       {u"1e99999", std::nullopt},  // beyond the range
       {u"nan", std::nullopt},
@@ -132,6 +130,34 @@ TEST(ParseReal, LenientReading) {
   }
   EXPECT_EQ(ReadReal(u"abc"), 0.0L);
   EXPECT_EQ(ReadReal(u" 4.5 "), 4.5L);
+}
+
+// What a Japanese input method types in full width reads as the number it shows; other wide
+// characters stay what they are.
+TEST(ParseReal, ReadsFullWidthDigitsSignsAndPointAsTheirAsciiForms) {
+  struct Case {
+    std::u16string text;
+    std::optional<long double> value;
+  };
+  const Case cases[] = {
+      {u"－３５１４６．２３７", -35146.237L},
+      {u"＋１２", 12.0L},
+      {u"１２.５", 12.5L},              // mixed widths
+      {u"\u2212" u"3.25", -3.25L},      // the minus sign of typeset text
+      {u" ７ ", 7.0L},
+      {u"１ｅ３", std::nullopt},        // a full-width letter is no exponent
+      {u"１，５", std::nullopt},        // nor a full-width comma a point
+      {u"\u3000" u"１", std::nullopt},  // nor an ideographic space a blank
+      {u"－", std::nullopt},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ParseReal(cases[i].text), cases[i].value);
+  }
+  std::u16string room;
+  EXPECT_EQ(AsciiNumberForms(u"測点１－２", room), u"測点1-2");
+  const std::u16string_view ascii = u"12.5";
+  EXPECT_EQ(AsciiNumberForms(ascii, room).data(), ascii.data());  // no copy
 }
 
 // Texts of up to 19 significant digits are rounded by integer arithmetic rather than by strtold;

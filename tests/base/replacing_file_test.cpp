@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -18,6 +20,12 @@
 #include <vector>
 
 #include "base/file_size_limit.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace kelvo {
 namespace {
@@ -104,21 +112,66 @@ TEST_F(ReplacingFileTest, LeavesAFileOfTheUsersThatBearsATemporaryName) {
   EXPECT_EQ(Entries(), (std::vector<fs::path>{"points.sim", "points.sim.tmp"}));
 }
 
-// A writer that was killed left its temporary file; the next writer of the target removes it, but
-// not one of a writer that still runs, nor one of another target or kind.
-TEST_F(ReplacingFileTest, RemovesWhatAWriterThatNoLongerRunsLeftBehind) {
-  Put(folder_ / "points.sim.999999999-1.tmp", "left by a killed writer");
-  const std::string running = "points.sim." + std::to_string(CurrentProcessId()) + "-999.tmp";
-  Put(folder_ / running, "a writer that runs");
-  Put(folder_ / "other.sim.999999999-1.tmp", "another target's");
-  Put(folder_ / "points.sim.999999999-1.bak", "another kind");
+// A writer that was killed left its temporary file; the next writer of the target removes it. It
+// leaves one that a writer still holds, whatever process number the name carries (another
+// machine's, another container's), one written a moment ago (its writer may be about to rename
+// it), and those of another target or kind.
+TEST_F(ReplacingFileTest, RemovesOnlyWhatNoWriterHoldsAndWasLeftLongAgo) {
+  const auto longAgo = fs::file_time_type::clock::now() - kLeftoverAge - std::chrono::minutes(1);
+  const std::string own = "points.sim." + std::to_string(CurrentProcessId()) + "-999.tmp";
+  struct Case {
+    std::string name;
+    bool held, old, stays;
+  };
+  const Case cases[] = {
+      {"points.sim.999999999-1.tmp", false, true, false}, {"points.sim.999999999-2.tmp", true, true, true},
+      {"points.sim.999999999-3.tmp", false, false, true}, {own, false, true, true},
+      {"other.sim.999999999-1.tmp", false, true, true},   {"points.sim.999999999-1.bak", false, true, true},
+  };
+  std::vector<std::unique_ptr<NewFile>> writers;
+  std::vector<fs::path> expected = {"points.sim"};
+  for (const Case& c : cases) {
+    const fs::path path = folder_ / c.name;
+    if (c.held) {
+      writers.push_back(std::make_unique<NewFile>());
+      ASSERT_FALSE(writers.back()->Create(path, {}));
+      ASSERT_FALSE(writers.back()->Write("a writer that runs"));
+    } else {
+      Put(path, "left behind");
+    }
+    std::error_code shared;  // Windows lets nobody touch a held file, its time included
+    if (c.old) fs::last_write_time(path, longAgo, shared);
+    if (c.stays) expected.push_back(c.name);
+  }
   ReplacingFile file(target_, u".tmp");
   ASSERT_TRUE(file.Write("next") && file.Commit());
-  std::vector<fs::path> expected = {"other.sim.999999999-1.tmp", "points.sim", running,
-                                    "points.sim.999999999-1.bak"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Entries(), expected);
 }
+
+#ifndef _WIN32
+// A FIFO (and so a pipe named /dev/stdout) is written into, never replaced by a plain file: its
+// reader gets the bytes. The test's end of it is open for reading and writing, so that neither
+// side waits for the other.
+TEST_F(ReplacingFileTest, WritesIntoAFifoInPlace) {
+  const fs::path fifo = folder_ / "points.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const fs::path link = folder_ / "link";
+  fs::create_symlink(fifo.filename(), link);
+  for (const fs::path& target : {fifo, link}) {
+    ReplacingFile file(target, u".tmp");
+    EXPECT_TRUE(file.Write("A01,") && file.Write("1\r\n") && file.Commit());
+    char bytes[64] = {};
+    const ssize_t got = ::read(reader, bytes, sizeof bytes);
+    EXPECT_EQ(std::string(bytes, got > 0 ? static_cast<size_t>(got) : 0), "A01,1\r\n") << target;
+    EXPECT_TRUE(fs::is_fifo(fifo)) << target;
+    EXPECT_EQ(Entries(), (std::vector<fs::path>{"link", "points.fifo"})) << target;
+  }
+  ::close(reader);
+}
+#endif
 
 // A target given as a symbolic link is replaced where the link points; the link stays a link.
 TEST_F(ReplacingFileTest, WritesThroughASymbolicLink) {

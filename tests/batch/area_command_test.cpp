@@ -65,7 +65,9 @@ TEST_F(BatchArea, WarnsOfCrossingSidesAndRefusesFewerThanThreePoints) {
   EXPECT_EQ(result.status, kBatchOk);
   EXPECT_EQ(result.out, "倍面積\t0\n面積\t0.0\n地積\t0.00\n");
   EXPECT_EQ(result.err,
-            "kelvo-batch: warning: 辺が交差しています (1 - 2 と 3 - 4)。測点の順序を確かめてください\n");
+            "kelvo-batch: warning: the sides cross (1 - 2 and 3 - 4): check the order of the points\n");
+  EXPECT_EQ(Batch({u"area", bowTie}, BatchLanguage::Japanese).err,
+            "kelvo-batch: 警告: 辺が交差しています (1 - 2 と 3 - 4)。測点の順序を確かめてください\n");
 
   const std::u16string two = folder_.File(u"two.txt");
   const std::u16string out = folder_.File(u"two.dxf");
@@ -73,7 +75,9 @@ TEST_F(BatchArea, WarnsOfCrossingSidesAndRefusesFewerThanThreePoints) {
   result = Batch({u"area", two, u"-o", out});
   EXPECT_EQ(result.status, kBatchNothing);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "kelvo-batch area: 測点が 3 点未満のため、面積を求められません\n");
+  EXPECT_EQ(result.err, "kelvo-batch area: fewer than 3 points: no area\n");
+  EXPECT_EQ(Batch({u"area", two, u"-o", out}, BatchLanguage::Japanese).err,
+            "kelvo-batch area: 測点が 3 点未満のため、面積を求められません\n");
   EXPECT_FALSE(batch_test::Exists(out));
 }
 
@@ -84,12 +88,12 @@ TEST_F(BatchArea, RefusesWhatItCannotComputeInOneLine) {
     std::vector<std::u16string> args;
     std::string err;
   } cases[] = {
-      {{u"area", bad}, "kelvo-batch area: 2 行目 (2) のX座標 '2,5' は数値ではありません\n"},
+      {{u"area", bad}, "kelvo-batch area: row 2 (2): X '2,5' is no number\n"},
       {{u"area", list_, u"--category", u"田"},
        "kelvo-batch area: --category must be 宅地, 鉱泉地 or その他, not \"田\" (see: kelvo-batch area "
        "--help)\n"},
       {{u"area", list_, u"-o", folder_.File(u"x.dxf"), u"--set", u"TextSize.Ketasuu=x"},
-       "kelvo-batch area: TextSize.Ketasuu (作表 少数桁数): 'x' は有効な整数値ではありません\n"},
+       "kelvo-batch area: TextSize.Ketasuu (作表 少数桁数): 'x' is no whole number\n"},
   };
   for (const auto& c : cases) {
     const BatchResult result = Batch(c.args);

@@ -50,6 +50,9 @@ TEST(BatchHarvest, EveryVersionGivesTheSameRows) {
     const std::string skipped = std::string(version) == "r12" ? "(SOLID 1)" : "(HATCH 1, SOLID 1)";
     EXPECT_NE(r.err.find("warning: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(skipped), std::string::npos) << r.err;
+    // R12 has no multi-line text; the others' one names nothing and is told of.
+    const bool mtext = std::string(version) != "r12";
+    EXPECT_EQ(r.err.find("MTEXT 1 個は読み取りません") != std::string::npos, mtext) << r.err;
   }
 }
 
@@ -132,8 +135,8 @@ TEST(BatchHarvest, FailuresSayWhatAndWhere) {
   const std::u16string broken =
       (std::filesystem::path(KELVO_TEST_DATA) / "viewers" / "broken_truncated.dxf").u16string();
   const std::vector<FailureCase> cases = {
-      {"a broken drawing", {broken}, kBatchError, "(295 行目)"},
-      {"no such drawing", {Drawing("none.dxf")}, kBatchError, "ファイルが見つかりません"},
+      {"a broken drawing", {broken}, kBatchError, "(line 295)"},
+      {"no such drawing", {Drawing("none.dxf")}, kBatchError, "cannot find the file"},
       {"no drawing", {}, kBatchError, "missing DRAWING.dxf"},
       {"three numbers", {site, u"--window", u"1,2,3"}, kBatchError, "--window takes x1,y1,x2,y2"},
       {"not a number", {site, u"--window", u"1,2,x,4"}, kBatchError, "four numbers"},

@@ -151,7 +151,8 @@ TEST_F(BatchMatchesWindow, PlotFileIsTheOneTheWindowHasInserted) {
     args.insert(args.end(), c.options.begin(), c.options.end());
     const BatchResult batch = Batch(args);
     EXPECT_EQ(batch.status, kBatchOk) << batch.err;
-    EXPECT_EQ(batch.err, "");
+    // Row 7's X "abc" is drawn at 0, as in the window, and named.
+    EXPECT_NE(batch.err.find("taken as 0: rows 7\n"), std::string::npos) << batch.err;
     EXPECT_TRUE(ReadBytes(out) == window) << "the plot files differ";
     // The count is that of the entities the CAD received, a polyline counting its vertices.
     size_t count = 0;

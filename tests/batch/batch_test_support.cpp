@@ -13,10 +13,10 @@ namespace kelvo::batch_test {
 
 namespace fs = std::filesystem;
 
-BatchResult Batch(const std::vector<std::u16string>& args) {
+BatchResult Batch(const std::vector<std::u16string>& args, BatchLanguage language) {
   std::ostringstream out, err;
   BatchResult result;
-  result.status = RunBatch(args, out, err);
+  result.status = RunBatch(args, out, err, language);
   result.out = out.str();
   result.err = err.str();
   return result;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/grid_table.h"
+#include "batch/batch_messages.h"
 
 namespace kelvo::batch_test {
 
@@ -14,7 +15,7 @@ struct BatchResult {
   std::string out;  // UTF-8, as printed
   std::string err;
 };
-BatchResult Batch(const std::vector<std::u16string>& args);
+BatchResult Batch(const std::vector<std::u16string>& args, BatchLanguage language = BatchLanguage::English);
 
 // A fresh folder for one test, removed by the destructor.
 class TemporaryFolder {

@@ -15,6 +15,7 @@
 
 #include "base/numbers.h"
 #include "batch_test_support.h"
+#include "platform/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {
@@ -27,7 +28,7 @@ std::vector<std::vector<std::u16string>> Cells(const GridTable& grid) {
 }
 
 TEST(PointListText, TakesEveryLineEndAndNumbersAListWithoutPlotNumbers) {
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable list = ParsePointListText(u"P1\t1\t2\t3\r\nP2\t4\t5\nP3\r\r\nP4\t7\t8\t9", warnings);
   EXPECT_EQ(Cells(list), (std::vector<std::vector<std::u16string>>{{u"P1", u"1", u"2", u"3", u"1"},
                                                                    {u"P2", u"4", u"5", u"", u"2"},
@@ -39,14 +40,15 @@ TEST(PointListText, TakesEveryLineEndAndNumbersAListWithoutPlotNumbers) {
 }
 
 TEST(PointListText, KeepsThePlotNumbersItHasAndWarnsOfSurplusFields) {
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable list =
       ParsePointListText(u"P1\t1\t2\t3\t7\r\nP2\t4\t5\t6\r\nP3\t7\t8\t9\t1\textra\tmore\r\n", warnings);
   EXPECT_EQ(Cells(list), (std::vector<std::vector<std::u16string>>{{u"P1", u"1", u"2", u"3", u"7"},
                                                                    {u"P2", u"4", u"5", u"6", u""},
                                                                    {u"P3", u"7", u"8", u"9", u"1"}}));
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0], u"line 3 has more than five fields; the fields after PLOT No. are ignored");
+  EXPECT_EQ(Say(BatchLanguage::English, warnings[0]),
+            u"line 3 has more than five fields; the fields after PLOT No. are ignored");
 }
 
 TEST(PointListText, WritesEveryColumnAndNeverSplitsACell) {
@@ -71,35 +73,96 @@ TEST(PointListFile, IsReadInItsEncodingOrAsSima) {
   batch_test::TemporaryFolder folder;
   const std::u16string text = u"境界1\t1.5\t-2\t3\r\n";
   const std::vector<std::u16string> expected = {u"境界1", u"1.5", u"-2", u"3", u"1"};
+  const std::vector<std::u16string> fromSima = {u"P1", u"20000", u"10000", u"30000", u"1"};
   const std::string sima = "G00,01,,\r\nA00,\r\nA01,1,P1,10,20,30,\r\nA99,\r\n";
   struct Case {
     const char16_t* name;
     std::string bytes;
     std::vector<std::u16string> row;
+    std::u16string warning;  // empty: none
   };
   const std::string utf16 =
       "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
   const Case cases[] = {
-      {u"utf8.txt", ToUtf8(text), expected},
-      {u"bom.txt", "\xEF\xBB\xBF" + ToUtf8(text), expected},
-      {u"cp932.txt", EncodeAnsi(text), expected},
-      {u"utf16.txt", utf16, expected},
-      // SIMA by its name, by its records, and with the reader's switches of the settings.
-      {u"points.SIM", sima, {u"P1", u"20000", u"10000", u"30000", u"1"}},
-      {u"points.txt", sima, {u"P1", u"20000", u"10000", u"30000", u"1"}},
-      {u"bare.dat", "\r\nA01,1,P1,10,20,30,\r\n", {u"P1", u"20000", u"10000", u"30000", u"1"}},
-      // Commas alone do not make a SIMA file.
-      {u"commas.txt", "P1,10,20\r\n", {u"P1,10,20", u"", u"", u"", u"1"}},
+      {u"utf8.txt", ToUtf8(text), expected, {}},
+      {u"bom.txt", "\xEF\xBB\xBF" + ToUtf8(text), expected, {}},
+      {u"cp932.txt", EncodeAnsi(text), expected, {}},
+      {u"utf16.txt", utf16, expected, {}},
+      // SIMA by its name and records, and by its records alone, which is said.
+      {u"points.SIM", sima, fromSima, {}},
+      {u"points.txt", sima, fromSima, u"read as a SIMA file: 4 of its first 4 lines are SIMA records"},
+      {u"bare.dat", "\r\nA01,1,P1,10,20,30,\r\n", fromSima, u"read as a SIMA file"},
+      // One TAB in a file of records does not make it a list.
+      {u"tab.txt", "G00,01,,\r\nZ00,\tnote,\r\nA01,1,P1,10,20,30,\r\nA99,\r\n", fromSima,
+       u"read as a SIMA file: 4 of its first 4"},
+      // Rows of a list named *.sim are a list, which is said.
+      {u"list.sim", ToUtf8(text), expected,
+       u"read as a point list: 1 of its first 1 lines are no SIMA records"},
+      // SIMA in UTF-8 without a byte-order mark, as editors save it.
+      {u"utf8.sim", "A01,1,境界1,10,20,30,\r\n", {u"境界1", u"20000", u"10000", u"30000", u"1"}, {}},
+      // Commas and blanks separate cells as TAB does; a header row names the columns.
+      {u"commas.txt", "P1, 10,20\r\n", {u"P1", u"10", u"20", u"", u"1"}, {}},
+      {u"quoted.csv", "\"P 1\",10,20,3\r\n", {u"P 1", u"10", u"20", u"3", u"1"}, {}},
+      {u"blanks.txt", "  P1   10.5  -20 3\r\n", {u"P1", u"10.5", u"-20", u"3", u"1"}, {}},
+      {u"header.csv",
+       "\xEF\xBB\xBF測点名,X座標,Y座標,Z座標\r\nP1,10,20,\r\n",
+       {u"P1", u"10", u"20", u"", u"1"},
+       u"the first line names the columns"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.name));
     const std::u16string path = folder.File(c.name);
     batch_test::WriteBytes(path, c.bytes);
-    std::vector<std::u16string> warnings;
+    std::vector<BatchText> warnings;
     const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
     ASSERT_EQ(list.DataRowCount(), 1);
     EXPECT_EQ(list.RowTexts(1), c.row);
-    EXPECT_TRUE(warnings.empty());
+    if (c.warning.empty()) {
+      EXPECT_TRUE(warnings.empty()) << ToUtf8(Say(BatchLanguage::English, warnings.front()));
+    } else {
+      ASSERT_EQ(warnings.size(), 1u);
+      const std::u16string said = Say(BatchLanguage::English, warnings[0]);
+      EXPECT_NE(said.find(c.warning), std::u16string::npos) << ToUtf8(said);
+    }
+  }
+}
+
+// The separator and the header row as the command line gives them, whatever the lines show.
+TEST(PointListFile, TakesTheSeparatorAndHeaderAsGiven) {
+  batch_test::TemporaryFolder folder;
+  const std::u16string path = folder.File(u"list.txt");
+  batch_test::WriteBytes(path, "A B,1,2\r\nC D,3,4\r\n");
+  std::vector<BatchText> warnings;
+  const GridTable blanks = ReadPointListFile(path, {}, warnings, nullptr, {ListSeparator::Blank, false});
+  EXPECT_EQ(blanks.RowTexts(1), (GridTable::Row{u"A", u"B,1,2", u"", u"", u"1"}));
+  const GridTable headed = ReadPointListFile(path, {}, warnings, nullptr, {std::nullopt, true});
+  ASSERT_EQ(headed.DataRowCount(), 1);
+  EXPECT_EQ(headed.RowTexts(1), (GridTable::Row{u"C D", u"3", u"4", u"", u"1"}));
+  EXPECT_TRUE(warnings.empty());
+}
+
+// Bytes that are no text (an image, a program, a compressed file) are refused, in every encoding,
+// where they once gave a list of noise.
+TEST(PointListFile, ABinaryFileIsRefusedWithItsReason) {
+  batch_test::TemporaryFolder folder;
+  const std::string utf16Nul("\xFF\xFEP\0\t\0\0\0", 8);
+  for (const std::string& bytes : {std::string("P1\t1\t2\r\n\x89PNG") + std::string(2, '\0'),
+                                   std::string("\x7F"
+                                               "ELF\x02\x01"),
+                                   utf16Nul}) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    for (const char16_t* name : {u"x.txt", u"x.sim"}) {
+      const std::u16string path = folder.File(name);
+      batch_test::WriteBytes(path, bytes);
+      std::vector<BatchText> warnings;
+      try {
+        ReadPointListFile(path, {}, warnings);
+        ADD_FAILURE() << "read";
+      } catch (const FileError& e) {
+        EXPECT_NE(e.message().find(u"はテキストファイルではありません"), std::u16string::npos)
+            << ToUtf8(e.message());
+      }
+    }
   }
 }
 
@@ -111,7 +174,7 @@ TEST(PointListFile, ALongFileIsTheListOfItsWholeText) {
   for (int k = 1; k <= 30000; ++k)
     text += u"境界" + FormatInt(k) + u"\t" + FormatInt(k * 7) + u".5\t-" + FormatInt(k) +
             (k % 3 ? u"\r\n" : u"\n");
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable whole = ParsePointListText(text, warnings);
   const std::u16string lastLine = u"末尾\t1\t2";
   const std::string late = ToUtf8(text) + EncodeAnsi(lastLine);
@@ -145,11 +208,11 @@ TEST(PointListFile, SaysWhenASimaFileHasNoPoints) {
   batch_test::TemporaryFolder folder;
   const std::u16string path = folder.File(u"empty.sim");
   batch_test::WriteBytes(path, "G00,01,,\r\nA00,\r\nA99,\r\n");
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
   EXPECT_EQ(list.DataRowCount(), 1);  // the reader's one empty row
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0], path + u": no point records (A01 to A98)");
+  EXPECT_EQ(Say(BatchLanguage::English, warnings[0]), path + u": no point records (A01 to A98)");
 }
 
 // A script hands a list over through a pipe ("/dev/stdin", a named pipe; "\\.\pipe\..." on
@@ -175,7 +238,7 @@ TEST(PointListFile, ComesThroughAPipe) {
   ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
   std::thread writer([&] { std::ofstream(folder.path() / "pipe", std::ios::binary) << bytes; });
 #endif
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
   writer.join();
   EXPECT_EQ(Cells(list), (std::vector<std::vector<std::u16string>>{{u"P2", u"1", u"2", u"3", u"1"},

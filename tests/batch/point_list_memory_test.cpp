@@ -45,7 +45,7 @@ long PeakGrowthOfReading(const std::u16string& path, int expectedRows) {
   const long before = ResidentKilobytes();
   const pid_t child = fork();
   if (child == 0) {
-    std::vector<std::u16string> warnings;
+    std::vector<BatchText> warnings;
     const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
     _exit(list.DataRowCount() == expectedRows ? 0 : 1);
   }

@@ -74,6 +74,19 @@ TEST_F(BatchSimaLots, SimaWriteKeepsEveryPointAndEveryLot) {
   }
 }
 
+// "-o -" writes to standard output the very bytes of the file, lots and all.
+TEST_F(BatchSimaLots, SimaWriteToStandardOutputKeepsTheLots) {
+  batch_test::WriteBytes(in_, SimaData("lots_cp932.sim"));
+  const std::u16string out = folder_.File(u"out.sim");
+  const BatchResult file = Batch({u"sima-write", in_, u"-o", out});
+  ASSERT_EQ(file.status, kBatchOk) << file.err;
+  const BatchResult piped = Batch({u"sima-write", in_, u"-o", u"-"});
+  ASSERT_EQ(piped.status, kBatchOk) << piped.err;
+  EXPECT_EQ(piped.out, batch_test::ReadBytes(out));
+  EXPECT_NE(piped.out.find("D00,"), std::string::npos);
+  EXPECT_EQ(piped.err, file.err);
+}
+
 TEST_F(BatchSimaLots, SimaWriteNamesTheCornersItCannotKeep) {
   // P3 has no coordinates, so SIMA/W writes no point for it: the lot keeps its reference as read.
   batch_test::WriteBytes(in_,
@@ -82,9 +95,12 @@ TEST_F(BatchSimaLots, SimaWriteNamesTheCornersItCannotKeep) {
   const std::u16string out = folder_.File(u"out.sim");
   const BatchResult result = Batch({u"sima-write", in_, u"-o", out});
   EXPECT_EQ(result.status, kBatchOk);
-  EXPECT_EQ(result.err, "kelvo-batch: warning: 画地 1 45: 点 P3 は書き出す点にありません。\n");
+  EXPECT_EQ(result.err, "kelvo-batch: warning: lot 1 45: the point(s) P3 are not among the points written\n");
   EXPECT_NE(batch_test::ReadBytes(out).find("B01,    2,A2,\r\nB01,3,P3,\r\nB01,    4,A4,"),
             std::string::npos);
+  // In Japanese, in the words of the window's question.
+  EXPECT_EQ(Batch({u"sima-write", in_, u"-o", out}, BatchLanguage::Japanese).err,
+            "kelvo-batch: 警告: 画地 1 45: 点 P3 は書き出す点にありません。\n");
 }
 
 class BatchLotAreas : public BatchSimaLots {
@@ -110,7 +126,11 @@ TEST_F(BatchLotAreas, PrintsEveryLotsAreaAndWarnsOfTheIncompleteOne) {
             "6\t46-1\t-816.000000\t408.0000000\t408\n"
             "7\t46-2\t\t\t\n"
             "8\tﾔﾏﾀﾞ\t145.000000\t72.5000000\t72\n");
-  EXPECT_EQ(result.err, "kelvo-batch: warning: 画地 7 46-2 の点 P99 がありません\n");
+  EXPECT_EQ(result.err, "kelvo-batch: warning: lot 7 46-2: the corner(s) P99 name no point of the file\n");
+  const BatchResult japanese =
+      Batch(Metres({u"area", in_, u"--lots", u"--category", u"その他"}), BatchLanguage::Japanese);
+  EXPECT_EQ(japanese.out, result.out);
+  EXPECT_EQ(japanese.err, "kelvo-batch: 警告: 画地 7 46-2 の点 P99 がありません\n");
 }
 
 TEST_F(BatchLotAreas, DrawsTheTableOfTheLotChosen) {
@@ -138,7 +158,9 @@ TEST_F(BatchLotAreas, RefusesWhatItCannotMeasureInOneLine) {
     int status;
     std::string err;
   } cases[] = {
-      {{u"area", in_, u"--lot", u"46-2"}, kBatchError, "kelvo-batch area: 7 46-2 の点 P99 がありません\n"},
+      {{u"area", in_, u"--lot", u"46-2"},
+       kBatchError,
+       "kelvo-batch area: lot 7 46-2: the corner(s) P99 name no point of the file\n"},
       {{u"area", in_, u"--lot", u"99-9"}, kBatchError, "kelvo-batch area: no lot named or numbered 99-9\n"},
       {{u"area", folder_.File(u"twice.sim"), u"--lot", u"45"},
        kBatchError,
@@ -170,7 +192,7 @@ TEST_F(BatchLotAreas, SimaReadListsTheLotsCornerByCorner) {
   EXPECT_EQ(ToUtf8(rows[1]), "1\t45-1\t7\tM3\t9.750\t0.000\t0.000");
   EXPECT_EQ(ToUtf8(rows[55]), "7\t46-2\t99\tP99\t\t\t");
   EXPECT_EQ(ToUtf8(rows[60]), "8\tﾔﾏﾀﾞ\t12\tｶﾄﾞ3\t25.000\t10.000\t0.000");
-  EXPECT_EQ(result.err, "kelvo-batch: warning: 画地 7 46-2 の点 P99 がありません\n");
+  EXPECT_EQ(result.err, "kelvo-batch: warning: lot 7 46-2: the corner(s) P99 name no point of the file\n");
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ BENCHMARK(BM_ComposeAndSaveTable)->Arg(100000)->Unit(benchmark::kMillisecond)->M
 // Reordering one group of n points. In measured order the entry after each point is usually
 // near; in shuffled order it is anywhere. On a regular grid, in rows or shuffled, many points are
 // equally near, so the order goes by where the scan's swaps have left every point.
-enum class Layout { kMeasured, kShuffled, kGrid, kGridShuffled };
+enum class Layout { kMeasured, kShuffled, kGrid, kGridShuffled, kIdentical };
 
 void OrderBenchmark(benchmark::State& state, Layout layout, bool byScan) {
   const int n = static_cast<int>(state.range(0));
@@ -110,6 +110,8 @@ void OrderBenchmark(benchmark::State& state, Layout layout, bool byScan) {
       list[static_cast<size_t>(k)].pt.y = k / side * 2.5L;
     }
   }
+  if (layout == Layout::kIdentical)
+    for (TPlotData& entry : list) entry.pt = list.front().pt;
   if (layout == Layout::kShuffled || layout == Layout::kGridShuffled)
     std::shuffle(list.begin() + 3, list.end(), std::mt19937(11));
   for (auto _ : state) {
@@ -133,6 +135,10 @@ void BM_OrderNearest_RegularGrid(benchmark::State& state) {
 }
 void BM_OrderNearest_RegularGridShuffled(benchmark::State& state) {
   OrderBenchmark(state, Layout::kGridShuffled, false);
+}
+// Every point at one place: each is as near as the next, and none nearer.
+void BM_OrderNearest_IdenticalPoints(benchmark::State& state) {
+  OrderBenchmark(state, Layout::kIdentical, false);
 }
 void BM_OrderNearestByScan_MeasuredOrder(benchmark::State& state) {
   OrderBenchmark(state, Layout::kMeasured, true);
@@ -165,6 +171,7 @@ BENCHMARK(BM_OrderNearest_RegularGridShuffled)
     ->Arg(320 * 320)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNSquared);
+BENCHMARK(BM_OrderNearest_IdenticalPoints)->Arg(100000)->Unit(benchmark::kMillisecond);
 // The definition's plain scan, for comparison.
 BENCHMARK(BM_OrderNearestByScan_MeasuredOrder)
     ->RangeMultiplier(4)

@@ -50,8 +50,8 @@ void BM_ReadSimaFileWithLots(benchmark::State& state) {
     auto records = std::make_unique<GridTable>(2, 6);
     auto points = std::make_unique<GridTable>(2, 5);
     auto lots = std::make_unique<SimaLots>();
-    benchmark::DoNotOptimize(
-        ReadSimaFile(path.u16string(), *records, *points, {}, state.range(1) ? lots.get() : nullptr));
+    benchmark::DoNotOptimize(ReadSimaFile(path.u16string(), *records, *points, {}, nullptr,
+                                          state.range(1) ? lots.get() : nullptr));
     state.PauseTiming();
     records.reset();
     points.reset();
@@ -75,7 +75,7 @@ void BM_StreamSimaFileWithLots(benchmark::State& state) {
   SimaLots lots;
   {
     FileChunks file(in.u16string(), kFileChunkBytes);
-    LoadSimaPointListFile(file, list, {}, &lots);
+    LoadSimaPointListFile(file, list, {}, nullptr, &lots);
   }
   const auto path = std::filesystem::temp_directory_path() / "kelvo_bench_lots_streamed.sim";
   const std::vector<SimaLot> none;

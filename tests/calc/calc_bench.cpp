@@ -46,7 +46,7 @@ void BM_ImportFromCalc(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * rows);
   uno::CloseDocument(model);
 }
-BENCHMARK(BM_ImportFromCalc)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ImportFromCalc)->Arg(1000)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace kelvo

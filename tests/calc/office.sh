@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts and stops the headless LibreOffice that the Calc tests speak to: its own profile folder
 # and its own pipe in the run folder, never the user's.
-#   office.sh start RUN_DIR   writes RUN_DIR/pipe (the pipe's name) and RUN_DIR/pgid
+#   office.sh start RUN_DIR [PIPE]   writes RUN_DIR/pipe (the pipe's name, PIPE when given, as
+#                                    for an office started again) and RUN_DIR/pgid
 #   office.sh stop RUN_DIR    ends the office's whole process group and removes RUN_DIR
 set -euo pipefail
 what=$1
@@ -25,7 +26,7 @@ case "$what" in
     stop
     rm -rf "$run_dir"
     mkdir -p "$run_dir/profile"
-    pipe="kelvo_test_$$_$RANDOM"
+    pipe=${3:-"kelvo_test_$$_$RANDOM"}
     echo "$pipe" >"$run_dir/pipe"
     # A session of its own, so that stopping ends the launcher and the office together.
     setsid soffice --headless --invisible --norestore --nologo --nodefault --nolockcheck \

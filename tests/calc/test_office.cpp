@@ -22,9 +22,11 @@ std::string Shell(const std::string& s) {
   return "'" + s + "'";
 }
 
-void RunOfficeScript(const std::string& what, const std::filesystem::path& runDir) {
-  std::system(
-      ("bash " + Shell(KELVO_CALC_OFFICE_SCRIPT) + " " + what + " " + Shell(runDir.string())).c_str());
+void RunOfficeScript(const std::string& what, const std::filesystem::path& runDir,
+                     const std::string& pipe = {}) {
+  std::system(("bash " + Shell(KELVO_CALC_OFFICE_SCRIPT) + " " + what + " " + Shell(runDir.string()) +
+               (pipe.empty() ? "" : " " + Shell(pipe)))
+                  .c_str());
 }
 
 // An office this program started itself, stopped when the program ends.
@@ -76,6 +78,19 @@ std::shared_ptr<CalcOffice> TestOffice() {
 ExtraOffice::ExtraOffice() : runDir_(FreshRunDir().string()) {
   RunOfficeScript("start", runDir_);
   office_ = Connect(runDir_);
+  if (office_) pipe_ = office_->pipeName();
+}
+
+bool ExtraOffice::StartAgain() {
+  if (pipe_.empty()) return false;
+  runDir_ = FreshRunDir().string();
+  RunOfficeScript("start", runDir_, pipe_);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!office_->Desktop().is()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return true;
 }
 
 void ExtraOffice::Stop() {

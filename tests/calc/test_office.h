@@ -28,9 +28,13 @@ class ExtraOffice {
   // Connected, or null when it did not answer within a minute.
   std::shared_ptr<CalcOffice> office() const { return office_; }
   void Stop();
+  // A new office on the pipe of the one stopped, as a person starts the office again; true when
+  // it answers within a minute.
+  bool StartAgain();
 
  private:
   std::string runDir_;
+  std::string pipe_;
   std::shared_ptr<CalcOffice> office_;
 };
 

@@ -149,7 +149,16 @@ TEST(TableDecimals, MustBeAnInteger) {
   EXPECT_EQ(ReadTableDecimals(u"3"), 3);
   EXPECT_EQ(ReadTableDecimals(u" 0 "), 0);
   EXPECT_EQ(ReadTableDecimals(u"-2"), -2);
-  EXPECT_EQ(ReadTableDecimals(u"500"), 20);  // more would say nothing
+  EXPECT_EQ(ReadTableDecimals(u"20"), 20);
+  // More than a double's digits was cut to 20 without a word; it is refused with one.
+  for (const std::u16string text : {u"21", u"100000000"}) {
+    try {
+      ReadTableDecimals(text);
+      ADD_FAILURE() << "no error for \"" << ToUtf8(text) << "\"";
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(e.message(), u"作表の少数桁数 '" + text + u"' は 20 桁までです");
+    }
+  }
   for (const std::u16string text : {u"abc", u"", u"2.5", u"3x"}) {
     try {
       ReadTableDecimals(text);

@@ -91,28 +91,32 @@ TEST_F(DrawingOperations, APlotWithoutEntitiesIsWrittenButNotInserted) {
   EXPECT_NE(Written().find("ENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n"), std::string::npos);
 }
 
-TEST_F(DrawingOperations, NothingIsDoneWhenTheCadIsNotRunning) {
+TEST_F(DrawingOperations, NothingIsDoneWhenTheCadIsNotRunningButTheStatusBarSaysSo) {
   FakeCad stopped;  // installed, never started
   CadSession session = stopped.session();
   PlotPointList(TwoRows(), EveryKind(), false, session, path_);
   DrawCoordinateTable(TwoRows(), TableOptions{}, false, session, path_);
-  EXPECT_TRUE(stopped.log.empty());
+  EXPECT_EQ(stopped.log, (Log{"status", "status"}));  // nothing typed, attached or written
   EXPECT_FALSE(ScratchDxfExists(path_));
+  EXPECT_EQ(stopped.ui.Texts(u"status"),
+            (std::vector<std::u16string>{kCadNotRunningStatus, kCadNotRunningStatus}));
 }
 
 struct SilentEnd {
   const char* what;
   GridTable grid;
   bool windows;
+  std::u16string status;
 };
 
 // An empty list, a first row without X, or no CAD window: the Escape is typed and the document
-// taken, then the operation ends without touching the file.
-TEST_F(DrawingOperations, EndSilentlyWithoutDataOrWindow) {
+// taken, then the operation ends without touching the file, and the status bar says why.
+TEST_F(DrawingOperations, EndWithoutDataOrWindowSayingWhy) {
   for (const SilentEnd& c :
-       {SilentEnd{"no data row", PointList({}), true},
-        SilentEnd{"no X in the first row", PointList({{u"A", u"", u"2"}, {u"B", u"1", u"2"}}), true},
-        SilentEnd{"no CAD window", TwoRows(), false}}) {
+       {SilentEnd{"no data row", PointList({}), true, kNoFirstXStatus},
+        SilentEnd{"no X in the first row", PointList({{u"A", u"", u"2"}, {u"B", u"1", u"2"}}), true,
+                  kNoFirstXStatus},
+        SilentEnd{"no CAD window", TwoRows(), false, kCadWindowMissingStatus}}) {
     SCOPED_TRACE(c.what);
     FakeCad cad;
     cad.Start(c.windows);
@@ -124,7 +128,38 @@ TEST_F(DrawingOperations, EndSilentlyWithoutDataOrWindow) {
     EXPECT_EQ(Written(), "previous");
     EXPECT_EQ(std::count(cad.log.begin(), cad.log.end(), "ActiveDocument"), 2);
     EXPECT_EQ(std::count(cad.log.begin(), cad.log.end(), "minimise"), 0);
+    EXPECT_EQ(cad.ui.Texts(u"status"), (std::vector<std::u16string>{c.status, c.status}));
   }
+}
+
+struct EmptyPlot {
+  const char* what;
+  std::u16string range;
+  bool rowKinds;  // points, circles and labels, which follow the range
+  std::u16string status;
+};
+
+TEST_F(DrawingOperations, APlotThatDrawsNothingSaysWhy) {
+  for (const EmptyPlot& c :
+       {EmptyPlot{"a range past the rows", u"5-9", true, kNoRowInPlotRangeStatus},
+        EmptyPlot{"no kind checked", u"", false, kNothingToPlotStatus},
+        EmptyPlot{"only a polyline, which needs two rows", u"5-9", false, kNothingToPlotStatus}}) {
+    SCOPED_TRACE(c.what);
+    PlotOptions o = EveryKind();
+    o.points = o.circles = o.names = o.coordinates = c.rowKinds;
+    o.polylines = !c.rowKinds;
+    o.range = c.range;
+    cad_.ui.ClearEvents();
+    Plot(PointList({{u"A-1", u"1", u"2", u"3", u"1"}}), o);
+    EXPECT_TRUE(cad_.commands.empty());
+    EXPECT_EQ(cad_.ui.Texts(u"status"), std::vector<std::u16string>{c.status});
+  }
+  cad_.ui.ClearEvents();
+  PlotOptions ranged = EveryKind();
+  ranged.range = u"2";
+  Plot(TwoRows(), ranged);
+  EXPECT_EQ(cad_.commands.size(), 1u);
+  EXPECT_TRUE(cad_.ui.Texts(u"status").empty());
 }
 
 TEST_F(DrawingOperations, AFailedSaveEndsThePlotWithoutInsert) {

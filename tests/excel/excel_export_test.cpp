@@ -69,10 +69,15 @@ TEST_F(Export, AutomationErrorReachesTheCallerWithTheCellsWrittenSoFar) {
   EXPECT_EQ(Sheet(2, 3), (std::vector<std::vector<std::u16string>>{{u"P1", u"10", u""}, {u"", u"", u""}}));
 }
 
-TEST_F(Export, WithoutTheSpreadsheetDoesNothing) {
+TEST_F(Export, WithoutTheSpreadsheetOrARowDoesNothingButSayWhy) {
+  ExportToExcel(GridTable(1, 4), columns, session);
+  EXPECT_EQ(ui.Texts(u"status"), std::vector<std::u16string>{kNoRowsToSendStatus});
+
   excel.reset();
+  ui.ClearEvents();
   EXPECT_NO_THROW(ExportToExcel(List({{u"P1", u"10", u"20"}}), columns, session));
-  EXPECT_TRUE(ui.events().empty());
+  EXPECT_EQ(ui.Texts(u"status"), std::vector<std::u16string>{kExcelNotRunningStatus});
+  EXPECT_EQ(ui.events().size(), 1u);
 }
 
 }  // namespace

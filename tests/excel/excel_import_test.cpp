@@ -28,7 +28,9 @@ class ImportEnds : public Import, public ::testing::WithParamInterface<EndCase> 
 TEST_P(ImportEnds, AtTheFirstRowWithoutXOrY) {
   Type(*sheet, 1, GetParam().sheet);
   const auto result = Run();
-  EXPECT_EQ(result, (ExcelImportResult{true, true, static_cast<int>(GetParam().expected.size())}));
+  EXPECT_EQ(result,
+            (ExcelImportResult{
+                .attached = true, .finished = true, .rows = static_cast<int>(GetParam().expected.size())}));
   EXPECT_EQ(DataRows(list), GetParam().expected);
 }
 
@@ -87,7 +89,7 @@ TEST_F(Import, ErrorValueEndsSilentlyWithTheRowsReadSoFar) {
   Type(*sheet, 1,
        {{u"P1", u"10", u"20"}, {u"P2", u"11", u"21"}, {u"P3", u"#N/A", u"22"}, {u"P4", u"13", u"23"}});
   const auto result = Run();
-  EXPECT_EQ(result, (ExcelImportResult{true, false, 2}));
+  EXPECT_EQ(result, (ExcelImportResult{.attached = true, .finished = false, .rows = 2}));
   EXPECT_EQ(DataRows(list), (Rows{{u"P1", u"10", u"20", u"", u""}, {u"P2", u"11", u"21", u"", u""}}));
   EXPECT_TRUE(ui.Texts(u"message").empty());
 }
@@ -100,16 +102,17 @@ TEST_F(Import, AutomationErrorEndsSilentlyWithTheRowsReadSoFar) {
       excel->spreadsheet().CloseWorkbook(*sheet->workbook());
   });
   const auto result = Run();
-  EXPECT_EQ(result, (ExcelImportResult{true, false, 1}));
+  EXPECT_EQ(result, (ExcelImportResult{.attached = true, .finished = false, .rows = 1}));
   EXPECT_EQ(DataRows(list), (Rows{{u"P1", u"10", u"20", u"", u""}}));
 }
 
-TEST_F(Import, WithoutTheSpreadsheetLeavesTheListAlone) {
+TEST_F(Import, WithoutTheSpreadsheetLeavesTheListAloneAndSaysWhy) {
   excel.reset();
   const auto result = Run();
   EXPECT_EQ(result, ExcelImportResult{});
   EXPECT_EQ(DataRows(list), (Rows{{u"old", u"1", u"2", u"", u"1"}}));
-  EXPECT_TRUE(ui.events().empty());
+  EXPECT_EQ(ui.Texts(u"status"), std::vector<std::u16string>{kExcelNotRunningStatus});
+  EXPECT_EQ(ui.events().size(), 1u);
 }
 
 }  // namespace

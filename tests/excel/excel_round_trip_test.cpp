@@ -48,7 +48,8 @@ TEST_F(RoundTrip, TenThousandRowsGoIntoTheListAndBackWithoutLoss) {
 
   GridTable list = List({});
   const auto imported = ImportFromExcel(list, columns, session);
-  ASSERT_EQ(imported, (ExcelImportResult{true, true, kRows}));
+  ASSERT_TRUE(imported.finished);
+  ASSERT_EQ(imported.rows, kRows);
   EXPECT_EQ(list.Cell(2, 0), u"002");
   EXPECT_EQ(list.Cell(4, 0), u"4.50");
   EXPECT_EQ(list.Cell(3, 0), u"測点-3 \"北\", 東");

@@ -133,7 +133,8 @@ inline void TextsComeBackExactly(SheetUnderTest& sheet) {
   Desk desk(sheet);
   ExportToExcel(List(rows), columns, desk.session);
   GridTable back = List({});
-  ASSERT_EQ(ImportFromExcel(back, columns, desk.session), (ExcelImportResult{true, true, int(cases.size())}));
+  ASSERT_EQ(ImportFromExcel(back, columns, desk.session),
+            (ExcelImportResult{.attached = true, .finished = true, .rows = int(cases.size())}));
   for (size_t i = 0; i < cases.size(); ++i) {
     const auto& c = cases[i];
     const int r = static_cast<int>(i) + 1;
@@ -158,7 +159,8 @@ inline void TypedCellsImportAsTheirTexts(SheetUnderTest& sheet) {
 
   Desk desk(sheet);
   GridTable list = List({{u"old", u"1", u"1"}});
-  ASSERT_EQ(ImportFromExcel(list, ExcelColumns{}, desk.session), (ExcelImportResult{true, true, 5}));
+  ASSERT_EQ(ImportFromExcel(list, ExcelColumns{}, desk.session),
+            (ExcelImportResult{.attached = true, .finished = true, .rows = 5}));
   const std::vector<std::vector<std::u16string>> expected{
       {u"007", u"100", u"1.25", u"", u"1"}, {u"P-1", u"-34567.123", u"12345.678", u"", u"2"},
       {u"", u"1.5", u"2.5", u"", u"3"},     {u"測点１", u"1000", u"-0.5", u"", u"4"},
@@ -181,7 +183,8 @@ inline void ErrorValueEndsTheImport(SheetUnderTest& sheet) {
   sheet.Type(2, 3, u"4");
   Desk desk(sheet);
   GridTable list = List({});
-  EXPECT_EQ(ImportFromExcel(list, ExcelColumns{}, desk.session), (ExcelImportResult{true, false, 1}));
+  EXPECT_EQ(ImportFromExcel(list, ExcelColumns{}, desk.session),
+            (ExcelImportResult{.attached = true, .finished = false, .rows = 1}));
   EXPECT_EQ(Row(list, 1), (std::vector<std::u16string>{u"A", u"1", u"2", u"", u""}));
   EXPECT_TRUE(desk.ui.Texts(u"message").empty());
 }
@@ -228,7 +231,8 @@ inline void WorkbookClosedMidway(SheetUnderTest& sheet, bool exporting, const st
       sheet.Type(r, 3, FormatInt(r * 2));
     }
     GridTable list = List({});
-    EXPECT_EQ(ImportFromExcel(list, columns, desk.session), (ExcelImportResult{true, false, 2}));
+    EXPECT_EQ(ImportFromExcel(list, columns, desk.session),
+              (ExcelImportResult{.attached = true, .finished = false, .rows = 2}));
     EXPECT_EQ(Row(list, 2), (std::vector<std::u16string>{u"P2", u"2", u"4", u"", u""}));
   }
   EXPECT_TRUE(closed);
@@ -255,7 +259,9 @@ inline void ManyRowsRoundTrip(SheetUnderTest& sheet, int rows) {
   Desk desk(sheet);
   ExportToExcel(list, columns, desk.session);
   GridTable back = List({});
-  ASSERT_EQ(ImportFromExcel(back, columns, desk.session), (ExcelImportResult{true, true, rows}));
+  const ExcelImportResult imported = ImportFromExcel(back, columns, desk.session);
+  ASSERT_TRUE(imported.finished);
+  ASSERT_EQ(imported.rows, rows);
   for (int r = 1; r <= rows; ++r) {
     auto expected = Row(list, r);
     // Coordinates are numbers in the sheet: trailing zeros of the decimals go.

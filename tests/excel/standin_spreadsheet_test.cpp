@@ -95,6 +95,27 @@ TEST_F(StandinObjects, CellsReadAndWriteThroughValue) {
   EXPECT_THROW(Cells(ws, 6, 1)->Get(u"Value").AsText(), AutomationError);
 }
 
+TEST_F(StandinObjects, TheSelectionTellsItsAddressAndAClosedWorkbookDisconnects) {
+  StartExcel();
+  Attach();
+  auto ws = app->GetObject(u"ActiveWorkBook")->GetObject(u"ActiveSheet");
+  const std::vector<std::pair<AutoObjectPtr, std::u16string>> cases{
+      {Cells(ws, 4, 2), u"$B$4"},
+      {ws->GetObject(u"Columns", {Variant::Int(3)}), u"$C:$C"},
+      {ws->GetObject(u"Rows", {Variant::Int(5)}), u"$5:$5"},
+      {ws->GetObject(u"Columns", {Variant::Int(28)}), u"$AB:$AB"},
+      {ws->GetObject(u"Cells"), u"$1:$1048576"},
+  };
+  for (const auto& [range, address] : cases) {
+    range->Call(u"Select");
+    EXPECT_EQ(app->GetObject(u"Selection")->Get(u"Address").AsText(), address);
+  }
+  app->GetObject(u"ActiveWorkBook")->Call(u"Close", {Variant::Bool(false)});
+  EXPECT_TRUE(app->Get(u"ActiveWorkBook").IsEmpty());
+  EXPECT_TRUE(app->Get(u"Selection").IsEmpty());
+  EXPECT_THROW(ws->Get(u"Name"), AutomationError);
+}
+
 TEST_F(StandinObjects, RefusesWhatTheSpreadsheetRefuses) {
   auto sheet = StartExcel();
   Attach();

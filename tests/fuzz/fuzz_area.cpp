@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const DigitsOverflow&) {
   }
 
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
   const GridTable list = ParsePointListText(text, warnings);
   try {
     const ParcelArea area = ComputeParcelArea(list);

@@ -1,9 +1,10 @@
-// The point list as text: a list file or clipboard text of any bytes. Parsing never fails, and the
-// list written out again reads back as the same text (what a cell cannot hold is gone after the
-// first round).
+// The point list as text: a list file or clipboard text of any bytes. Deciding its kind, separator
+// and header never fails, parsing with any separator never fails, and the list written out again
+// reads back as the same text (what a cell cannot hold is gone after the first round).
 
 #include <vector>
 
+#include "batch/list_file_kind.h"
 #include "batch/point_list_file.h"
 #include "fuzz_support.h"
 #include "listedit/clipboard_text.h"
@@ -18,9 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const PastedLines pasted = SplitPastedText(text);
   for (const auto& line : pasted) fuzz::Expect(!line.empty(), "a pasted line has at least one cell");
-  (void)LooksLikeSimaText(text);
+  const ListFileKindLook kind = DecideListFileKind(text, (data[0] & 2) != 0);
+  fuzz::Expect(kind.recordLines <= kind.lines && kind.lines <= kKindLines,
+               "the kind counts the lines looked at");
+  const ListSeparator separator = SniffListSeparator(text);
+  (void)FirstLineIsHeader(text, separator);
 
-  std::vector<std::u16string> warnings;
+  std::vector<BatchText> warnings;
+  (void)ParsePointListText(text, warnings, separator);
   const GridTable list = ParsePointListText(text, warnings);
   const std::u16string once = DataRowsText(list);
   const GridTable again = ParsePointListText(once, warnings);

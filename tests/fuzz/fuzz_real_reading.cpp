@@ -22,5 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Expect(std::isfinite(expected), "a number that reads is finite", text);
   constexpr size_t kValueBytes = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
   fuzz::Expect(std::memcmp(&*read, &expected, kValueBytes) == 0, "a number reads as strtold reads it", text);
+  // Typed in full width, the same number.
+  std::u16string wide = text;
+  for (char16_t& c : wide)
+    if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.') c = static_cast<char16_t>(c + 0xFEE0);
+  const std::optional<long double> readWide = ParseReal(wide);
+  fuzz::Expect(readWide && std::memcmp(&*readWide, &expected, kValueBytes) == 0,
+               "a number typed in full width reads as its ASCII form", text);
   return 0;
 }

@@ -1,8 +1,10 @@
 // Reading a SIMA file: any bytes, any encoding, both switches. The reader fills both grids
-// without failing, and the file read in pieces gives the same grids as the text read whole. The
-// lots read with the grids are those of the text alone, and every corner found is a point read.
+// without failing, or refuses a product beyond a double as every reader does, and the file read in
+// pieces gives the same grids as the text read whole. The lots read with the grids are those of the
+// text alone, and every corner found is a point read.
 
 #include "fuzz_support.h"
+#include "platform/errors.h"
 #include "sima/lot_point_list.h"
 #include "sima/sima_reader.h"
 
@@ -16,7 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   GridTable records(2, 6), pointList(2, 5);
   SimaLots lots;
-  const int count = LoadSimaText(text, records, pointList, options, &lots);
+  int count = 0;
+  try {
+    count = LoadSimaText(text, records, pointList, options, nullptr, &lots);
+  } catch (const ConversionError&) {
+    GridTable alone(2, 5);
+    bool refused = false;
+    try {
+      LoadSimaPointList(text, alone, options);
+    } catch (const ConversionError&) {
+      refused = true;
+    }
+    fuzz::Expect(refused && options.times1000, "only multiplying refuses, and the point list alone alike");
+    return 0;
+  }
   fuzz::Expect(count >= 0 && count <= pointList.DataRowCount(), "every record read has its point row");
 
   GridTable alone(2, 5);

@@ -52,7 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The SIMA grid of the window: six columns.
   GridTable read(2, 6), readPoints(2, 5);
-  const int count = LoadSimaText(DecodeTextFile(file), read, readPoints, SimaReadOptions{});
+  int count = 0;
+  try {
+    count = LoadSimaText(DecodeTextFile(file), read, readPoints, SimaReadOptions{});
+  } catch (const ConversionError&) {
+    return 0;  // a coordinate that times 1000 goes beyond a double
+  }
   fuzz::Expect(count == written.RowCount() - 3, "every point record is read back");
   for (int k = 1; k <= count; ++k) {
     for (int c = 0; c < 6; ++c) {

@@ -17,6 +17,7 @@
 #include "app/area_tab.h"
 #include "app/lot_name_dialog.h"
 #include "gui/form_fixture.h"
+#include "listedit/list_history.h"
 #include "platform/text_codec.h"
 #include "standin/cad/standin_cad.h"
 
@@ -172,6 +173,41 @@ TEST_F(AreaLotsTest, ThePlotRangeBecomesALotThatSimaWWrites) {
   EXPECT_NE(text.find(u"A99,\r\nD00,12,45-6,\r\nB01,    1,A1,\r\nB01,    2,A2,\r\nB01,    3,A3,\r\nD99,\r\n"),
             std::u16string::npos)
       << ToUtf8(text);
+}
+
+// A lot is no change of the point list: the step that Ctrl+Z takes back after one is made is the
+// read before it, which brings back the list there was.
+TEST_F(AreaLotsTest, MakingALotIsNoStepOfTheListsHistory) {
+  TForm1& form = Start();
+  GridTable& list = form.StringGrid1->table();
+  const auto rows = [&list] {
+    std::vector<GridTable::Row> texts;
+    for (int r = 0; r < list.RowCount(); ++r) texts.push_back(list.RowTexts(r));
+    return texts;
+  };
+  const auto before = rows();
+  form.CheckBox12->setChecked(false);
+  form.CheckBox13->setChecked(false);
+  const std::u16string file = std::u16string(u"" KELVO_TEST_DATA) + u"/sima/lots_cp932.sim";
+  Host().answerFile = [file](bool, const std::u16string&) { return std::optional(file); };
+  form.Button9->click();
+  form.PageControl1->setCurrentWidget(form.TabSheet7);
+  const auto read = rows();
+  ASSERT_NE(read, before);
+  const int lots = form.TabSheet7->LotCombo->count();
+
+  form.Edit31->setText(QStringLiteral("1-3"));
+  Host().runDialog = [](QDialog& dialog) {
+    dynamic_cast<LotNameDialog&>(dialog).NameEdit->setText(QStringLiteral("45-7"));
+    return static_cast<int>(QDialog::Accepted);
+  };
+  form.TabSheet7->AddLotButton->click();
+  ASSERT_EQ(form.TabSheet7->LotCombo->count(), lots + 1);
+  EXPECT_EQ(rows(), read);
+
+  form.UndoListChange();
+  EXPECT_EQ(form.StatusBar1->text().toStdU16String(), std::u16string(kUndoneStatus) + u"SIMA 読み込み");
+  EXPECT_EQ(rows(), before);
 }
 
 TEST_F(AreaLotsTest, TooFewPointsForALotAskNothing) {

@@ -39,7 +39,7 @@ class AreaTabTest : public FormTest {};
 
 TEST_F(AreaTabTest, ComesAfterTheSixTabsAndLeavesThemAsTheyAre) {
   TForm1& form = Start();
-  ASSERT_EQ(form.PageControl1->count(), 7);
+  ASSERT_GE(form.PageControl1->count(), 7);  // tabs of additions may follow
   const QStringList captions = {QStringLiteral(" メイン "),        QStringLiteral(" 作図設定 "),
                                 QStringLiteral(" 取得, ID 設定 "), QStringLiteral(" TEXT "),
                                 QStringLiteral(" SIMA/R "),        QStringLiteral(" SIMA/W "),

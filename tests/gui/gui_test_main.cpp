@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/kelvo_application.h"
+
 namespace {
 
 // No window test may wait on a person: a modal dialog still open after a few seconds fails the
@@ -60,7 +62,7 @@ class ModalDialogGuard : public QObject {
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  kelvo::KelvoApplication app(argc, argv);  // the program's own, which shows what escapes a handler
   QApplication::setApplicationName(QStringLiteral("IJKelvo 2023.1.25 for IJCAD 2022 STD"));
   const ModalDialogGuard guard(std::chrono::seconds(5));
   testing::InitGoogleTest(&argc, argv);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -76,6 +77,7 @@ class CadViewerTest : public ::testing::Test {
 };
 
 using Handles = std::vector<std::u16string>;
+using SaveChoice = CadViewer::SaveChoice;
 
 TEST_F(CadViewerTest, LeftToRightIsAWindowRightToLeftACrossingEndedByRightClickOrEnter) {
   Drawing& d = cad.drawing();
@@ -251,6 +253,56 @@ TEST_F(CadViewerTest, ABrokenFileShowsWhyAndLeavesTheDrawingAsItWas) {
     EXPECT_EQ(cad.drawing().entities(), before);
     EXPECT_EQ(viewer->windowTitle(), title);
   }
+}
+
+// "開く" and "新規作成" replace the drawing, so a changed one is offered for saving first, as
+// closing the window offers it: a cancel keeps it, a "no" lets it go.
+TEST_F(CadViewerTest, OpenAndNewAskBeforeAChangedDrawingGoes) {
+  QAction* open = nullptr;
+  QAction* create = nullptr;
+  for (QAction* a : viewer->findChildren<QAction*>()) {
+    if (a->text() == QStringLiteral("開く(&O)...")) open = a;
+    if (a->text() == QStringLiteral("新規作成(&N)")) create = a;
+  }
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(create, nullptr);
+  const QString other = kData + QStringLiteral("other_cad_r2000.dxf");
+  int opened = 0;
+  viewer->askOpenPath = [&] {
+    ++opened;
+    return other;
+  };
+  QStringList questions;
+  SaveChoice answer = SaveChoice::Cancel;
+  viewer->askToSave = [&](const QString& question) {
+    questions << question;
+    return answer;
+  };
+
+  cad.drawing().Add(Entity::Point({10, 10, 0}));
+  ASSERT_TRUE(viewer->isModified());
+  const std::deque<Entity> changed = cad.drawing().entities();
+  for (QAction* action : {open, create}) {
+    SCOPED_TRACE(action->text().toStdString());
+    questions.clear();
+    action->trigger();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(cad.drawing().entities(), changed);
+    EXPECT_TRUE(viewer->isModified());
+  }
+  EXPECT_EQ(opened, 0);  // cancelled before the file was asked for
+
+  answer = SaveChoice::Discard;
+  open->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(viewer->windowTitle(), QStringLiteral("IJCAD 2023 - [other_cad_r2000.dxf]"));
+  EXPECT_FALSE(viewer->isModified());
+
+  // An unchanged drawing goes without a question.
+  questions.clear();
+  create->trigger();
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_TRUE(cad.drawing().entities().empty());
 }
 
 TEST_F(CadViewerTest, SavesAsDxfR12InCodePage932AndOpensItAgain) {

@@ -47,6 +47,7 @@ class StandinLifetimeTest : public FormTest {
   TForm1& StartKelvo() {
     TForm1& form = Start();
     AddStandinButton(form, standins.get());
+    CloseStandinsBeforeWindow(form, standins.get());
     form.show();
     return form;
   }
@@ -111,7 +112,7 @@ TEST_F(StandinLifetimeTest, ClosingTheCadEndsItAfterOfferingToSaveAndTheButtonSt
   EXPECT_TRUE(std::filesystem::exists(dir_ / "saved.dxf"));
   EXPECT_FALSE(automation_.IsRunning(u"Gcad.Application"));
 
-  // Kelvo meets a CAD that does not run: the buttons do nothing and say nothing.
+  // Kelvo meets a CAD that does not run: the buttons do nothing and show no box.
   form.Button2->click();
   form.Button4->click();
   form.Button12->click();
@@ -150,6 +151,38 @@ TEST_F(StandinLifetimeTest, ClosingTheCadWhileKelvoWaitsForASelectionEndsTheWait
   // Kelvo is back, and says at most once that the CAD went away (as a closed real CAD's error).
   EXPECT_FALSE(form.isMinimized());
   EXPECT_LE(messages_.size(), 1u);
+}
+
+// The stand-ins live in Kelvo's process: closing Kelvo closes them first, each offering to save,
+// and one that the person keeps open keeps Kelvo's window open too, so that no process is left
+// without Kelvo's window.
+TEST_F(StandinLifetimeTest, ClosingKelvoClosesTheStandinsFirstAndACancelKeepsKelvoOpen) {
+  TForm1& form = StartKelvo();
+  CadViewer* cad = Shown<CadViewer>();
+  ASSERT_NE(cad, nullptr);
+  FillList(form);
+  form.CheckBox22->setChecked(true);  // POINT
+  form.Button2->click();              // CADへ: the drawing changes
+  ASSERT_TRUE(cad->isModified());
+  int asked = 0;
+  cad->askToSave = [&](const QString&) {
+    ++asked;
+    return CadViewer::SaveChoice::Cancel;
+  };
+  EXPECT_FALSE(form.close());
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(form.isMinimized());  // it stepped aside for the question and came back
+  EXPECT_TRUE(cad->isVisible());
+  EXPECT_TRUE(standins->spreadsheetRunning());
+
+  cad->askToSave = [](const QString&) { return CadViewer::SaveChoice::Discard; };
+  EXPECT_TRUE(form.close());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(standins->cadRunning());
+  EXPECT_FALSE(standins->spreadsheetRunning());
+  EXPECT_EQ(Shown<CadViewer>(), nullptr);
+  EXPECT_EQ(Shown<SheetViewer>(), nullptr);
 }
 
 TEST_F(StandinLifetimeTest, AClosedSpreadsheetIsNotRunningForExcelKaraUntilStartedAgain) {

@@ -46,6 +46,14 @@ TEST(ClipboardText, SplitsLinesAtEveryLineEndAndTabs) {
       {"an empty line", u"\r\n", {{u""}}},
       {"empty lines inside", u"a\n\nb\r\n\r\nc", {{u"a"}, {u""}, {u"b"}, {u""}, {u"c"}}},
       {"empty fields", u"a\t\tb\t\r\n", {{u"a", u"", u"b", u""}}},
+      // Without a TAB, rows from an editor or a CSV file split at their commas when every line has
+      // as many; otherwise each line stays one cell.
+      {"commas", u"P1, 10.5,20\r\nP2,11,21\r\n", {{u"P1", u"10.5", u"20"}, {u"P2", u"11", u"21"}}},
+      {"commas with empty lines and quotes",
+       u"\"P 1\",1,\n\nP2,,2\n",
+       {{u"P 1", u"1", u""}, {u""}, {u"P2", u"", u"2"}}},
+      {"uneven commas", u"P1,10,20\r\nP2,11\r\n", {{u"P1,10,20"}, {u"P2,11"}}},
+      {"commas beside a TAB", u"P1,10\tx\r\nP2,11\r\n", {{u"P1,10", u"x"}, {u"P2,11"}}},
   };
   for (const Case& c : cases) EXPECT_EQ(SplitPastedText(c.text), c.lines) << c.what;
 }

@@ -30,6 +30,7 @@ class HarvestTest : public ::testing::Test {
     HarvestHooks hooks;
     hooks.buildList = [this] { ++builds; };
     hooks.setListGroupEnabled = [this](bool enabled) { groupEnabled = enabled; };
+    hooks.showRowIndicator = [this] { world.ui.SetStatusText(u"row indicator"); };
     return RunHarvest(options, lists, session, hooks);
   }
 
@@ -57,6 +58,8 @@ TEST_F(HarvestTest, ReadsEveryKindAsTheCadReturnsIt) {
   });
   EXPECT_TRUE(outcome.harvested);
   EXPECT_FALSE(outcome.failed);
+  EXPECT_EQ(outcome.passedOverMText, 1);
+  EXPECT_EQ(PassedOverNote(outcome), u"MTEXT 1 個は読み取りません（測点名は TEXT から）");
 
   ASSERT_EQ(lists.HarvestedLines.size(), 1u);
   EXPECT_EQ(lists.HarvestedLines[0].ed, (TAcadPoint{10, 0, 1}));
@@ -170,6 +173,8 @@ TEST_F(HarvestTest, AnErrorInTheMiddleKeepsWhatWasReadAndReportsFailure) {
   EXPECT_EQ(builds, 0);
   EXPECT_EQ(groupEnabled, false);
   EXPECT_THAT(world.ui.Texts(u"message"), ElementsAre(u"取得失敗"));
+  // The count of the entities read gives way to the list as it stands.
+  EXPECT_THAT(world.ui.Texts(u"status"), ElementsAre(u"1 / 3", u"2 / 3", u"row indicator"));
   EXPECT_THAT(world.cad.SelectionSetNames(), IsEmpty());
   // The message comes once the window is back in front.
   EXPECT_THAT(std::vector<std::u16string>(world.log.end() - 4, world.log.end()),
@@ -300,6 +305,7 @@ TEST(HarvestWithoutCad, PointListRunOnlyBringsItsWindowBack) {
   EXPECT_FALSE(groupTouched);
   EXPECT_EQ(lists.UcsXAxis, (TAcadPoint{1, 0, 0}));
   EXPECT_THAT(world.log, ElementsAre(u"restore", u"foreground"));
+  EXPECT_THAT(world.ui.Texts(u"status"), ElementsAre(kCadNotRunningStatus));
 }
 
 TEST(HarvestWithoutCad, TextListRunReturnsAtOnce) {
@@ -308,6 +314,7 @@ TEST(HarvestWithoutCad, TextListRunReturnsAtOnce) {
   CadSession session = world.session();
   RunHarvest({HarvestTarget::TextList, false}, lists, session, {});
   EXPECT_THAT(world.log, IsEmpty());
+  EXPECT_THAT(world.ui.Texts(u"status"), ElementsAre(kCadNotRunningStatus));
 }
 
 TEST(HarvestWithoutCad, AWindowWithoutAutomationIsLikeNoCad) {
@@ -319,6 +326,7 @@ TEST(HarvestWithoutCad, AWindowWithoutAutomationIsLikeNoCad) {
   RunHarvest({}, lists, session, {});
   EXPECT_THAT(world.log, ElementsAre(u"cad-foreground", u"restore", u"foreground"));
   EXPECT_THAT(world.log, Not(Contains(u"minimise")));
+  EXPECT_THAT(world.ui.Texts(u"status"), ElementsAre(kCadNotRunningStatus));
 }
 
 }  // namespace

@@ -201,6 +201,17 @@ TEST_F(PickTest, LabelsGoOnTheNameLayerWithTheScaledHeight) {
   EXPECT_EQ(texts[1]->height, 2.5);
 }
 
+// A label height that no CAD takes, by the rule of the plot's sizes: refused before anything is
+// asked or picked.
+TEST_F(PickTest, ALabelHeightNoCadTakesIsRefusedBeforeThePicking) {
+  options.plotNames = true;
+  options.textHeight = u"1e308";
+  world.drawing().SetVariable(u"DIMSCALE", Variant::Real(1e10));
+  EXPECT_THROW(Pick({At(10, 20, 3), kCancel}), KelvoError);
+  EXPECT_THAT(Column(0), ElementsAre(u""));
+  EXPECT_THAT(world.drawing().ByKind(standin::EntityKind::Text), IsEmpty());
+}
+
 TEST_F(PickTest, LayerIsMadeEvenWithoutLabelsAndFoundWhateverItsCase) {
   options.nameLayer = u"kelvo_textpt";
   Pick({kCancel});
@@ -264,12 +275,13 @@ TEST_F(PickTest, UnreadableLastPointReachesTheCallerWithTheWindowBack) {
   EXPECT_FALSE(world.ui.minimised());
 }
 
-TEST(PickWithoutCad, DoesNothing) {
+TEST(PickWithoutCad, DoesNothingButSayWhy) {
   StandinCadFixture world(false);
   GridTable grid(2, 5);
   CadSession session = world.session();
   PickPoints(grid, {}, session, {});
-  EXPECT_THAT(world.ui.events(), IsEmpty());
+  EXPECT_EQ(world.ui.Texts(u"status"), std::vector<std::u16string>{kCadNotRunningStatus});
+  EXPECT_EQ(world.ui.events().size(), 1u);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST(CoordinateDividedBy1000, MovesTheDecimalPointWithoutLosingADigit) {
       {u"-0", u"0.000"},
       {u"-0.000", u"0.000"},
       {u"0", u"0.000"},
+      {u"－１２３４５．６", u"-12.3456"},  // typed in full width
   };
   for (const Case& c : cases)
     EXPECT_EQ(CoordinateDividedBy1000(c.field), c.expected) << ToUtf8(std::u16string(c.field));

@@ -111,16 +111,16 @@ TEST_F(SimaLotFiles, ReadAlikeInEveryEncodingAndByEveryPath) {
 
     GridTable records = SimaGrid(), points = PointListGrid();
     SimaLots withGrids;
-    EXPECT_EQ(LoadSimaText(DecodeTextFile(bytes), records, points, {}, &withGrids), 46) << name;
+    EXPECT_EQ(LoadSimaText(DecodeTextFile(bytes), records, points, {}, nullptr, &withGrids), 46) << name;
     EXPECT_EQ(Describe(withGrids), expected) << name;
     EXPECT_EQ(points.Cell(10, 0), u"ｶﾄﾞ1") << name;
 
     Write(name, bytes);
     SimaLots fromFile, fromChunks;
-    ReadSimaFile(Path(name), records, points, {}, &fromFile);
+    ReadSimaFile(Path(name), records, points, {}, nullptr, &fromFile);
     EXPECT_EQ(fromFile, withGrids) << name;
     FileChunks chunks(Path(name), 64);
-    EXPECT_EQ(LoadSimaPointListFile(chunks, points, {}, &fromChunks), 46) << name;
+    EXPECT_EQ(LoadSimaPointListFile(chunks, points, {}, nullptr, &fromChunks), 46) << name;
     EXPECT_EQ(fromChunks, withGrids) << name;
   }
 }

@@ -83,13 +83,13 @@ TEST(SimaLotsWritten, SurviveAReadAndAWrite) {
   const std::u16string text = DecodeTextFile(DataFile("lots_cp932.sim"));
   GridTable records = SimaGrid(), list = PointListGrid();
   SimaLots lots;
-  const int points = LoadSimaText(text, records, list, {}, &lots);
+  const int points = LoadSimaText(text, records, list, {}, nullptr, &lots);
   ASSERT_EQ(lots.lots.size(), 8u);
 
   const std::u16string written = DecodeAnsi(Streamed(list, {}, lots.lots));
   GridTable recordsAgain = SimaGrid(), listAgain = PointListGrid();
   SimaLots lotsAgain;
-  EXPECT_EQ(LoadSimaText(written, recordsAgain, listAgain, {}, &lotsAgain), points);
+  EXPECT_EQ(LoadSimaText(written, recordsAgain, listAgain, {}, nullptr, &lotsAgain), points);
   EXPECT_EQ(Shapes(lotsAgain), Shapes(lots));
   EXPECT_FALSE(lotsAgain.lots[6].Complete());
   for (int r = 1; r <= points; ++r)

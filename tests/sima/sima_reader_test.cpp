@@ -274,5 +274,57 @@ TEST(ReprocessSimaRecords, StopsAtARecordWithoutXOrY) {
   EXPECT_EQ(points.DataRowCount(), 2);
 }
 
+// Multiplied by 1000, a field that is no number becomes "0" and its row is named; a product beyond
+// a double is refused with its row, and the grids keep what they held.
+TEST_F(SimaFiles, TimesAThousandNamesZerosAndRefusesWhatADoubleCannotHold) {
+  GridTable records = SimaGrid(), points = PointListGrid();
+  RowsTakenAsZero zeros;
+  LoadSimaText(u"A01,1,P1,1,2,,\r\nA01,2,P2,x,2,3,\r\nA01,3,P3,1,2m,y,\r\n", records, points, {}, &zeros);
+  EXPECT_EQ(zeros.first, (std::vector<int>{2, 3}));
+  EXPECT_EQ(points.RowTexts(2), (Row{u"P2", u"2000", u"0", u"3000", u"2"}));
+  RowsTakenAsZero again;
+  ReprocessSimaRecords(records, points, {}, &again);
+  EXPECT_EQ(again, zeros);
+
+  const GridTable recordsBefore = records, pointsBefore = points;
+  Write("big.sim", "A01,1,A1,1,2,3,\r\nA01,2,A2,1e308,-1e308,1e309,\r\n");
+  try {
+    ReadSimaFile(Path("big.sim"), records, points, {});
+    FAIL() << "no error";
+  } catch (const ConversionError& error) {
+    EXPECT_EQ(error.message(), u"2 行目の '1e308' は 1000 倍すると扱える数値の範囲を超えます.");
+  }
+  records.SetCell(2, 3, u"1e99999");
+  EXPECT_THROW(ReprocessSimaRecords(records, points, {}), ConversionError);
+  for (int r = 0; r < pointsBefore.RowCount(); ++r) {
+    EXPECT_EQ(records.RowTexts(r), r == 2 ? records.RowTexts(r) : recordsBefore.RowTexts(r));
+    EXPECT_EQ(points.RowTexts(r), pointsBefore.RowTexts(r));
+  }
+}
+
+// A file saved in UTF-8 without a byte-order mark reads as UTF-8 when its bytes are valid UTF-8;
+// bytes that no text holds are refused and the grids keep what they held.
+TEST_F(SimaFiles, ReadsUTF8WithoutAMarkAndRefusesBinaryFiles) {
+  GridTable records = SimaGrid(), points = PointListGrid();
+  Write("utf8.sim", "G00,01,,\r\nA01,1,境界1,10,20,30,\r\n");
+  EXPECT_EQ(ReadSimaFile(Path("utf8.sim"), records, points, {}), 1);
+  EXPECT_EQ(points.Cell(1, 0), u"境界1");
+  Write("cp932.sim", EncodeAnsi(u"A01,1,境界1,10,20,30,\r\n"));
+  EXPECT_EQ(ReadSimaFile(Path("cp932.sim"), records, points, {}), 1);
+  EXPECT_EQ(points.Cell(1, 0), u"境界1");
+
+  const GridTable recordsBefore = records, pointsBefore = points;
+  Write("image.sim", std::string("A01,1,P,1,2,3,\r\n\x89PNG\r\n\x1A\n") + std::string(4, '\0'));
+  try {
+    ReadSimaFile(Path("image.sim"), records, points, {});
+    FAIL() << "read";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.message(),
+              Path("image.sim") + u" はテキストファイルではありません (25 バイト目に文字でないデータ).");
+  }
+  EXPECT_EQ(records.RowTexts(1), recordsBefore.RowTexts(1));
+  EXPECT_EQ(points.RowTexts(1), pointsBefore.RowTexts(1));
+}
+
 }  // namespace
 }  // namespace kelvo

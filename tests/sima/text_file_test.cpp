@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "sima/sima_fixture.h"
@@ -93,6 +95,25 @@ TEST_F(FileChunksTest, LeaveAUtf16FileToBeReadWhole) {
   EXPECT_FALSE(DecodeFileChunks(file, false, [&](std::u16string_view) { called = true; }));
   EXPECT_FALSE(called);
   EXPECT_EQ(AllBytes(file), bytes);
+}
+
+// Each step that fails is told as that step: a name that cannot be replaced (here a folder that
+// holds a file) is no file that cannot be created, which would send the user looking for the folder.
+TEST_F(FileChunksTest, AFailedWriteNamesTheStepThatFailed) {
+  std::filesystem::create_directories(std::filesystem::path(Path("folder")));
+  Write("folder/inside.txt", "x");
+  try {
+    WriteFileReplacing(Path("folder"), "A01,\r\n");
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_NE(e.message().find(u"folder を置き換えられません."), std::u16string::npos) << ToUtf8(e.message());
+  }
+  try {
+    WriteFileReplacing(Path("missing/out.sim"), "A01,\r\n");
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_NE(e.message().find(u"out.sim を作成できません."), std::u16string::npos) << ToUtf8(e.message());
+  }
 }
 
 }  // namespace

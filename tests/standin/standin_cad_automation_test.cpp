@@ -187,6 +187,29 @@ TEST_F(StandinCadTest, SelectionSetsComeAndGo) {
   EXPECT_EQ(cad.SelectionSetNames(), (std::vector<std::u16string>{u"other"}));
 }
 
+// What a caller asking for a member's DISPID learns: the objects' own names in any ASCII case, an
+// entity's by its kind.
+TEST_F(StandinCadTest, ObjectsTellTheMembersTheyHave) {
+  const auto app = automation.GetActiveObject(u"Gcad.Application");
+  const std::u16string circleHandle = cad.drawing().Add(Entity::Circle({0, 0, 0}, 2));
+  const std::u16string pointHandle = cad.drawing().Add(Entity::Point({1, 1, 0}));
+  const auto modelSpace = app->GetObject(u"ActiveDocument")->GetObject(u"ModelSpace");
+  const auto first = modelSpace->Call(u"Item", {Variant::Int(0)}).AsObject();
+  const auto second = modelSpace->Call(u"Item", {Variant::Int(1)}).AsObject();
+  ASSERT_EQ(first->Get(u"Handle").AsText(), circleHandle);
+  ASSERT_EQ(second->Get(u"Handle").AsText(), pointHandle);
+  const struct {
+    AutoObjectPtr object;
+    const char16_t* name;
+    bool has;
+  } cases[] = {
+      {app, u"ActiveDocument", true}, {app, u"activedocument", true}, {app, u"GetAcadState", true},
+      {app, u"NoSuchMember", false},  {first, u"Radius", true},       {first, u"center", true},
+      {first, u"Coordinates", false}, {second, u"Radius", false},     {second, u"Coordinates", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.object->HasMember(c.name), c.has) << ToUtf8(c.name);
+}
+
 // ---- Utility prompts
 
 TEST_F(SelectionTest, GetEntityWritesTheEntityAndThePointBack) {

@@ -6,7 +6,25 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
+#if __has_include(<sys/resource.h>)
+#include <sys/resource.h>
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef KELVO_ADDRESS_SANITIZER
+#define KELVO_ADDRESS_SANITIZER 0
+#endif
+
+#include "base/numbers.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "standin/cad/drawing_geometry.h"
@@ -140,6 +158,96 @@ TEST(DxfBlocks, HugeArraysAreRefusedNotFollowed) {
     EXPECT_NE(e.message().find(u"行目"), std::u16string::npos) << ToUtf8(e.message());
   }
 }
+
+// A block "POLY" of one polyline of `vertices` vertices, placed by an array of `cells` columns
+// (nested in a block "ARRAY" when asked); the first entity's group 0 stands on line `insertLine`.
+struct CountCase {
+  int vertices;
+  int cells;
+  bool nested;
+  bool refused;
+};
+
+std::string PolylineArray(const CountCase& c, size_t& insertLine) {
+  std::vector<std::string> pairs = {"0 SECTION", "2 BLOCKS", "0 BLOCK", "2 POLY", "0 LWPOLYLINE", "8 0"};
+  for (int k = 0; k < c.vertices; ++k) {
+    pairs.push_back("10 " + std::to_string(k));
+    pairs.push_back("20 0.5");
+  }
+  const std::string cells = "70 " + std::to_string(c.cells);
+  pairs.insert(pairs.end(), {"0 ENDBLK"});
+  if (c.nested)
+    pairs.insert(pairs.end(), {"0 BLOCK", "2 ARRAY", "0 INSERT", "2 POLY", cells, "44 1", "0 ENDBLK"});
+  pairs.insert(pairs.end(), {"0 ENDSEC", "0 SECTION", "2 ENTITIES"});
+  insertLine = 2 * pairs.size() + 2;
+  if (c.nested) {
+    pairs.insert(pairs.end(), {"0 INSERT", "2 ARRAY"});
+  } else {
+    pairs.insert(pairs.end(), {"0 INSERT", "2 POLY", cells, "44 1"});
+  }
+  pairs.insert(pairs.end(), {"0 ENDSEC", "0 EOF"});
+  std::string text;
+  for (const std::string& p : pairs) {
+    const size_t blank = p.find(' ');
+    text += p.substr(0, blank) + "\n" + p.substr(blank + 1) + "\n";
+  }
+  return text;
+}
+
+// What a file places is counted, vertices too, before anything is placed: a few lines that ask
+// for more than the budget are refused at the reference that asks, and a file at the budget is read.
+TEST(DxfBlocks, PlacedVerticesAreCountedBeforePlacing) {
+  const CountCase cases[] = {
+      {1000, 5000, false, false},  // five million vertices: the budget
+      {1000, 5001, false, true},
+      {1000, 5001, true, true},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.vertices) + " x " + std::to_string(c.cells) + (c.nested ? " nested" : ""));
+    size_t line = 0;
+    const std::string file = PolylineArray(c, line);
+    if (!c.refused) {
+      const DxfContent content = ReadDxf(file);
+      EXPECT_EQ(content.entities.size(), static_cast<size_t>(c.cells));
+      continue;
+    }
+    try {
+      ReadDxf(file);
+      ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+      EXPECT_NE(e.message().find(u"(" + FormatInt(static_cast<int64_t>(line)) + u" 行目)"),
+                std::u16string::npos)
+          << ToUtf8(e.message());
+    }
+  }
+}
+
+#if __has_include(<sys/resource.h>)
+// 20 KB that ask for a billion vertices are refused at once, within a little memory.
+TEST(DxfBlocks, AHugeArrayOfPolylinesIsRefusedWithoutTheMemoryItAsksFor) {
+#if KELVO_ADDRESS_SANITIZER
+  GTEST_SKIP() << "AddressSanitizer's shadow memory needs more address space than the cap";
+#endif
+  rlimit before{};
+  getrlimit(RLIMIT_AS, &before);
+  rlimit cap = before;
+  cap.rlim_cur = 4ul << 30;  // the 32 GB it asks for would be refused before it is placed
+  if (before.rlim_cur != RLIM_INFINITY && before.rlim_cur < cap.rlim_cur) cap.rlim_cur = before.rlim_cur;
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &cap), 0);
+  std::u16string message;
+  try {
+    ReadDxfFile(FromUtf8(KELVO_TEST_DATA "/dxf/huge_array.dxf"));
+  } catch (const FileError& e) {
+    message = e.message();
+  } catch (const std::bad_alloc&) {
+    message = u"out of memory";
+  }
+  setrlimit(RLIMIT_AS, &before);
+  EXPECT_EQ(ToUtf8(message),
+            "DXF ファイルを読めません (4044 行目): ブロックが置く頂点が多すぎます (1000000000 個、上限 "
+            "5000000 個)");
+}
+#endif
 
 TEST(DxfBlocks, PlacementsBeyondDoubleAreRefused) {
   try {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "app/settings/window_place.h"
 #include "base/numbers.h"
 #include "platform/errors.h"
 
@@ -79,6 +80,8 @@ const Key kKeys[] = {
     {u"DIMSCALE", u"CheckBox24", &Settings::CheckBox24, 13},
     {u"DIMSCALE", u"CheckBox25", &Settings::CheckBox25, 13},
     {u"LISTUP", u"CheckBox27", &Settings::CheckBox27, 14},
+    {u"Geo", u"Zone", &Settings::GeoZone, 15},
+    {u"Geo", u"North", &Settings::GeoNorth, 15},
 };
 
 struct Reader {
@@ -104,19 +107,6 @@ struct Writer {
   std::u16string operator()(bool Settings::*m) const { return settings.*m ? u"1" : u"0"; }
   std::u16string operator()(std::u16string Settings::*m) const { return settings.*m; }
 };
-
-// The title bar must lie on a screen, far enough in to be grabbed with the mouse. A stored
-// position may be anything a file can hold, so the sums are taken in 64 bits, where no int overflows.
-bool TitleBarOnScreen(int left, int top, Size window, const std::vector<ScreenRect>& screens) {
-  constexpr int64_t kGrip = 32;
-  const int64_t l = left, t = top;
-  for (const auto& s : screens) {
-    const int64_t overlap =
-        std::min(l + window.width, int64_t{s.left} + s.width) - std::max(l, int64_t{s.left});
-    if (overlap >= kGrip && t >= s.top && t + kGrip <= int64_t{s.top} + s.height) return true;
-  }
-  return false;
-}
 
 bool SameName(std::u16string_view a, std::u16string_view b) {
   const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
@@ -145,7 +135,6 @@ Settings LoadSettings(ProfileFile& file, Size screen, Size window, const std::ve
   Settings s;
   s.Left = (screen.width - window.width) / 2;
   s.Top = (screen.height - window.height) / 2;
-  const int centredLeft = s.Left, centredTop = s.Top;
   for (const Key& key : kKeys) std::visit(Reader{file, s, key}, key.member);
 
   for (int* column : {&s.ColN, &s.ColX, &s.ColY, &s.ColZ})
@@ -155,10 +144,9 @@ Settings LoadSettings(ProfileFile& file, Size screen, Size window, const std::ve
   s.IDRoundOff = std::clamp(s.IDRoundOff, kMinDecimals, kMaxDecimals);
   const std::vector<ScreenRect> area =
       screens.empty() ? std::vector{ScreenRect{0, 0, screen.width, screen.height}} : screens;
-  if (!TitleBarOnScreen(s.Left, s.Top, window, area)) {
-    s.Left = centredLeft;
-    s.Top = centredTop;
-  }
+  const WindowPlace place = PlaceOnScreens(s.Left, s.Top, window, area);
+  s.Left = place.left;
+  s.Top = place.top;
   return s;
 }
 

@@ -82,6 +82,9 @@ struct Settings {
   bool CheckBox24 = true;
   bool CheckBox25 = true;
   bool CheckBox27 = false;
+  // [Geo] the latitude and longitude tab
+  int GeoZone = 0;          // plane rectangular zone 1 to 19; 0 until one is chosen
+  std::u16string GeoNorth;  // the list column that is north, "X" or "Y"; empty: as XYREV says
 
   bool operator==(const Settings&) const = default;
 };
@@ -107,9 +110,9 @@ constexpr int kMinDecimals = 0, kMaxDecimals = 8;
 std::u16string PathBesideProgram(std::u16string_view programPath, std::u16string_view extension);
 
 // Reads every key; a missing key or an unreadable integer or Boolean gives the default. Without a
-// stored position the window is centred on `screen`; a stored position that would leave the
-// window's title bar off every one of `screens` (empty: just `screen` at 0, 0) is centred too,
-// so that the window can always be reached.
+// stored position the window is centred on `screen`; a position that would leave the window off
+// `screens` (empty: just `screen` at 0, 0), or mostly off them, is brought onto the nearest one
+// (PlaceOnScreens), so that the window can always be reached.
 Settings LoadSettings(ProfileFile& file, Size screen, Size window,
                       const std::vector<ScreenRect>& screens = {});
 

@@ -12,6 +12,7 @@
 #include "base/replacing_file.h"
 #include "platform/command_line_path.h"
 #include "platform/errors.h"
+#include "platform/new_file.h"
 #include "platform/profile_file.h"
 
 namespace kelvo {
@@ -54,25 +55,39 @@ std::optional<std::string> ReadBytes(const fs::path& path) {
   return bytes;
 }
 
-// The copy the keys are written into; removed whatever happens.
+// The copy the keys are written into, in the system's temporary folder; removed whatever happens.
+// It is held as being written while the save runs, so that a save killed on the way leaves one
+// that the next save removes, and no save removes another's that still runs.
 class StagingCopy {
  public:
-  explicit StagingCopy(const fs::path& extension) {
+  explicit StagingCopy(const fs::path& extension) : suffix_(extension.u16string()) {
     std::error_code error;
-    const fs::path folder = fs::temp_directory_path(error);
-    path_ = (error ? fs::path(".") : folder) / fs::path(UniqueName(u"kelvo-settings-"));
-    path_ += extension;
+    folder_ = fs::temp_directory_path(error);
+    if (error) folder_ = fs::path(".");
+    RemoveLeftoverTemporaries(folder_, kPrefix, suffix_);
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      path_ =
+          folder_ / fs::path(kPrefix + FormatInt(CurrentProcessId()) + u"-" + FormatInt(++counter) + suffix_);
+      if (file_.Create(path_, {}, true) != std::errc::file_exists) break;
+    }
   }
   ~StagingCopy() {
+    file_.Close();
     std::error_code ignored;
     fs::remove(path_, ignored);
   }
   StagingCopy(const StagingCopy&) = delete;
   StagingCopy& operator=(const StagingCopy&) = delete;
+  bool created() const { return file_.IsOpen(); }
   const fs::path& path() const { return path_; }
 
  private:
+  static constexpr char16_t kPrefix[] = u"kelvo-settings-";
+  fs::path folder_;
+  std::u16string suffix_;
   fs::path path_;
+  NewFile file_;
 };
 
 }  // namespace
@@ -140,6 +155,7 @@ void SaveSettingsFile(const Settings& settings, const std::u16string& path) {
   if (exists ? !CanReplaceFile(path) : !CanCreateFilesIn(FolderOf(path))) throw refused;
 
   const StagingCopy staging(target.extension());
+  if (!staging.created()) throw refused;
   if (exists) {
     const std::optional<std::string> bytes = ReadBytes(target);
     std::ofstream copy(staging.path(), std::ios::binary | std::ios::trunc);
@@ -147,8 +163,9 @@ void SaveSettingsFile(const Settings& settings, const std::u16string& path) {
       throw refused;
   }
   try {
-    const auto file = OpenProfileFile(staging.path().u16string());
+    const auto file = OpenProfileFileCopy(staging.path().u16string());
     SaveSettings(settings, *file);
+    file->Flush();
   } catch (const std::exception&) {
     throw refused;
   }

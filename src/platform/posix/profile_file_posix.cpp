@@ -10,4 +10,8 @@ std::unique_ptr<ProfileFile> OpenProfileFile(std::u16string path) {
   return std::make_unique<IniProfileFile>(std::move(path));
 }
 
+std::unique_ptr<ProfileFile> OpenProfileFileCopy(std::u16string path) {
+  return std::make_unique<IniProfileFile>(std::move(path), true);
+}
+
 }  // namespace kelvo

@@ -20,6 +20,8 @@
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <rtl/uri.hxx>
 
+#include <cmath>
+
 #include "platform/uno/calc_office.h"
 #include "platform/uno/uno_errors.h"
 
@@ -116,7 +118,7 @@ auto InDocument(const Document& document, F&& f) -> decltype(f()) {
 
 class CalcRange : public AutoObject {
  public:
-  // A whole row or column, or one cell (then `cell` is set).
+  // A whole row or column (`range`), or one cell (`cell`).
   CalcRange(std::shared_ptr<Document> document, Reference<css::table::XCellRange> range,
             Reference<css::table::XCell> cell)
       : document_(std::move(document)), range_(std::move(range)), cell_(std::move(cell)) {}
@@ -124,7 +126,9 @@ class CalcRange : public AutoObject {
   Variant Invoke(InvokeKind kind, std::u16string_view name, std::vector<Variant>& args) override {
     return InDocument(*document_, [&]() -> Variant {
       if (kind != InvokeKind::Put && Is(name, u"Select")) {
-        if (!document_->Selection().select(css::uno::Any(range_))) {
+        // A cell is selected as itself: the office takes any of its ranges, and asking the cell
+        // for its range interface would cost a round trip of its own.
+        if (!document_->Selection().select(cell_.is() ? css::uno::Any(cell_) : css::uno::Any(range_))) {
           document_->CheckOpen();
           throw AutomationError(u"Range クラスの Select メソッドが失敗しました。");
         }
@@ -144,14 +148,25 @@ class CalcRange : public AutoObject {
 
  private:
   Variant Read() {
+    // Most cells read are coordinates: a value other than 0 is that of a number or of a formula's
+    // number, in one call. Texts, empty cells and errors give 0 or no number, and are asked for
+    // their kind.
+    if (const double value = cell_->getValue(); value != 0 && std::isfinite(value))
+      return Variant::Real(value);
     switch (cell_->getType()) {
       case css::table::CellContentType_EMPTY:
         document_->CheckOpen();
         return Variant();
       case css::table::CellContentType_VALUE:
         return Variant::Real(cell_->getValue());
-      case css::table::CellContentType_TEXT:
+      case css::table::CellContentType_TEXT: {
+        // A text cell's formula is its text, in one call on the cell itself, unless the office
+        // marks it with an apostrophe (a text that would read as a number or a formula): then
+        // the text is asked for as such.
+        const rtl::OUString formula = cell_->getFormula();
+        if (!formula.startsWith("'")) return Variant::Text(FromOUString(formula));
         return Variant::Text(Text());
+      }
       default:
         break;
     }
@@ -207,8 +222,7 @@ class CalcWorksheet : public AutoObject {
         const sal_Int32 row = Index(Arg(args, 0, name), kMaxRows);
         const sal_Int32 col = Index(Arg(args, 1, name), kMaxColumns);
         auto cell = Cell(row, col);
-        return Variant::Object(
-            std::make_shared<CalcRange>(document_, Reference<css::table::XCellRange>(cell, UNO_QUERY), cell));
+        return Variant::Object(std::make_shared<CalcRange>(document_, nullptr, cell));
       }
       if (Is(name, u"Rows")) {
         auto rows = Reference<css::table::XColumnRowRange>(sheet_, UNO_QUERY_THROW)->getRows();

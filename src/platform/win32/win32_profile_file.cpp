@@ -52,19 +52,28 @@ bool ProfileFunctionsReadRight(std::string_view bytes) {
   }
 }
 
-}  // namespace
-
-std::unique_ptr<ProfileFile> OpenProfileFile(std::u16string path) {
+std::unique_ptr<ProfileFile> OpenSettingsFile(std::u16string path, bool deferWrites) {
   const std::filesystem::path file(path);
   std::error_code error;
   // A new file is Kelvo's INI file, in UTF-8 as on every system: the profile functions would
   // make it in the ANSI code page.
   if (!std::filesystem::is_regular_file(file, error))
-    return std::make_unique<IniProfileFile>(std::move(path));
+    return std::make_unique<IniProfileFile>(std::move(path), deferWrites);
   std::ifstream in(file, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!ProfileFunctionsReadRight(bytes)) return std::make_unique<IniProfileFile>(std::move(path));
+  if (!ProfileFunctionsReadRight(bytes))
+    return std::make_unique<IniProfileFile>(std::move(path), deferWrites);
   return std::make_unique<Win32ProfileFile>(std::move(path));
+}
+
+}  // namespace
+
+std::unique_ptr<ProfileFile> OpenProfileFile(std::u16string path) {
+  return OpenSettingsFile(std::move(path), false);
+}
+
+std::unique_ptr<ProfileFile> OpenProfileFileCopy(std::u16string path) {
+  return OpenSettingsFile(std::move(path), true);
 }
 
 std::optional<std::u16string> Win32ProfileFile::ReadString(const std::u16string& section,

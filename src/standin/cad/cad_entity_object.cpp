@@ -223,6 +223,14 @@ class EntityObject : public NamedObject {
   EntityObject(std::shared_ptr<CadEngine> engine, std::u16string handle)
       : engine_(std::move(engine)), handle_(std::move(handle)), generation_(engine_->generation) {}
 
+  // The members of the entity's kind; an erased entity fails at the call instead.
+  bool HasMember(std::u16string_view name) const override {
+    const auto it = Members().find(UpperAscii(name));
+    if (it == Members().end()) return false;
+    const Entity* e = engine_->drawing.Find(handle_);
+    return !e || Has(e->kind, it->second);
+  }
+
   Variant Invoke(InvokeKind kind, std::u16string_view name, std::vector<Variant>& args) override {
     const Entity* e = engine_->drawing.Find(handle_);
     engine_->BeforeCall(generation_, e ? ObjectNameOf(e->kind) : u"AcDbEntity", kind, name);

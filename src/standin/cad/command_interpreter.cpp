@@ -1,9 +1,11 @@
 #include "standin/cad/command_interpreter.h"
 
 #include <filesystem>
+#include <new>
 #include <numbers>
 
 #include "base/numbers.h"
+#include "base/out_of_memory.h"
 #include "platform/errors.h"
 #include "standin/cad/cad_engine.h"
 #include "standin/cad/drawing_geometry.h"
@@ -308,6 +310,9 @@ void CommandInterpreter::RunInsert() {
     content = ReadDxfFile(path);
   } catch (const KelvoError& e) {
     Fail(e.message());
+    return;
+  } catch (const std::bad_alloc&) {
+    Fail(path + u": " + OutOfMemoryMessage(u"-INSERT", LastFailedAllocationBytes()));
     return;
   }
   Drawing& drawing = engine_.drawing;

@@ -13,14 +13,18 @@ void ShowDxfContent(Drawing& drawing, DxfContent content) {
   drawing.SetPointVariable(u"INSBASE", content.base);
 }
 
-std::u16string SkippedEntitiesNote(const DxfContent& content) {
-  if (content.skipped.empty()) return {};
+std::u16string SkippedKinds(const DxfContent& content) {
   std::u16string kinds;
   for (const auto& [type, count] : content.skipped) {
     if (!kinds.empty()) kinds += u", ";
     kinds += type + u" " + FormatInt(count);
   }
-  return FormatInt(content.SkippedCount()) + u" 個の図形を読み飛ばしました (" + kinds + u")";
+  return kinds;
+}
+
+std::u16string SkippedEntitiesNote(const DxfContent& content) {
+  if (content.skipped.empty()) return {};
+  return FormatInt(content.SkippedCount()) + u" 個の図形を読み飛ばしました (" + SkippedKinds(content) + u")";
 }
 
 }  // namespace kelvo::standin

@@ -13,6 +13,8 @@ namespace kelvo::standin {
 // its DIMSCALE. The other layers and variables stay.
 void ShowDxfContent(Drawing& drawing, DxfContent content);
 
+// The kinds passed over with their counts: "HATCH 2, DIMENSION 1".
+std::u16string SkippedKinds(const DxfContent& content);
 // "3 個の図形を読み飛ばしました (HATCH 2, DIMENSION 1)", or empty when nothing was skipped.
 std::u16string SkippedEntitiesNote(const DxfContent& content);
 

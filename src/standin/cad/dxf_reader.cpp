@@ -22,8 +22,10 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 // Blocks may nest and repeat in arrays: a file of a few lines could otherwise ask for more
-// entities than any memory holds.
+// entities, or more vertices of polylines, than any memory holds. What a file places is counted
+// before anything is placed.
 constexpr size_t kMostPlacedEntities = 2'000'000;
+constexpr size_t kMostPlacedVertices = 5'000'000;
 constexpr int kDeepestNesting = 32;
 
 struct Group {
@@ -32,8 +34,11 @@ struct Group {
   size_t line;             // of the value, counted from 1
 };
 
-[[noreturn]] void Broken(size_t line, const std::u16string& what) {
-  throw FileError(u"DXF ファイルを読めません (" + FormatInt(static_cast<int64_t>(line)) + u" 行目): " + what);
+// `what` in Japanese, for the window, and in English.
+[[noreturn]] void Broken(size_t line, const std::u16string& what, const std::u16string& english) {
+  const std::u16string number = FormatInt(static_cast<int64_t>(line));
+  throw FileError(u"DXF ファイルを読めません (" + number + u" 行目): " + what,
+                  u"cannot read the DXF file (line " + number + u"): " + english);
 }
 
 std::u16string Latin(std::string_view bytes) {
@@ -51,7 +56,7 @@ std::string_view TrimAscii(std::string_view s) {
 
 std::vector<Group> SplitGroups(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  if (bytes.empty()) Broken(1, u"ファイルが空です");
+  if (bytes.empty()) Broken(1, u"ファイルが空です", u"the file is empty");
   std::vector<Group> groups;
   groups.reserve(bytes.size() / 16);
   size_t start = 0, line = 1;
@@ -70,8 +75,11 @@ std::vector<Group> SplitGroups(std::string_view bytes) {
     int code = 0;
     const auto [end, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
     if (codeText.empty() || error != std::errc() || end != codeText.data() + codeText.size())
-      Broken(line, u"グループ コードではありません: " + Latin(codeText.substr(0, 40)));
-    if (!nextLine(valueLine)) Broken(line, u"グループ コード " + FormatInt(code) + u" の値がありません");
+      Broken(line, u"グループ コードではありません: " + Latin(codeText.substr(0, 40)),
+             u"no group code: " + Latin(codeText.substr(0, 40)));
+    if (!nextLine(valueLine))
+      Broken(line, u"グループ コード " + FormatInt(code) + u" の値がありません",
+             u"group code " + FormatInt(code) + u" has no value");
     groups.push_back({code, valueLine, line + 1});
     line += 2;
   }
@@ -138,7 +146,8 @@ double RealOf(const Group& g) {
   if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value)) return value;
   const auto lenient = ParseReal(Latin(g.value));
   if (!lenient || !std::isfinite(static_cast<double>(*lenient)))
-    Broken(g.line, u"数値ではありません: " + Latin(g.value.substr(0, 40)));
+    Broken(g.line, u"数値ではありません: " + Latin(g.value.substr(0, 40)),
+           u"no number: " + Latin(g.value.substr(0, 40)));
   return static_cast<double>(*lenient);
 }
 
@@ -148,7 +157,8 @@ int IntOf(const Group& g) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc() && end == text.data() + text.size()) return value;
-  Broken(g.line, u"整数ではありません: " + Latin(g.value.substr(0, 40)));
+  Broken(g.line, u"整数ではありません: " + Latin(g.value.substr(0, 40)),
+         u"no whole number: " + Latin(g.value.substr(0, 40)));
 }
 
 // The layer names met so far, by their bytes in the file.
@@ -324,6 +334,92 @@ bool Finite(const Entity& e) {
   return true;
 }
 
+// What placing items costs: entities, polyline vertices among them. Sums saturate far above any
+// budget, so that a count of a billion billion stays a large number.
+struct PlacedCount {
+  size_t entities = 0;
+  size_t vertices = 0;
+
+  static size_t Add(size_t a, size_t b) { return a > kSaturated - b ? kSaturated : a + b; }
+  static size_t Times(size_t a, size_t n) { return n != 0 && a > kSaturated / n ? kSaturated : a * n; }
+  PlacedCount& operator+=(const PlacedCount& other) {
+    entities = Add(entities, other.entities);
+    vertices = Add(vertices, other.vertices);
+    return *this;
+  }
+  PlacedCount Times(size_t n) const { return {Times(entities, n), Times(vertices, n)}; }
+  bool WithinBudget() const { return entities <= kMostPlacedEntities && vertices <= kMostPlacedVertices; }
+
+  static constexpr size_t kSaturated = size_t{1} << 62;
+};
+
+// Counts what placing the drawing's items would place, by the rules of Placer (unresolvable,
+// too deep and self-referring references place nothing), each block counted once per depth.
+class PlacementCounter {
+ public:
+  explicit PlacementCounter(const std::map<std::u16string, Block>& blocks) : blocks_(blocks) {}
+
+  // Refuses the file at the drawing's item whose placement passes the budget, naming the line of
+  // that reference.
+  void CheckDrawing(const std::vector<Item>& items) {
+    PlacedCount total;
+    for (const Item& item : items) {
+      total += Count(item, 0);
+      if (total.WithinBudget()) continue;
+      const Insert* insert = std::get_if<Insert>(&item);
+      Refuse(insert ? insert->line : 1, total);
+    }
+  }
+
+  [[noreturn]] static void Refuse(size_t line, const PlacedCount& count) {
+    const bool vertices = count.vertices > kMostPlacedVertices;
+    const size_t asked = vertices ? count.vertices : count.entities;
+    const std::u16string many = asked >= PlacedCount::kSaturated
+                                    ? u"数えきれないほど"
+                                    : FormatInt(static_cast<int64_t>(asked)) + u" 個";
+    const std::u16string countEnglish =
+        asked >= PlacedCount::kSaturated ? u"beyond counting" : FormatInt(static_cast<int64_t>(asked));
+    const std::u16string most =
+        FormatInt(static_cast<int64_t>(vertices ? kMostPlacedVertices : kMostPlacedEntities));
+    Broken(line,
+           (vertices ? u"ブロックが置く頂点が多すぎます (" : u"ブロックの図形が多すぎます (") + many +
+               u"、上限 " + most + u" 個)",
+           (vertices ? u"the blocks place too many vertices (" : u"the blocks place too many entities (") +
+               countEnglish + u", at most " + most + u")");
+  }
+
+ private:
+  PlacedCount Count(const Item& item, int depth) {
+    if (const Entity* e = std::get_if<Entity>(&item)) return {1, e->vertices.size()};
+    if (std::holds_alternative<Skipped>(item)) return {1, 0};
+    const Insert& insert = std::get<Insert>(item);
+    PlacedCount count{1 + insert.attributes.size(), 0};
+    const auto block = blocks_.find(UpperAscii(insert.block));
+    if (block == blocks_.end() || depth >= kDeepestNesting || onStack_.contains(block->first)) return count;
+    // Each cell of an array is one placement of the block's items.
+    PlacedCount cell{1, 0};
+    cell += OfBlock(block->first, block->second, depth + 1);
+    count +=
+        cell.Times(PlacedCount::Times(static_cast<size_t>(insert.rows), static_cast<size_t>(insert.columns)));
+    return count;
+  }
+
+  PlacedCount OfBlock(const std::u16string& name, const Block& block, int depth) {
+    const auto key = std::make_pair(name, depth);
+    if (const auto known = counted_.find(key); known != counted_.end()) return known->second;
+    onStack_.insert(name);
+    PlacedCount count;
+    for (const Item& item : block.items) count += Count(item, depth);
+    onStack_.erase(name);
+    counted_[key] = count;
+    return count;
+  }
+
+  const std::map<std::u16string, Block>& blocks_;
+  std::set<std::u16string> onStack_;
+  std::map<std::pair<std::u16string, int>, PlacedCount> counted_;
+};
+
 // Places the items of the drawing and of the blocks they refer to.
 class Placer {
  public:
@@ -334,8 +430,9 @@ class Placer {
   void PlaceDrawing(std::vector<Item>& items) {
     content_.entities.reserve(items.size());
     for (Item& item : items) {
-      Spend(nullptr);
-      if (Entity* e = std::get_if<Entity>(&item)) {
+      Entity* e = std::get_if<Entity>(&item);
+      Spend(nullptr, e ? e->vertices.size() : 0);
+      if (e) {
         content_.entities.push_back(std::move(*e));
       } else if (const Skipped* skipped = std::get_if<Skipped>(&item)) {
         ++content_.skipped[skipped->type];
@@ -348,10 +445,13 @@ class Placer {
   void Place(const std::vector<Item>& items, const BlockPlacement& placement, const Insert* owner,
              int depth) {
     for (const Item& item : items) {
-      Spend(owner);
-      if (const Entity* e = std::get_if<Entity>(&item)) {
+      const Entity* e = std::get_if<Entity>(&item);
+      Spend(owner, e ? e->vertices.size() : 0);
+      if (e) {
         Entity placed = depth == 0 ? *e : PlacedByBlock(*e, placement);
-        if (!Finite(placed)) Broken(owner ? owner->line : 1, u"ブロックの図形の座標が大きすぎます");
+        if (!Finite(placed))
+          Broken(owner ? owner->line : 1, u"ブロックの図形の座標が大きすぎます",
+                 u"a block places an entity too far away");
         if (owner) {  // layer "0" and the colour "by block" follow the reference
           if (placed.layer == u"0") placed.layer = owner->layer;
           if (placed.color == 0) placed.color = owner->color;
@@ -366,8 +466,11 @@ class Placer {
   }
 
  private:
-  void Spend(const Insert* owner) {
-    if (++spent_ > kMostPlacedEntities) Broken(owner ? owner->line : 1, u"ブロックの図形が多すぎます");
+  // The count before placing holds the budget; this holds it where that count could not see ahead
+  // (blocks that refer to each other).
+  void Spend(const Insert* owner, size_t vertices = 0) {
+    spent_ += PlacedCount{1, vertices};
+    if (!spent_.WithinBudget()) PlacementCounter::Refuse(owner ? owner->line : 1, spent_);
   }
 
   void PlaceInsert(const Insert& insert, const BlockPlacement& outer, const Insert* owner, int depth) {
@@ -395,7 +498,8 @@ class Placer {
     for (const Entity& attribute : insert.attributes) {
       Spend(&insert);
       Entity placed = depth == 0 ? attribute : PlacedByBlock(attribute, outer);
-      if (!Finite(placed)) Broken(insert.line, u"ブロックの図形の座標が大きすぎます");
+      if (!Finite(placed))
+        Broken(insert.line, u"ブロックの図形の座標が大きすぎます", u"a block places an entity too far away");
       if (owner && placed.layer == u"0") placed.layer = owner->layer;
       content_.entities.push_back(std::move(placed));
     }
@@ -404,7 +508,7 @@ class Placer {
   const std::map<std::u16string, Block>& blocks_;
   DxfContent& content_;
   std::set<std::u16string> onStack_;
-  size_t spent_ = 0;
+  PlacedCount spent_;
 };
 
 // Reads the entities of the ENTITIES section or of one block, record by record: polylines collect
@@ -431,7 +535,8 @@ class EntityCollector {
   void Read(const Record& r) {
     const std::string_view type = r.type();
     if (type == "VERTEX") {
-      if (!polyline_ && !polylineSkipped_) Broken(r.line(), u"POLYLINE のない VERTEX です");
+      if (!polyline_ && !polylineSkipped_)
+        Broken(r.line(), u"POLYLINE のない VERTEX です", u"a VERTEX without its POLYLINE");
       if (polyline_ && (r.Int(70) & 16) == 0) {  // spline frame points are not vertices
         Point3 at = r.Point(10);
         const bool threeD = polyline_->kind == EntityKind::Polyline3d;
@@ -441,7 +546,7 @@ class EntityCollector {
       return;
     }
     if (type == "ATTRIB") {
-      if (!insert_) Broken(r.line(), u"INSERT のない ATTRIB です");
+      if (!insert_) Broken(r.line(), u"INSERT のない ATTRIB です", u"an ATTRIB without its INSERT");
       if ((r.Int(70) & 1) == 0) insert_->attributes.push_back(*ReadSimpleEntity(r));  // 1: invisible
       return;
     }
@@ -512,7 +617,7 @@ DxfContent ReadDxf(std::string_view bytes) {
   for (size_t i = 0; i < groups.size(); ++i)
     if (groups[i].code == 0) starts.push_back(i);
   if (starts.empty() || starts.front() != 0)
-    Broken(groups.front().line - 1, u"グループ 0 で始まっていません");
+    Broken(groups.front().line - 1, u"グループ 0 で始まっていません", u"it does not begin with group 0");
 
   DxfContent content;
   LayerNames layerNames;
@@ -531,14 +636,16 @@ DxfContent ReadDxf(std::string_view bytes) {
                    layerNames);
     const std::string_view type = r.type();
     if (type == "EOF") {
-      if (!section.empty()) Broken(r.line(), u"セクション " + Latin(section) + u" が閉じていません");
+      if (!section.empty())
+        Broken(r.line(), u"セクション " + Latin(section) + u" が閉じていません",
+               u"the section " + Latin(section) + u" is not closed");
       sawEnd = true;
       break;
     }
     if (type == "SECTION") {
-      if (!section.empty()) Broken(r.line(), u"セクションが閉じていません");
+      if (!section.empty()) Broken(r.line(), u"セクションが閉じていません", u"a section is not closed");
       const Group* name = r.Find(2);
-      if (!name) Broken(r.line(), u"セクション名がありません");
+      if (!name) Broken(r.line(), u"セクション名がありません", u"a section has no name");
       section = TrimAscii(name->value);
       if (section == "HEADER") {
         for (size_t i = r.begin() + 1; i + 1 < r.end(); ++i) {
@@ -555,13 +662,16 @@ DxfContent ReadDxf(std::string_view bytes) {
       continue;
     }
     if (type == "ENDSEC") {
-      if (section.empty()) Broken(r.line(), u"ENDSEC に対応するセクションがありません");
+      if (section.empty())
+        Broken(r.line(), u"ENDSEC に対応するセクションがありません", u"an ENDSEC without its section");
       collector.Start(&unused, false);
       section = {};
       inBlock = false;
       continue;
     }
-    if (section.empty()) Broken(r.line(), u"セクションの外にあります: " + Latin(type.substr(0, 40)));
+    if (section.empty())
+      Broken(r.line(), u"セクションの外にあります: " + Latin(type.substr(0, 40)),
+             u"outside any section: " + Latin(type.substr(0, 40)));
     if (section == "TABLES") {
       if (type == "LAYER") {
         const std::u16string name = r.Text(2);
@@ -588,18 +698,21 @@ DxfContent ReadDxf(std::string_view bytes) {
     }
     if (section == "ENTITIES") collector.Read(r);
   }
-  if (!sawEnd) Broken(groups.back().line, u"ファイルの終わり (EOF) がありません");
+  if (!sawEnd)
+    Broken(groups.back().line, u"ファイルの終わり (EOF) がありません",
+           u"the end of the file (EOF) is missing");
   collector.Finish();
+  PlacementCounter(blocks).CheckDrawing(modelSpace);
   Placer(blocks, content).PlaceDrawing(modelSpace);
   return content;
 }
 
 DxfContent ReadDxfFile(const std::u16string& path) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  if (!in) throw FileError(u"ファイルが見つかりません: " + path);
+  if (!in) throw FileError(u"ファイルが見つかりません: " + path, u"cannot find the file " + path);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  if (in.bad()) throw FileError(u"ファイルを読めません: " + path);
+  if (in.bad()) throw FileError(u"ファイルを読めません: " + path, u"cannot read the file " + path);
   return ReadDxf(bytes.str());
 }
 

@@ -121,6 +121,7 @@ class Workbook : public std::enable_shared_from_this<Workbook> {
   std::shared_ptr<Worksheet> FindSheet(std::u16string_view name) const;  // ignoring ASCII case
   std::shared_ptr<Worksheet> ActiveSheet() const { return activeSheet_.lock(); }
   void ActivateSheet(const Worksheet& sheet);
+  Spreadsheet* application() const { return application_; }  // nullptr once closed
 
  private:
   friend class Spreadsheet;

@@ -1,5 +1,6 @@
 #include "standin/excel/spreadsheet_objects.h"
 
+#include "base/numbers.h"
 #include "platform/errors.h"
 #include "standin/standin_automation.h"
 
@@ -44,6 +45,37 @@ int ColumnArg(const Variant& v) {
   return col;
 }
 
+std::u16string ColumnLetters(int col) {
+  std::u16string letters;
+  for (; col > 0; col = (col - 1) / 26)
+    letters.insert(letters.begin(), static_cast<char16_t>(u'A' + (col - 1) % 26));
+  return letters;
+}
+
+// The range as the spreadsheet writes it, absolute: whole columns and rows without the other part.
+std::u16string Address(const CellRange& r) {
+  std::u16string address;
+  auto corner = [&address](std::u16string_view col, std::u16string_view row) {
+    if (!col.empty()) address.append(u"$").append(col);
+    if (!row.empty()) address.append(u"$").append(row);
+  };
+  if (r.left == 1 && r.right == kSheetColumns) {
+    corner({}, FormatInt(r.top));
+    address += u':';
+    corner({}, FormatInt(r.bottom));
+  } else if (r.top == 1 && r.bottom == kSheetRows) {
+    corner(ColumnLetters(r.left), {});
+    address += u':';
+    corner(ColumnLetters(r.right), {});
+  } else {
+    corner(ColumnLetters(r.left), FormatInt(r.top));
+    if (r.IsSingleCell()) return address;
+    address += u':';
+    corner(ColumnLetters(r.right), FormatInt(r.bottom));
+  }
+  return address;
+}
+
 class RangeObject : public NamedObject {
  public:
   RangeObject(std::weak_ptr<Worksheet> sheet, CellRange range) : sheet_(std::move(sheet)), range_(range) {
@@ -64,6 +96,10 @@ class RangeObject : public NamedObject {
       if (!cell) throw AutomationError(u"型が一致しません。");
       sheet->SetCell(at.top, at.left, std::move(*cell));
       return Variant();
+    });
+    Property(u"Address", [this] {
+      Alive(sheet_);
+      return Variant::Text(Address(range_));
     });
     Property(u"Row", [this] { return Variant::Int(range_.top); });
     Property(u"Column", [this] { return Variant::Int(range_.left); });
@@ -172,6 +208,11 @@ class WorkbookObject : public NamedObject {
       Alive(book_)->Activate();
       return Variant();
     });
+    OnCall(u"Close", [this](std::vector<Variant>&) {
+      auto book = Alive(book_);
+      book->application()->CloseWorkbook(*book);
+      return Variant();
+    });
   }
 
  private:
@@ -191,6 +232,10 @@ class ApplicationObject : public NamedObject {
     Property(u"ActiveSheet", [this] {
       auto sheet = App()->ActiveSheet();
       return sheet ? Variant::Object(MakeWorksheetObject(sheet)) : Variant();
+    });
+    Property(u"Selection", [this] {
+      auto sheet = App()->ActiveSheet();
+      return sheet ? Variant::Object(MakeRange(sheet, sheet->Selection())) : Variant();
     });
   }
 

@@ -15,8 +15,10 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <new>
 
 #include "base/numbers.h"
+#include "base/out_of_memory.h"
 #include "platform/errors.h"
 #include "standin/cad/drawing_file.h"
 #include "standin/cad/drawing_geometry.h"
@@ -116,6 +118,10 @@ CadViewer::CadViewer(StandinCad& cad, QWidget* parent) : QMainWindow(parent), ca
     return QFileDialog::getSaveFileName(this, QStringLiteral("DXF で保存 (R12)"), suggestedName,
                                         QStringLiteral("DXF 図面 (*.dxf)"));
   };
+  askOpenPath = [this] {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("図面を開く"), {},
+                                        QStringLiteral("DXF 図面 (*.dxf);;すべてのファイル (*)"));
+  };
 
   connect(canvas_, &CadCanvas::pointClicked, this, &CadViewer::OnPoint);
   connect(canvas_, &CadCanvas::entityClicked, this,
@@ -154,12 +160,16 @@ void CadViewer::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   QAction* create = file->addAction(QStringLiteral("新規作成(&N)"));
   create->setShortcut(QKeySequence::New);
-  connect(create, &QAction::triggered, this, &CadViewer::NewDrawing);
+  // A new or another drawing takes the place of this one: a changed drawing is offered for saving
+  // first, as closing the window offers it.
+  connect(create, &QAction::triggered, this, [this] {
+    if (OfferToSave()) NewDrawing();
+  });
   QAction* open = file->addAction(QStringLiteral("開く(&O)..."));
   open->setShortcut(QKeySequence::Open);
   connect(open, &QAction::triggered, this, [this] {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("図面を開く"), {}, QStringLiteral("DXF 図面 (*.dxf);;すべてのファイル (*)"));
+    if (!OfferToSave()) return;
+    const QString path = askOpenPath();
     if (!path.isEmpty()) OpenDrawing(path);
   });
   QAction* save = file->addAction(QStringLiteral("名前を付けて保存(&A)..."));
@@ -181,14 +191,20 @@ void CadViewer::BuildMenus() {
 
 bool CadViewer::OpenDrawing(const QString& path) {
   DxfContent content;
+  std::u16string skipped;
   try {
     content = ReadDxfFile(path.toStdU16String());
+    skipped = SkippedEntitiesNote(content);
+    ShowDxfContent(cad_.drawing(), std::move(content));
   } catch (const KelvoError& e) {
     Fail(QStringLiteral("図面を開けません: %1\n%2").arg(QDir::toNativeSeparators(path), Q(e.message())));
     return false;
+  } catch (const std::bad_alloc&) {
+    const size_t bytes = LastFailedAllocationBytes();
+    Fail(QStringLiteral("図面を開けません: %1\n%2")
+             .arg(QDir::toNativeSeparators(path), Q(OutOfMemoryMessage(u"図面を開く", bytes))));
+    return false;
   }
-  const std::u16string skipped = SkippedEntitiesNote(content);
-  ShowDxfContent(cad_.drawing(), std::move(content));
   cad_.SetDrawingName(QFileInfo(path).fileName().toStdU16String());
   modified_ = false;
   UpdateTitle();

@@ -57,12 +57,15 @@ class CadViewer : public QMainWindow, public CadUser {
 
   // The drawing has changed since it was opened, saved or begun.
   bool isModified() const { return modified_; }
-  // Asked when the window closes over a changed drawing; a message box unless replaced. Where no
-  // person can answer (the offscreen platform) the box is not shown and the close is cancelled.
+  // Asked when the window closes over a changed drawing, and before "開く" or "新規作成" replaces
+  // one; a message box unless replaced. Where no person can answer (the offscreen platform) the
+  // box is not shown and the close, the open or the new drawing is cancelled.
   using SaveChoice = standin::SaveChoice;
   std::function<SaveChoice(const QString& question)> askToSave;
   // The file to save a drawing to; a save dialog unless replaced. Empty: cancelled.
   std::function<QString(const QString& suggestedName)> askSavePath;
+  // The drawing to open from the File menu; an open dialog unless replaced. Empty: cancelled.
+  std::function<QString()> askOpenPath;
 
  signals:
   // A caller has started to wait for the person's answer (emitted as the window starts waiting).
