@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes the sample site drawing (site.dxf, DXF R12 in code page 932), the sheet of its
-surveyed points (points.csv) and the same points as a SIMA file (site.sim), all shipped with Kelvo. Run with the system Python that has ezdxf."""
+surveyed points (points.csv), the same points as a SIMA file (site.sim) and with the lot of five
+corners as a SIMA lot (lots.sim), all shipped with Kelvo. Run with the system Python that has ezdxf."""
 import csv
 import math
 import os
@@ -81,7 +82,25 @@ def write_sima(path):
         f.write("".join(line + "\r\n" for line in lines).encode("cp932"))
 
 
+def write_lots_sima(path):
+    # The points as in site.sim, then the lot of five corners (地番 123-4) as a lot: its corners
+    # by point number and name in boundary order.
+    lines = ["G00,01,site,", "Z00,Kelvo sample,", "A00,"]
+    numbers = {}
+    for number, (name, x, y, z) in enumerate(POINTS, start=1):
+        numbers[name] = number
+        lines.append(f"A01,{number:5d},{name},{y:.3f},{x:.3f},{z:.3f},")
+    lines.append("A99,")
+    lines.append("D00,1,123-4,")
+    for name in ("No.1", "No.2", "No.3", "No.4", "No.5"):
+        lines.append(f"B01,{numbers[name]:5d},{name},")
+    lines.append("D99,")
+    with open(path, "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp932"))
+
+
 if __name__ == "__main__":
     write_drawing(os.path.join(HERE, "site.dxf"))
     write_sheet(os.path.join(HERE, "points.csv"))
     write_sima(os.path.join(HERE, "site.sim"))
+    write_lots_sima(os.path.join(HERE, "lots.sim"))

@@ -17,6 +17,9 @@
 #include "drawing/table_options.h"
 #include "excel/excel_connection.h"
 #include "listedit/list_history.h"
+#include "sima/sima_lots.h"
+#include "sima/sima_reader.h"
+#include "sima/sima_writer.h"
 
 class QAction;
 class QCheckBox;
@@ -58,8 +61,9 @@ class TForm1 : public QMainWindow {
   QTabWidget* PageControl1 = nullptr;
   QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
           *TabSheet5 = nullptr, *TabSheet6 = nullptr;
-  AreaTab* TabSheet7 = nullptr;  // " 面積 ", after the six tabs of the system
-  GeoTab* TabSheet8 = nullptr;   // " 緯度経度 ", after " 面積 "
+  AreaTab* TabSheet7 = nullptr;      // " 面積 ", after the six tabs of the system
+  GeoTab* TabSheet8 = nullptr;       // " 緯度経度 ", after " 面積 "
+  QCheckBox* LotCheckBox = nullptr;  // "画地" in "CAD 描画": the lot chosen on " 面積 " plotted too
   QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
             *GroupBox5 = nullptr, *GroupBox7 = nullptr, *GroupBox8 = nullptr;
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
@@ -105,6 +109,7 @@ class TForm1 : public QMainWindow {
   std::u16string ScratchDxfPath;
   std::u16string settingsPath;
   int dxfWait = 500;  // shown in Edit26, never waited on
+  SimaLots simaLots;  // the lots of the last SIMA file read, and those made of the plot range since
 
   // The session that core operations talk to the CAD through.
   CadSession cad();
@@ -151,6 +156,8 @@ class TForm1 : public QMainWindow {
   // --- parcel area (TForm1_area.cpp) ---
   void ShowParcelArea();  // recomputed when the list, the plot range or the land category changes
   void AreaTableButtonClick();
+  void AddLotButtonClick();  // the plot range made a lot, its number and name asked
+  void LotsChanged();        // the lots shown anew
 
   // --- latitude and longitude (TForm1_geo.cpp) ---
   void ShowGeoRows();  // converted anew when the list, the zone or the north column changes
@@ -176,6 +183,8 @@ class TForm1 : public QMainWindow {
   void Button10Click();
   void CheckBox14Click();
   void Button11Click();
+  SimaReadOptions SimaReadOptionsFromControls() const;
+  SimaWriteOptions SimaWriteOptionsFromControls() const;
 
   // --- list editing (TForm1_listedit.cpp) ---
   void N1Click();

@@ -1,7 +1,9 @@
 // The parcel area: its tab follows the point list, the plot range and the land category as they
-// change, and draws the coordinate area table as "XY 作表" draws the coordinate table.
+// change, and draws the coordinate area table as "XY 作表" draws the coordinate table; or it shows
+// and draws a lot of the last SIMA file read.
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,7 +12,11 @@
 #include "app/TForm1.h"
 #include "app/area_tab.h"
 #include "app/handler_guard.h"
+#include "app/lot_name_dialog.h"
+#include "app/qt_ui_host.h"
 #include "area/area_operation.h"
+#include "area/lot_area.h"
+#include "sima/lot_from_list.h"
 
 namespace kelvo {
 
@@ -33,6 +39,9 @@ void TForm1::ConnectAreaHandlers() {
   connect(PageControl1, &QTabWidget::currentChanged, this, show);
   connect(TabSheet7->AreaTableButton, &QPushButton::clicked, this,
           [this] { RunHandler(ui(), [this] { AreaTableButtonClick(); }); });
+  connect(TabSheet7->LotCombo, &QComboBox::currentIndexChanged, this, show);
+  connect(TabSheet7->AddLotButton, &QPushButton::clicked, this,
+          [this] { RunHandler(ui(), [this] { AddLotButtonClick(); }); });
   ShowParcelArea();
 }
 
@@ -40,8 +49,11 @@ void TForm1::ShowParcelArea() {
   // A list of many rows changes often while it is filled: the area is computed only where it is
   // seen, and anew each time its tab comes up.
   if (PageControl1->currentWidget() != TabSheet7) return;
+  const int lot = TabSheet7->chosenLot();
+  TabSheet7->MarkChosenLot(lot >= 0 && !simaLots.lots[lot].Complete());
   try {
-    TabSheet7->Show(ComputeParcelArea(StringGrid1->table(), Edit31->text().toStdU16String()));
+    TabSheet7->Show(lot >= 0 ? ComputeLotArea(simaLots.lots[lot], SimaReadOptionsFromControls())
+                             : ComputeParcelArea(StringGrid1->table(), Edit31->text().toStdU16String()));
   } catch (const KelvoError& e) {
     TabSheet7->ShowNoArea(e.message());
   }
@@ -53,7 +65,32 @@ void TForm1::AreaTableButtonClick() {
   o.category = TabSheet7->category();
   o.range = Edit31->text().toStdU16String();
   CadSession session = cad();
-  DrawAreaTable(StringGrid1->table(), o, session, ScratchDxfPath);
+  if (const int lot = TabSheet7->chosenLot(); lot >= 0)
+    DrawLotAreaTable(simaLots.lots[lot], SimaReadOptionsFromControls(), o, session, ScratchDxfPath);
+  else
+    DrawAreaTable(StringGrid1->table(), o, session, ScratchDxfPath);
+}
+
+void TForm1::AddLotButtonClick() {
+  // The corners are taken first, so that a range of too few points is told before anything is asked.
+  SimaLot lot = LotFromPointList(StringGrid1->table(), Edit31->text().toStdU16String(),
+                                 SimaWriteOptionsFromControls(), {}, {});
+  LotNameDialog dialog(this);
+  if (uiHost_->runDialog(dialog) != QDialog::Accepted) return;
+  lot.number = dialog.NumberEdit->text().trimmed().toStdU16String();
+  lot.name = dialog.NameEdit->text().trimmed().toStdU16String();
+  if (lot.number.empty() && lot.name.empty()) {
+    ui().ShowMessage(u"画地番号か画地名を入れてください.");
+    return;
+  }
+  simaLots.lots.push_back(std::move(lot));
+  LotsChanged();
+  TabSheet7->ChooseLot(static_cast<int>(simaLots.lots.size()) - 1);
+}
+
+void TForm1::LotsChanged() {
+  TabSheet7->ShowLots(simaLots.lots);
+  ShowParcelArea();
 }
 
 }  // namespace kelvo

@@ -220,6 +220,8 @@ void TForm1::BuildControls() {
   CheckBox23 = MakeCheck(GroupBox8, "CheckBox23", QStringLiteral("測点名"), false, 164, 57);
   CheckBox4 = MakeCheck(GroupBox8, "CheckBox4", QStringLiteral("座標値（"), true, 6, 76);
   CheckBox11 = MakeCheck(GroupBox8, "CheckBox11", QStringLiteral("Z値のみ）"), false, 84, 76);
+  LotCheckBox = MakeCheck(GroupBox8, "LotCheckBox", QStringLiteral("画地"), false, 164, 76);
+  LotCheckBox->setToolTip(QStringLiteral("面積タブで選んだ画地を、閉じたポリラインと中心の画地名で描画"));
 
   Button12 = MakeButton(t, "Button12", QStringLiteral("ID (INT)"),
                         QStringLiteral("CAD で座標を指示し、リストに追加 (右クリックで INT 反転)"), 118, 102,

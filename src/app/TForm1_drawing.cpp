@@ -3,10 +3,12 @@
 #include <QPushButton>
 
 #include "app/TForm1.h"
+#include "app/area_tab.h"
 #include "base/narrowing.h"
 #include "drawing/drawing_operations.h"
 #include "drawing/point_list_look.h"
 #include "drawing/rows_drawn_as_zero.h"
+#include "sima/lot_point_list.h"
 
 namespace kelvo {
 namespace {
@@ -44,8 +46,11 @@ void TForm1::Button2Click(QObject* sender) {
   o.useDimscale = CheckBox24->isChecked();
   o.range = TextOf(Edit31);
   const RowsTakenAsZero zeros = PlotRowsTakenAsZero(StringGrid1->table(), o, sender == Button13);
+  std::optional<PlotLot> lot;
+  if (const int chosen = TabSheet7->chosenLot(); LotCheckBox->isChecked() && chosen >= 0)
+    lot = LotToPlot(simaLots.lots[chosen], SimaReadOptionsFromControls());
   CadSession session = cad();
-  PlotPointList(StringGrid1->table(), o, sender == Button13, session, ScratchDxfPath);
+  PlotPointList(StringGrid1->table(), o, sender == Button13, session, ScratchDxfPath, lot ? &*lot : nullptr);
   StatusRowsTakenAsZero(zeros);
 }
 

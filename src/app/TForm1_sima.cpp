@@ -10,23 +10,27 @@
 #include "sima/sima_writer.h"
 
 namespace kelvo {
-namespace {
 
-SimaReadOptions ReadOptions(const TForm1& form) {
-  return {.swapXY = form.CheckBox12->isChecked(), .times1000 = form.CheckBox13->isChecked()};
+SimaReadOptions TForm1::SimaReadOptionsFromControls() const {
+  return {.swapXY = CheckBox12->isChecked(), .times1000 = CheckBox13->isChecked()};
 }
 
-}  // namespace
+SimaWriteOptions TForm1::SimaWriteOptionsFromControls() const {
+  return {.divideBy1000 = CheckBox14->isChecked(),
+          .swapXY = CheckBox15->isChecked(),
+          .nameHead = Edit30->text().toStdU16String()};
+}
 
 void TForm1::Button9Click() {
   const ListStep step(*this, u"SIMA 読み込み");
   RowsTakenAsZero zeros;
   const bool read = OpenSimaFile(
-      ui(), harvested, StringGrid3->table(), StringGrid1->table(), ReadOptions(*this),
-      [this] { GroupBox2->setEnabled(false); }, &zeros);
+      ui(), harvested, StringGrid3->table(), StringGrid1->table(), SimaReadOptionsFromControls(),
+      [this] { GroupBox2->setEnabled(false); }, &zeros, &simaLots);
   if (!read) return;
   StringGrid3->Refresh();
   StringGrid1->Refresh();
+  LotsChanged();
   StatusBar1->setText(QString::fromStdU16String(kSimaReadStatus) +
                       QFileInfo(uiHost_->lastChosenFile()).fileName());
   StatusRowsTakenAsZero(zeros);
@@ -35,15 +39,13 @@ void TForm1::Button9Click() {
 void TForm1::CheckBox13Click() {
   const ListStep step(*this, u"SIMA 読み込み");
   RowsTakenAsZero zeros;
-  ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), ReadOptions(*this), &zeros);
+  ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), SimaReadOptionsFromControls(), &zeros);
   StringGrid1->Refresh();
   StatusRowsTakenAsZero(zeros);
 }
 
 bool TForm1::BuildSimaWriteRecords() {
-  const SimaWriteOptions options{.divideBy1000 = CheckBox14->isChecked(),
-                                 .swapXY = CheckBox15->isChecked(),
-                                 .nameHead = Edit30->text().toStdU16String()};
+  const SimaWriteOptions options = SimaWriteOptionsFromControls();
   const RowsTakenAsZero zeros = SimaWriteRowsTakenAsZero(StringGrid1->table(), options);
   if (!BuildSimaRecords(StringGrid1->table(), StringGrid4->table(), options)) return false;
   StringGrid4->Refresh();
@@ -62,7 +64,7 @@ void TForm1::CheckBox14Click() {
 }
 
 void TForm1::Button11Click() {
-  const SimaSaveOutcome outcome = SaveSimaRecords(StringGrid4->table(), ui());
+  const SimaSaveOutcome outcome = SaveSimaRecords(StringGrid4->table(), ui(), simaLots.lots);
   if (outcome == SimaSaveOutcome::TooFewRecords)
     StatusBar1->setText(QString::fromStdU16String(kSimaTooFewToSaveStatus));
   if (outcome != SimaSaveOutcome::Saved) return;

@@ -1,12 +1,15 @@
 #include "app/area_tab.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableView>
 
 #include "app/window_fonts.h"
@@ -91,7 +94,20 @@ AreaTab::AreaTab(QWidget* parent) : QWidget(parent) {
   AreaGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   rows_ = new AreaRowsModel(this);
   AreaGrid->setModel(rows_);
-  AreaGrid->setGeometry(3, 4, 382, 206);
+  AreaGrid->setGeometry(3, 30, 382, 180);
+
+  Caption(this, QStringLiteral("画地"), 4, 8);
+  LotCombo = new QComboBox(this);
+  LotCombo->setObjectName(QStringLiteral("LotCombo"));
+  LotCombo->setToolTip(
+      QStringLiteral("読み込んだ SIMA ファイルの画地から選ぶと、その画地の点を順に結びます"));
+  LotCombo->setGeometry(34, 4, 226, 22);
+  AddLotButton = new QPushButton(QStringLiteral("範囲を画地に"), this);
+  AddLotButton->setObjectName(QStringLiteral("AddLotButton"));
+  AddLotButton->setToolTip(QStringLiteral("プロット範囲の測点を画地にし、SIMA/W の保存で書き出します"));
+  AddLotButton->setAutoDefault(false);
+  AddLotButton->setGeometry(264, 4, 121, 22);
+  ShowLots({});
   const int widths[5] = {40, 76, 70, 80, 96};
   for (int c = 0; c < 5; ++c) AreaGrid->setColumnWidth(c, widths[c]);
 
@@ -131,6 +147,30 @@ AreaTab::AreaTab(QWidget* parent) : QWidget(parent) {
 }
 
 AreaTab::~AreaTab() = default;
+
+void AreaTab::ShowLots(const std::vector<SimaLot>& lots) {
+  const QSignalBlocker quiet(LotCombo);
+  LotCombo->clear();
+  LotCombo->addItem(QStringLiteral("座標リスト（プロット範囲）"));
+  for (const SimaLot& lot : lots) {
+    LotCombo->addItem(QString::fromStdU16String(lot.Label()) +
+                      (lot.Complete() ? QString() : QStringLiteral("（点が欠けています）")));
+    if (!lot.Complete()) LotCombo->setItemData(LotCombo->count() - 1, QColor(192, 0, 0), Qt::ForegroundRole);
+  }
+  LotCombo->setCurrentIndex(0);
+}
+
+int AreaTab::chosenLot() const {
+  return LotCombo->currentIndex() - 1;
+}
+
+void AreaTab::ChooseLot(int lot) {
+  LotCombo->setCurrentIndex(lot + 1);
+}
+
+void AreaTab::MarkChosenLot(bool incomplete) {
+  LotCombo->setStyleSheet(incomplete ? QStringLiteral("QComboBox { color: rgb(192, 0, 0); }") : QString());
+}
 
 LandCategory AreaTab::category() const {
   return OtherLandRadio->isChecked() ? LandCategory::Other : LandCategory::Residential;

@@ -1,14 +1,15 @@
 // area: the double area, area and registered area of the points of a list, as the area tab shows
-// them, and the coordinate area table that its button draws.
+// them, and the coordinate area table that its button draws; the same of a SIMA file's lots.
 
 #include "area/area_table.h"
+#include "area/lot_area.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
+#include "batch/lot_commands.h"
 #include "batch/options_from_settings.h"
 #include "drawing/coordinate_table.h"
 
 namespace kelvo {
-namespace {
 
 BatchText ShapeText(const ParcelArea& area, BatchLanguage language) {
   switch (area.shape) {
@@ -27,8 +28,6 @@ BatchText ShapeText(const ParcelArea& area, BatchLanguage language) {
   }
 }
 
-}  // namespace
-
 int RunArea(const ParsedArguments& args, BatchStreams& io) {
   const std::u16string& listPath = OnlyPositional(args, u"LIST");
   const Settings settings = CommandSettings(args);
@@ -37,9 +36,25 @@ int RunArea(const ParsedArguments& args, BatchStreams& io) {
   options.category = CategoryArgument(args);
   options.range = args.Value(u"--range").value_or(u"");
   const double sizeFactor = CommandSizeFactor(args, options.table.useDimscale);
-  const GridTable list = ReadListArgument(listPath, args, settings, io);
+  const std::optional<std::u16string> lotText = args.Value(u"--lot");
+  const bool everyLot = args.Has(u"--lots");
+  if ((lotText || everyLot) && args.Value(u"--range")) throw UsageError(BatchText(u"lot-and-range"));
+  if (lotText && everyLot) throw UsageError(BatchText(u"lots-and-lot"));
+  if (everyLot && args.Value(u"--output")) throw UsageError(BatchText(u"lots-and-output"));
+  SimaLots lots;
+  const GridTable list = ReadListArgument(listPath, args, settings, io, nullptr, &lots);
+  if ((lotText || everyLot) && lots.lots.empty()) throw BatchError({u"no-lots", {}, listPath}, kBatchNothing);
+  if (everyLot) {
+    PrintLotAreas(lots.lots, SimaReadOptionsFrom(settings), options.category, io);
+    return kBatchOk;
+  }
 
-  const ParcelArea area = ComputeParcelArea(list, options.range);
+  // A lot is measured over its own corners, as the area tab shows it when it is chosen.
+  const SimaLot* lot = lotText ? &ChosenLot(lots.lots, *lotText) : nullptr;
+  if (lot && !lot->Complete())
+    throw BatchError({u"lot-corners-missing", {lot->Label(), MissingCornerLabels(*lot)}});
+  const ParcelArea area =
+      lot ? ComputeLotArea(*lot, SimaReadOptionsFrom(settings)) : ComputeParcelArea(list, options.range);
   if (area.shape == PolygonShape::TooFewPoints) throw BatchError(ShapeText(area, io.language), kBatchNothing);
   if (area.shape != PolygonShape::Simple) Warn(io, ShapeText(area, io.language));
   Print(ReportStream(args, io), u"倍面積\t" + area.doubleArea.Text() + u"\n面積\t" + area.area.Text() +

@@ -5,6 +5,8 @@ namespace kelvo {
 std::u16string_view AreaHelp() {
   return uR"HELP(Usage: kelvo-batch area LIST [-o TABLE.dxf] [--category 宅地|その他] [--range TEXT]
                         [--dimscale S] [--settings FILE] [--set Section.Key=value]...
+       kelvo-batch area FILE.sim --lots [--category 宅地|その他] [--settings FILE] [--set ...]...
+       kelvo-batch area FILE.sim --lot LOT [-o TABLE.dxf] [--category 宅地|その他] [--dimscale S] ...
 
 Computes the area of the parcel whose corners are the points of LIST, in list order, as the area
 tab does, and prints three lines, each a name, a TAB and a value:
@@ -23,6 +25,13 @@ to the first is not counted twice; rows with neither X nor Y are passed over.
   --range TEXT       the plot range (プロット範囲): only the rows it selects are corners
   --dimscale S       the drawing's DIMSCALE, by which the table's sizes are multiplied while
                      DIMSCALE.CheckBox24 is on (default 1)
+  --lots             every lot (画地, D00 to D99) of the SIMA file instead: a heading and one
+                     line per lot, its number, name, 倍面積, 面積 and 地積, TAB-separated; a lot
+                     with a corner that names no point has its values empty and a warning
+  --lot LOT          the lot named (or, when none is, numbered) LOT instead of the list: its
+                     three lines, and with -o its table. A lot's corners are the points its
+                     B01 records name, in their order, in the coordinates of the point list
+                     (AutoCAD.StrPYX, AutoCAD.StrPSC: uncheck ×1000 for metres)
 
 The table follows the coordinate table's settings (TableSize.*, TextSize.Ketasuu for the
 decimals of the coordinates, Layer.* for its layers). Sides that cross or touch are named in a
@@ -32,6 +41,8 @@ that is no number, or digits beyond the exact range, with exit status 1.
 ---
 使い方: kelvo-batch area LIST [-o TABLE.dxf] [--category 宅地|その他] [--range TEXT]
                         [--dimscale S] [--settings FILE] [--set Section.Key=value]...
+        kelvo-batch area FILE.sim --lots [--category 宅地|その他] [--settings FILE] [--set ...]...
+        kelvo-batch area FILE.sim --lot LOT [-o TABLE.dxf] [--category 宅地|その他] [--dimscale S] ...
 
 座標リスト LIST の測点を順に結んだ筆の面積を「面積」タブと同じく求め、名前、TAB、値の 3 行を
 出力します:
@@ -49,6 +60,12 @@ X も Y もない行は飛ばします。
   --range TEXT       プロット範囲。選ばれた行だけを測点にします
   --dimscale S       図面の DIMSCALE。DIMSCALE.CheckBox24（上記数値を DIMSCALE 倍）がオンの
                      とき表の大きさに掛けます（省略時 1）
+  --lots             代わりに SIMA ファイルのすべての画地（D00 から D99）: 見出しと、画地ごとに
+                     画地番号、画地名、倍面積、面積、地積を TAB 区切りで 1 行。点の欠けた画地は
+                     値を空にして警告します
+  --lot LOT          座標リストの代わりに、画地名（なければ画地番号）が LOT の画地の 3 行と、
+                     -o があればその求積表。画地の点は B01 の順、座標は座標リストと同じ
+                     （AutoCAD.StrPYX、AutoCAD.StrPSC。メートルのままなら ×1000 をオフに）
 
 表の大きさ・座標の少数桁数・画層は座標表の設定に従います。辺が交差または接するときは標準エラー
 に警告を出します。異なる測点が 3 点未満のときは終了コード 3、数値でないセルや正確に扱えない桁数の

@@ -64,10 +64,10 @@ ListReading ListReadingArguments(const ParsedArguments& args) {
 }  // namespace
 
 GridTable ReadListArgument(const std::u16string& path, const ParsedArguments& args, const Settings& settings,
-                           BatchStreams& io, RowsTakenAsZero* simaZeros) {
+                           BatchStreams& io, RowsTakenAsZero* simaZeros, SimaLots* lots) {
   std::vector<BatchText> warnings;
-  GridTable list =
-      ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings, simaZeros, ListReadingArguments(args));
+  GridTable list = ReadPointListFile(path, SimaReadOptionsFrom(settings), warnings, simaZeros,
+                                     ListReadingArguments(args), lots);
   for (const BatchText& warning : warnings) Warn(io, warning);
   return list;
 }

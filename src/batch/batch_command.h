@@ -15,6 +15,7 @@
 #include "batch/arguments.h"
 #include "batch/batch_messages.h"
 #include "drawing/dxf_tag_writer.h"
+#include "sima/sima_lots.h"
 
 namespace kelvo {
 
@@ -40,9 +41,9 @@ std::u16string RequiredOutput(const ParsedArguments& args, std::u16string_view w
 
 // The point list of a LIST argument, read as --separator and --header say; warnings go to err. The
 // rows of a SIMA file whose fields the multiplication by 1000 took as 0 go into `simaZeros` when
-// given.
+// given; with `lots`, a SIMA file's lots.
 GridTable ReadListArgument(const std::u16string& path, const ParsedArguments& args, const Settings& settings,
-                           BatchStreams& io, RowsTakenAsZero* simaZeros = nullptr);
+                           BatchStreams& io, RowsTakenAsZero* simaZeros = nullptr, SimaLots* lots = nullptr);
 
 // Rows whose coordinates a command takes as 0: a warning naming them, or, with --strict-numbers,
 // a BatchError instead.

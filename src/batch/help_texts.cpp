@@ -179,7 +179,7 @@ Excel.FlagZ (Z column), Layer.TBLLINE, Layer.TBLTEXT.
 )HELP";
 
 constexpr std::u16string_view kSimaReadHelp =
-    uR"HELP(Usage: kelvo-batch sima-read FILE.sim [-o LIST] [--records]
+    uR"HELP(Usage: kelvo-batch sima-read FILE.sim [-o LIST] [--records | --lots]
                              [--settings FILE] [--set Section.Key=value]...
 
 Prints the point list that the SIMA/R tab makes of the SIMA file: one row per point record (A01
@@ -190,9 +190,13 @@ from field 3) and AutoCAD.StrPSC (×1000), both on by default.
   --strict-numbers   refuse a coordinate cell that is no number instead of taking it as 0
                      (without it, such rows are named on standard error)
   --records          print the SIMA grid instead: code, number, name, X, Y, Z as read
+  --lots             print the lots (画地, D00 to D99) instead, one line per corner: the lot's
+                     number and name, the point's number and name, and X, Y, Z as in the list
+                     (empty for a corner that names no point, which a warning names); B01
+                     records outside a lot and records of other codes are counted in warnings
 
 ---
-使い方: kelvo-batch sima-read FILE.sim [-o LIST] [--records]
+使い方: kelvo-batch sima-read FILE.sim [-o LIST] [--records | --lots]
                              [--settings FILE] [--set Section.Key=value]...
 
 SIMA/R タブと同じく、SIMA ファイルの点レコード（A01 から A98）1 件を 1 行とし、1 から番号を振った
@@ -203,6 +207,9 @@ SIMA/R タブと同じく、SIMA ファイルの点レコード（A01 から A98
   --strict-numbers   数値でない座標のセルを 0 とせずにエラーにします（なければその行を
                      標準エラーに示して 0 とします）
   --records          座標リストの代わりに SIMA の表（コード、点番号、測点名、X、Y、Z）を出力
+  --lots             代わりに画地（D00 から D99）を、画地の点ごとに 1 行（画地番号、画地名、点番号、
+                     点名、座標リストと同じ X、Y、Z。見つからない点は座標を空にして警告）で出力。
+                     画地の外の B01 と他のコードのレコードは数を警告します
 )HELP";
 
 constexpr std::u16string_view kSimaWriteHelp =
@@ -226,6 +233,10 @@ the first row lacks X, Y or Z, fewer than two points, or a point without a name.
 The coordinates follow SIMAW.1/1000 (values read as whole numbers and divided by 1000) and
 SIMAW.XYREV (X-Y 反転), both on by default.
 
+When LIST is a SIMA file, its lots (画地, D00 to D99) follow the points: each corner refers to
+the point written at the place of its own point. Corners that writing would change (their point
+not written, or a missing one that would name a written point) are named on standard error.
+
 ---
 使い方: kelvo-batch sima-write LIST -o OUT.sim [--head NAME]
                               [--settings FILE] [--set Section.Key=value]...
@@ -244,6 +255,10 @@ OUT に拡張子がなければ ".sim" を付け、既存のファイルは置�
   --head NAME        最初の測点名。末尾の番号を 1 ずつ増やします（省略時は SIMAW.HEAD、"A1"）
 
 座標は SIMAW.1/1000 と SIMAW.XYREV（X-Y 反転）に従います（既定はどちらもオン）。
+
+LIST が SIMA ファイルなら、その画地（D00 から D99）を点の後に書きます。画地の点は、元の点と同じ位置に
+書いた点を指します。書くと変わる画地の点（その点を書かない、欠けた点が書く点の番号か名前と重なる）は
+標準エラーに出力します。
 )HELP";
 
 constexpr std::u16string_view kSortNameHelp =

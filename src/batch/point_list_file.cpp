@@ -29,9 +29,10 @@ bool EndsWithSim(std::u16string_view path) {
 }
 
 GridTable FromSimaFile(FileChunks& file, const SimaReadOptions& sima, std::vector<BatchText>& warnings,
-                       RowsTakenAsZero* zeros) {
+                       RowsTakenAsZero* zeros, SimaLots* lots) {
   GridTable list = NewPointList(1);
-  if (LoadSimaPointListFile(file, list, sima, zeros) == 0) warnings.push_back({u"no-point-records", {}});
+  if (LoadSimaPointListFile(file, list, sima, zeros, lots) == 0)
+    warnings.push_back({u"no-point-records", {}});
   return list;
 }
 
@@ -88,7 +89,7 @@ GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<BatchTex
 // The list's text: a byte-order mark decides its encoding, else UTF-8 when the bytes are valid
 // UTF-8, else the code page.
 GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, const ListReading& reading,
-                     std::vector<BatchText>& warnings, RowsTakenAsZero* zeros) {
+                     std::vector<BatchText>& warnings, RowsTakenAsZero* zeros, SimaLots* lots) {
   FileChunks file(path, kFileChunkBytes);
   // Read in chunks, so that a large list never has all its bytes in memory beside its cells: once
   // to see what it holds, once to read it. A UTF-16 file or a pipe is read whole.
@@ -128,11 +129,11 @@ GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, co
       warnings.push_back({u"read-as-sima", {FormatInt(kind.recordLines), FormatInt(kind.lines)}});
     if (inMemory) {
       GridTable list = NewPointList(1);
-      if (LoadSimaPointListBytes(whole, list, sima, zeros) == 0)
+      if (LoadSimaPointListBytes(whole, list, sima, zeros, lots) == 0)
         warnings.push_back({u"no-point-records", {}});
       return list;
     }
-    return FromSimaFile(file, sima, warnings, zeros);
+    return FromSimaFile(file, sima, warnings, zeros, lots);
   }
   if (!kind.plain)
     warnings.push_back({u"read-as-list", {FormatInt(kind.lines - kind.recordLines), FormatInt(kind.lines)}});
@@ -160,9 +161,10 @@ GridTable ParsePointListText(std::u16string_view text, std::vector<BatchText>& w
 
 GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& sima,
                             std::vector<BatchText>& warnings, RowsTakenAsZero* simaZeros,
-                            const ListReading& reading) {
+                            const ListReading& reading, SimaLots* lots) {
   const size_t first = warnings.size();
-  GridTable list = ReadEither(path, sima, reading, warnings, simaZeros);
+  if (lots) *lots = {};
+  GridTable list = ReadEither(path, sima, reading, warnings, simaZeros, lots);
   for (size_t i = first; i < warnings.size(); ++i) warnings[i].file = path;
   return list;
 }

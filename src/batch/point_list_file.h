@@ -41,10 +41,11 @@ struct ListReading {
 // `reading` or its first lines. A byte-order mark decides the encoding, else UTF-8 when the bytes
 // are valid UTF-8, else code page 932. Warnings say what was decided where the file's name or
 // form does not say it. Throws FileError naming the file when it cannot be read or is no text. A
-// SIMA file's rows whose fields the multiplication took as 0 go into `simaZeros` when given.
+// SIMA file's rows whose fields the multiplication took as 0 go into `simaZeros` when given. With
+// `lots`, a SIMA file's lots too (none for a list).
 GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& sima,
                             std::vector<BatchText>& warnings, RowsTakenAsZero* simaZeros = nullptr,
-                            const ListReading& reading = {});
+                            const ListReading& reading = {}, SimaLots* lots = nullptr);
 
 // The data rows of a grid (the point list or the SIMA records), every column, in that form;
 // nothing for a grid without data rows. A TAB or line break inside a cell would split it on

@@ -41,12 +41,12 @@ void SayWhyNothingWasPlotted(const GridTable& points, const PlotOptions& options
 }  // namespace
 
 void PlotPointList(const GridTable& points, const PlotOptions& options, bool zeroZ, CadSession& cad,
-                   const std::u16string& scratchPath) {
+                   const std::u16string& scratchPath, const PlotLot* lot) {
   ScratchDxfCommandPath(scratchPath);  // a path the CAD cannot take stops here, before any typing
   std::optional<OpenedDrawing> drawing = OpenDrawing(cad, options.useDimscale);
   if (!drawing || !CadInFrontWithAList(points, cad)) return;
   ScratchDxfWriter file(scratchPath);
-  const int entityCount = ComposePlotDxf(file.dxf(), points, options, zeroZ, drawing->sizeFactor);
+  const int entityCount = ComposePlotDxf(file.dxf(), points, options, zeroZ, drawing->sizeFactor, lot);
   file.Commit();
   if (entityCount == 0) SayWhyNothingWasPlotted(points, options, cad.ui);
   if (entityCount > 0 && ScratchDxfExists(scratchPath))

@@ -9,15 +9,16 @@
 #include "base/grid_table.h"
 #include "cadlink/cad_automation.h"
 #include "cadlink/cad_session.h"
+#include "drawing/lot_ring.h"
 #include "drawing/plot_options.h"
 #include "drawing/table_options.h"
 
 namespace kelvo {
 
 // Inserted at 0,0,0 when at least one vertex, point, circle or label was written. zeroZ plots
-// every point at elevation 0.
+// every point at elevation 0. A lot given is drawn with the points.
 void PlotPointList(const GridTable& points, const PlotOptions& options, bool zeroZ, CadSession& cad,
-                   const std::u16string& scratchPath);
+                   const std::u16string& scratchPath, const PlotLot* lot = nullptr);
 
 // The user picks the table's top-left corner in the CAD while the window is minimised; a
 // cancelled or failed pick inserts nothing and says nothing. yx swaps the X and Y values.

@@ -97,7 +97,7 @@ int AddPlotEntities(DxfTagSink& dxf, const PlotList& list, const GridTable& poin
 }
 
 int ComposePlotDxf(DxfTagSink& dxf, const GridTable& points, const PlotOptions& options, bool zeroZ,
-                   double sizeFactor) {
+                   double sizeFactor, const PlotLot* lot) {
   CheckPlotSizes(options, sizeFactor);
   // A byte stream takes the entities as blocks of bytes, any other sink group by group. The blocks
   // read the grid itself unless the order of the list changes.
@@ -112,8 +112,9 @@ int ComposePlotDxf(DxfTagSink& dxf, const GridTable& points, const PlotOptions& 
   const int count =
       stream ? WritePlotEntities(*stream, list ? &*list : nullptr, points, zeroZ, options, sizeFactor)
              : AddPlotEntities(dxf, *list, points, options, sizeFactor);
+  const int lotCount = lot ? AddLotEntities(dxf, *lot, options, sizeFactor) : 0;
   AddDxfEpilogue(dxf);
-  return count;
+  return count + lotCount;
 }
 
 PlotDxf ComposePlotDxf(const GridTable& points, const PlotOptions& options, bool zeroZ, double sizeFactor) {

@@ -6,6 +6,7 @@
 
 #include "base/grid_table.h"
 #include "drawing/dxf_tag_writer.h"
+#include "drawing/lot_ring.h"
 #include "drawing/plot_list.h"
 #include "drawing/plot_options.h"
 
@@ -21,13 +22,14 @@ int PolylineFlag(const PlotOptions& options);
 int AddPlotEntities(DxfTagSink& dxf, const PlotList& list, const GridTable& points,
                     const PlotOptions& options, double sizeFactor);
 
-// The whole file: prologue, entities of the point list (grouped, reordered when asked), epilogue.
+// The whole file: prologue, entities of the point list (grouped, reordered when asked), the lot
+// when one is given, epilogue.
 struct PlotDxf {
   std::string bytes;
   int entityCount = 0;
 };
 int ComposePlotDxf(DxfTagSink& dxf, const GridTable& points, const PlotOptions& options, bool zeroZ,
-                   double sizeFactor);
+                   double sizeFactor, const PlotLot* lot = nullptr);
 PlotDxf ComposePlotDxf(const GridTable& points, const PlotOptions& options, bool zeroZ, double sizeFactor);
 
 }  // namespace kelvo

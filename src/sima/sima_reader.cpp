@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "sima/coordinate_times_1000.h"
+#include "sima/sima_lots.h"
 #include "sima/sima_records.h"
 #include "sima/text_bytes_look.h"
 #include "sima/text_file.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kRecordFields = 6;
 constexpr int kPlotNoColumn = 4;
-
-size_t CountFields(std::u16string_view line) {
-  return static_cast<size_t>(std::count(line.begin(), line.end(), u',')) + 1;
-}
 
 // The coordinate rule for record after record. Scaled texts go into buffers it keeps, so a million
 // records cost no string each; the views it gives hold until its next call. Multiplying, it notes
@@ -91,19 +88,16 @@ PointCoordinates ConvertCoordinates(std::u16string_view field3, std::u16string_v
 
 namespace {
 
-bool IsPointRecordLine(std::u16string_view line) {
-  return !line.empty() && line[0] == u'A' &&
-         IsPointRecord(line.substr(0, line.find(u',')), CountFields(line));
-}
-
 // The text comes in pieces of whole lines and is gone through twice: once to count the records,
 // so that each grid is sized once, and once to put every field straight into its cell. The text
 // of a file of a million records is never in memory all at once, nor is a list of its lines.
 // The records grid is optional: a caller without one gets the point list alone.
+// With `lots`, the lots are collected in the same walk; only a file that has some is gone through
+// again, for the points their corners name (twice where a corner is found by its name only).
 template <typename ForEachPiece>
 int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTable& pointList,
                    const SimaReadOptions& options, RowsTakenAsZero* zeros,
-                   std::optional<int> knownCount = std::nullopt) {
+                   std::optional<int> knownCount = std::nullopt, SimaLots* lots = nullptr) {
   int count = knownCount.value_or(0);
   if (!knownCount) {
     forEachPiece([&](std::u16string_view piece) {
@@ -115,9 +109,12 @@ int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTab
   int row = 0;
   std::u16string_view fields[kRecordFields];
   CoordinateConversion convert(options);
+  SimaLotCollector collector;
   forEachPiece([&](std::u16string_view piece) {
     ForEachLine(piece, [&](std::u16string_view line) {
-      if (row == count || !IsPointRecordLine(line)) return;
+      const bool pointRecord = IsPointRecordLine(line);
+      if (lots) collector.Line(line, pointRecord);
+      if (row == count || !pointRecord) return;
       ++row;
       SplitCommaFieldViews(line, fields, kRecordFields);
       const CoordinateConversion::Point point = convert(row, fields[3], fields[4], fields[5]);
@@ -136,6 +133,16 @@ int LoadSimaPieces(const ForEachPiece& forEachPiece, GridTable* records, GridTab
   }
   pointList.Renumber(kPlotNoColumn);
   if (zeros) *zeros = convert.zeros();
+  if (lots) {
+    while (collector.WantsPoints()) {
+      forEachPiece([&](std::u16string_view piece) {
+        ForEachLine(piece, [&](std::u16string_view line) {
+          if (IsPointRecordLine(line)) collector.PointRecord(line);
+        });
+      });
+    }
+    *lots = collector.Finish();
+  }
   return count;
 }
 
@@ -187,8 +194,9 @@ void DecodeSimaBytes(std::string_view bytes, const TextBytesLook& look,
 }  // namespace
 
 int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointList,
-                 const SimaReadOptions& options, RowsTakenAsZero* zeros) {
-  return LoadSimaPieces([text](const auto& visit) { visit(text); }, &records, pointList, options, zeros);
+                 const SimaReadOptions& options, RowsTakenAsZero* zeros, SimaLots* lots) {
+  return LoadSimaPieces([text](const auto& visit) { visit(text); }, &records, pointList, options, zeros,
+                        std::nullopt, lots);
 }
 
 int LoadSimaPointList(std::u16string_view text, GridTable& pointList, const SimaReadOptions& options) {
@@ -207,36 +215,39 @@ GridTable EmptyLike(const GridTable& grid) {
 }  // namespace
 
 int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& pointList,
-                 const SimaReadOptions& options, RowsTakenAsZero* zeros) {
+                 const SimaReadOptions& options, RowsTakenAsZero* zeros, SimaLots* lots) {
   const std::string bytes = ReadFileBytes(path);
   const TextBytesLook look = LookAtTextBytes(bytes);
   if (look.binaryAt())
     throw FileError(NotTextReason(path, *look.binaryAt()), NotTextReasonInEnglish(path, *look.binaryAt()));
-  // Read beside the grids, which a refused coordinate leaves as they were.
+  // Read beside the grids and the lots, which a refused coordinate leaves as they were.
   GridTable newRecords = EmptyLike(records), newList = EmptyLike(pointList);
-  const int count = LoadSimaPieces([&](const auto& visit) { DecodeSimaBytes(bytes, look, visit); },
-                                   &newRecords, newList, options, zeros, CountPointRecordBytes(bytes));
+  SimaLots newLots;
+  const int count =
+      LoadSimaPieces([&](const auto& visit) { DecodeSimaBytes(bytes, look, visit); }, &newRecords, newList,
+                     options, zeros, CountPointRecordBytes(bytes), lots ? &newLots : nullptr);
   records = std::move(newRecords);
   pointList = std::move(newList);
+  if (lots) *lots = std::move(newLots);
   return count;
 }
 
 int LoadSimaPointListBytes(std::string_view bytes, GridTable& pointList, const SimaReadOptions& options,
-                           RowsTakenAsZero* zeros) {
+                           RowsTakenAsZero* zeros, SimaLots* lots) {
   const TextBytesLook look = LookAtTextBytes(bytes);
   return LoadSimaPieces([&](const auto& visit) { DecodeSimaBytes(bytes, look, visit); }, nullptr, pointList,
-                        options, zeros, CountPointRecordBytes(bytes));
+                        options, zeros, CountPointRecordBytes(bytes), lots);
 }
 
 int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaReadOptions& options,
-                          RowsTakenAsZero* zeros) {
+                          RowsTakenAsZero* zeros, SimaLots* lots) {
   if (!file.HasSize()) {
     const std::string bytes = AllBytes(file);
     const TextBytesLook look = LookAtTextBytes(bytes);
     if (look.binaryAt())
       throw FileError(NotTextReason(file.path(), *look.binaryAt()),
                       NotTextReasonInEnglish(file.path(), *look.binaryAt()));
-    return LoadSimaPointListBytes(bytes, pointList, options, zeros);
+    return LoadSimaPointListBytes(bytes, pointList, options, zeros, lots);
   }
   // Counted on the bytes chunk by chunk, as chunks end at line ends; a chunk that opens like a
   // byte-order mark leaves the count to the decoded text.
@@ -255,9 +266,9 @@ int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaRead
   bool whole = false;
   const int count = LoadSimaPieces(
       [&](const auto& visit) { whole = whole || !DecodeFileChunks(file, look.utf8WithoutMark(), visit); },
-      nullptr, pointList, options, zeros, known);
+      nullptr, pointList, options, zeros, known, lots);
   // A UTF-16 file is read whole.
-  return whole ? LoadSimaPointListBytes(AllBytes(file), pointList, options, zeros) : count;
+  return whole ? LoadSimaPointListBytes(AllBytes(file), pointList, options, zeros, lots) : count;
 }
 
 void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const SimaReadOptions& options,
@@ -289,7 +300,7 @@ void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const 
 
 bool OpenSimaFile(UiHost& ui, HarvestedEntities& harvested, GridTable& records, GridTable& pointList,
                   const SimaReadOptions& options, const std::function<void()>& fileChosen,
-                  RowsTakenAsZero* zeros) {
+                  RowsTakenAsZero* zeros, SimaLots* lots) {
   const std::optional<std::u16string> path = ui.AskOpenFile(std::u16string(kSimaOpenFilter));
   if (!path || path->empty()) return false;
   harvested.HarvestedCircles.clear();
@@ -300,7 +311,7 @@ bool OpenSimaFile(UiHost& ui, HarvestedEntities& harvested, GridTable& records, 
   harvested.HarvestedTexts.clear();
   harvested.HarvestedPoints.clear();
   if (fileChosen) fileChosen();
-  ReadSimaFile(*path, records, pointList, options, zeros);
+  ReadSimaFile(*path, records, pointList, options, zeros, lots);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "base/rows_taken_as_zero.h"
 #include "cadlink/AcadCtrl2016.h"
 #include "platform/ui_host.h"
+#include "sima/sima_lots.h"
 #include "sima/text_file.h"
 
 namespace kelvo {
@@ -37,9 +38,10 @@ PointCoordinates ConvertCoordinates(std::u16string_view field3, std::u16string_v
 // cut to the records read (one emptied row when there is none); the point list renumbered.
 // Returns the number of records. Multiplying by 1000, a field that is no number gives "0" and its
 // row goes into `zeros` when given; a product beyond a double's range raises ConversionError
-// naming the row. So for every reader below.
+// naming the row. So for every reader below. With `lots`, the file's lots too (see
+// SimaLotCollector).
 int LoadSimaText(std::u16string_view text, GridTable& records, GridTable& pointList,
-                 const SimaReadOptions& options, RowsTakenAsZero* zeros = nullptr);
+                 const SimaReadOptions& options, RowsTakenAsZero* zeros = nullptr, SimaLots* lots = nullptr);
 
 // The same point list without the SIMA grid, for callers that do not show the records.
 int LoadSimaPointList(std::u16string_view text, GridTable& pointList, const SimaReadOptions& options);
@@ -47,16 +49,17 @@ int LoadSimaPointList(std::u16string_view text, GridTable& pointList, const Sima
 // The point list from a SIMA file's bytes (its byte-order mark or code page 932), decoded in
 // pieces: a large file's text is never in memory all at once.
 int LoadSimaPointListBytes(std::string_view bytes, GridTable& pointList, const SimaReadOptions& options,
-                           RowsTakenAsZero* zeros = nullptr);
+                           RowsTakenAsZero* zeros = nullptr, SimaLots* lots = nullptr);
 
 // The same from a file read in chunks: its bytes are never in memory all at once.
 int LoadSimaPointListFile(FileChunks& file, GridTable& pointList, const SimaReadOptions& options,
-                          RowsTakenAsZero* zeros = nullptr);
+                          RowsTakenAsZero* zeros = nullptr, SimaLots* lots = nullptr);
 
 // Reads the file (its byte-order mark or code page 932) into both grids. A file that cannot be
-// read raises FileError, a refused coordinate ConversionError; both leave the grids as they were.
+// read raises FileError, a refused coordinate ConversionError; both leave the grids (and the lots)
+// as they were.
 int ReadSimaFile(const std::u16string& path, GridTable& records, GridTable& pointList,
-                 const SimaReadOptions& options, RowsTakenAsZero* zeros = nullptr);
+                 const SimaReadOptions& options, RowsTakenAsZero* zeros = nullptr, SimaLots* lots = nullptr);
 
 // Converts the SIMA grid's records into the point list again (after a switch changed); a record
 // without X or Y ends the conversion. Always renumbers the point list. A refused coordinate leaves
@@ -68,6 +71,6 @@ void ReprocessSimaRecords(const GridTable& records, GridTable& pointList, const 
 // lists (the ellipses stay), calls `fileChosen` and reads the file. False when cancelled.
 bool OpenSimaFile(UiHost& ui, HarvestedEntities& harvested, GridTable& records, GridTable& pointList,
                   const SimaReadOptions& options, const std::function<void()>& fileChosen = {},
-                  RowsTakenAsZero* zeros = nullptr);
+                  RowsTakenAsZero* zeros = nullptr, SimaLots* lots = nullptr);
 
 }  // namespace kelvo

@@ -1,5 +1,7 @@
 #include "sima/sima_records.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 
 namespace kelvo {
@@ -30,6 +32,12 @@ bool IsPointRecord(std::u16string_view code, size_t fieldCount) {
   if (fieldCount < 6 || code.empty() || code[0] != u'A') return false;
   const std::optional<int32_t> number = ParseInt(code.substr(1, 2));
   return number && *number >= 1 && *number <= 98;
+}
+
+bool IsPointRecordLine(std::u16string_view line) {
+  return !line.empty() && line[0] == u'A' &&
+         IsPointRecord(line.substr(0, line.find(u',')),
+                       static_cast<size_t>(std::count(line.begin(), line.end(), u',')) + 1);
 }
 
 bool IsPointRecord(const std::vector<std::u16string>& fields) {

@@ -19,6 +19,8 @@ size_t SplitCommaFieldViews(std::u16string_view line, std::u16string_view* field
 // from 1 to 98 (A01 to A98; A00 and A99 open and close the block).
 bool IsPointRecord(const std::vector<std::u16string>& fields);
 bool IsPointRecord(std::u16string_view code, size_t fieldCount);
+// The same test on a whole line.
+bool IsPointRecordLine(std::u16string_view line);
 
 // A field as it can stand in a record: a comma would split it and a line break (or another
 // control character) would end the record, so a comma becomes the full-width "，" and a control

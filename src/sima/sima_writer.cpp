@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "sima/coordinate_divided_by_1000.h"
+#include "sima/lot_records.h"
 #include "sima/sima_records.h"
 #include "sima/text_file.h"
 
@@ -53,12 +54,42 @@ class SimaBlockWriter {
     }
   }
   void Finish() { block_(EncodeAnsi(units_)); }
+  void Lots(const std::vector<SimaLot>& lots, const WrittenPoints& written) {
+    ForEachLotRecord(lots, written, [this](std::span<const std::u16string_view> fields) {
+      for (const std::u16string_view field : fields) Field(field);
+      EndLine();
+    });
+  }
 
  private:
   static constexpr size_t kBlockUnits = 64 * 1024;
   const std::function<void(std::string_view)>& block_;
   std::u16string units_ = u"G00,01,,\r\nZ00,// AutoCAD座標読み取りデータ//,\r\n";
 };
+
+// The point records of the grid between "A00" and "A99", as the file will hold them.
+WrittenPoints WrittenPointsOfGrid(const GridTable& records) {
+  WrittenPoints written;
+  for (int r = 2; r < records.RowCount() - 1; ++r)
+    if (IsPointRecord(records.Cell(r, 0), kRecordFields))
+      written.Add(records.Cell(r, 1), records.Cell(r, 2), records.Cell(r, 3), records.Cell(r, 4));
+  return written;
+}
+
+WrittenPoints WrittenPointsOfList(const GridTable& pointList, const SimaWriteOptions& options) {
+  WrittenPoints written;
+  ForEachSimaRecord(pointList, options, [&written](SimaRecordFields& fields) {
+    written.Add(fields[1], fields[2], fields[3], fields[4]);
+    return true;
+  });
+  return written;
+}
+
+// Lots that writing would change are written only when the user says so.
+bool LotsMayBeWritten(const std::vector<SimaLot>& lots, const WrittenPoints& written, UiHost& ui) {
+  const std::u16string changed = LotsChangedByWriting(lots, written);
+  return changed.empty() || ui.ShowMessage(changed + kSaveChangedLotsQuestion, Buttons::YesNo) == Answer::Yes;
+}
 
 SimaSaveOutcome AskAndWrite(UiHost& ui, const std::function<void(const ByteSink&)>& produce) {
   std::optional<std::u16string> path = ui.AskSaveFile(std::u16string(kSimaSaveFilter));
@@ -148,7 +179,8 @@ std::string EncodeSimaFile(const std::vector<std::u16string>& lines) {
   return EncodeAnsi(text);
 }
 
-void ForEachSimaFileBlock(const GridTable& records, const std::function<void(std::string_view)>& block) {
+void ForEachSimaFileBlock(const GridTable& records, const std::function<void(std::string_view)>& block,
+                          const std::vector<SimaLot>& lots) {
   SimaBlockWriter file(block);
   const int last = records.RowCount() - 1;
   for (int r = 1; r <= last; ++r) {
@@ -156,33 +188,46 @@ void ForEachSimaFileBlock(const GridTable& records, const std::function<void(std
     for (int c = 0; c < fields; ++c) file.Field(records.Cell(r, c));
     file.EndLine();
   }
+  if (!lots.empty()) file.Lots(lots, WrittenPointsOfGrid(records));
   file.Finish();
 }
 
 bool ForEachSimaPointListBlock(const GridTable& pointList, const SimaWriteOptions& options,
-                               const std::function<void(std::string_view)>& block) {
+                               const std::function<void(std::string_view)>& block,
+                               const std::vector<SimaLot>& lots) {
   // The lines of the grid BuildSimaRecords fills, as ForEachSimaFileBlock writes them: "A00" and
   // "A99" with their first field only. No block is handed on before the records are known to be
   // made: the first is full only well after the first record.
   SimaBlockWriter file(block);
   file.Field(u"A00");
   file.EndLine();
-  const bool made = ForEachSimaRecord(pointList, options, [&file](SimaRecordFields& fields) {
+  // The points' places are kept only for a file with lots, whose corners refer to them.
+  WrittenPoints written;
+  const bool made = ForEachSimaRecord(pointList, options, [&](SimaRecordFields& fields) {
     for (const std::u16string& field : fields) file.Field(field);
     file.EndLine();
+    if (!lots.empty()) written.Add(fields[1], fields[2], fields[3], fields[4]);
     return true;
   });
   if (!made) return false;
   file.Field(u"A99");
   file.EndLine();
+  if (!lots.empty()) file.Lots(lots, written);
   file.Finish();
   return true;
 }
 
-std::string SimaFileBytes(const GridTable& records) {
+std::string SimaFileBytes(const GridTable& records, const std::vector<SimaLot>& lots) {
   std::string bytes;
-  ForEachSimaFileBlock(records, [&bytes](std::string_view block) { bytes += block; });
+  ForEachSimaFileBlock(
+      records, [&bytes](std::string_view block) { bytes += block; }, lots);
   return bytes;
+}
+
+std::vector<LotChange> SimaLotsChangedByWriting(const GridTable& pointList, const SimaWriteOptions& options,
+                                                const std::vector<SimaLot>& lots) {
+  if (lots.empty()) return {};
+  return LotChangesByWriting(lots, WrittenPointsOfList(pointList, options));
 }
 
 std::u16string SimaSavePath(std::u16string chosen) {
@@ -190,7 +235,7 @@ std::u16string SimaSavePath(std::u16string chosen) {
   return chosen;
 }
 
-SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui) {
+SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui, const std::vector<SimaLot>& lots) {
   if (records.RowCount() < 5 || records.Cell(2, 3).empty() || records.Cell(2, 4).empty() ||
       records.Cell(2, 5).empty())
     return SimaSaveOutcome::TooFewRecords;
@@ -201,7 +246,9 @@ SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui) {
     emptyName = true;
   }
   if (emptyName) return SimaSaveOutcome::EmptyNames;
-  return AskAndWrite(ui, [&records](const ByteSink& sink) { ForEachSimaFileBlock(records, sink); });
+  if (!lots.empty() && !LotsMayBeWritten(lots, WrittenPointsOfGrid(records), ui))
+    return SimaSaveOutcome::Declined;
+  return AskAndWrite(ui, [&](const ByteSink& sink) { ForEachSimaFileBlock(records, sink, lots); });
 }
 
 std::optional<SimaSaveOutcome> CheckSimaPointList(const GridTable& pointList,
@@ -221,10 +268,13 @@ std::optional<SimaSaveOutcome> CheckSimaPointList(const GridTable& pointList,
 }
 
 std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, const SimaWriteOptions& options,
-                                                 UiHost& ui) {
+                                                 UiHost& ui, const std::vector<SimaLot>& lots) {
   const std::optional<SimaSaveOutcome> check = CheckSimaPointList(pointList, options);
   if (check != SimaSaveOutcome::Saved) return check;
-  return AskAndWrite(ui, [&](const ByteSink& sink) { ForEachSimaPointListBlock(pointList, options, sink); });
+  if (!lots.empty() && !LotsMayBeWritten(lots, WrittenPointsOfList(pointList, options), ui))
+    return SimaSaveOutcome::Declined;
+  return AskAndWrite(
+      ui, [&](const ByteSink& sink) { ForEachSimaPointListBlock(pointList, options, sink, lots); });
 }
 
 }  // namespace kelvo

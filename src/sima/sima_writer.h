@@ -11,6 +11,8 @@
 #include "base/grid_table.h"
 #include "base/rows_taken_as_zero.h"
 #include "platform/ui_host.h"
+#include "sima/lot_records.h"
+#include "sima/sima_lots.h"
 
 namespace kelvo {
 
@@ -54,10 +56,12 @@ std::vector<std::u16string> SimaFileLines(const GridTable& records);
 // The file's bytes: code page 932, CR LF after every line.
 std::string EncodeSimaFile(const std::vector<std::u16string>& lines);
 
-// The same bytes, encoded in blocks of lines without the lines themselves.
-std::string SimaFileBytes(const GridTable& records);
+// The same bytes, encoded in blocks of lines without the lines themselves; with lots, their records
+// follow "A99", each corner referring to the grid's point record at the place of its point.
+std::string SimaFileBytes(const GridTable& records, const std::vector<SimaLot>& lots = {});
 // Those bytes handed over in blocks of whole lines, in order.
-void ForEachSimaFileBlock(const GridTable& records, const std::function<void(std::string_view)>& block);
+void ForEachSimaFileBlock(const GridTable& records, const std::function<void(std::string_view)>& block,
+                          const std::vector<SimaLot>& lots = {});
 
 // The name the save writes to for a chosen name: ".sim" appended when it has no extension.
 std::u16string SimaSavePath(std::u16string chosen);
@@ -67,23 +71,33 @@ std::u16string SimaSavePath(std::u16string chosen);
 // the records nor the file's lines or bytes are ever held whole. Returns false without calling
 // `block` when the first row lacks X, Y or Z; a head beyond 32 bits raises ConversionError first.
 bool ForEachSimaPointListBlock(const GridTable& pointList, const SimaWriteOptions& options,
-                               const std::function<void(std::string_view)>& block);
+                               const std::function<void(std::string_view)>& block,
+                               const std::vector<SimaLot>& lots = {});
 
 enum class SimaSaveOutcome { Saved, TooFewRecords, EmptyNames, Cancelled, Declined };
 
 // The save command: checks the records (one message per empty name), asks for the file name and
 // whether to replace an existing file, and writes it. A failing write raises FileError and
-// leaves any existing file as it was.
-SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui);
+// leaves any existing file as it was. Lots are written after the points; when writing would
+// change one (a corner's point not written, see LotsChangedByWriting), the user is asked first.
+SimaSaveOutcome SaveSimaRecords(const GridTable& records, UiHost& ui, const std::vector<SimaLot>& lots = {});
 
 // What building the records from the point list and saving them with SaveSimaRecords does, with
 // the same outcome, messages, questions and file, but the records streamed into the file instead
 // of a grid. The checks are decided from the list before anything is asked or written. Nothing
 // (and no question) when the first row lacks X, Y or Z.
 std::optional<SimaSaveOutcome> SaveSimaPointList(const GridTable& pointList, const SimaWriteOptions& options,
-                                                 UiHost& ui);
+                                                 UiHost& ui, const std::vector<SimaLot>& lots = {});
 // Its checks alone, before anything is asked: Saved where it would go on to the file.
 std::optional<SimaSaveOutcome> CheckSimaPointList(const GridTable& pointList,
                                                   const SimaWriteOptions& options);
+
+// What writing the lots with the records made from the point list would change in them (see
+// LotChangesByWriting); empty when nothing.
+std::vector<LotChange> SimaLotsChangedByWriting(const GridTable& pointList, const SimaWriteOptions& options,
+                                                const std::vector<SimaLot>& lots);
+
+// The question asked before lots are written changed.
+inline constexpr char16_t kSaveChangedLotsQuestion[] = u"このまま保存しますか？";
 
 }  // namespace kelvo

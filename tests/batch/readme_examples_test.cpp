@@ -69,7 +69,7 @@ TEST(ReadmeExamples, RunOnTheShippedSamples) {
     EXPECT_EQ(result.err, "");
   }
   fs::current_path(before);
-  for (const char* written : {"plot.dxf", "table.dxf", "sorted.sim", "area.dxf", "site.sim"})
+  for (const char* written : {"plot.dxf", "table.dxf", "sorted.sim", "area.dxf", "site.sim", "123-4.dxf"})
     EXPECT_TRUE(fs::exists(folder.path() / written)) << written;
 }
 

@@ -1,6 +1,6 @@
 // A SIMA file read from its bytes, where the records are counted on the bytes before the text is
-// decoded: the point list is the one its decoded text gives (its byte-order mark, else UTF-8 when
-// the bytes are UTF-8 beyond ASCII, else the code page).
+// decoded: the point list and the lots are those its decoded text gives (its byte-order mark, else
+// UTF-8 when the bytes are UTF-8 beyond ASCII, else the code page).
 
 #include "fuzz_support.h"
 #include "platform/errors.h"
@@ -17,9 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string text =
       LookAtTextBytes(bytes).utf8WithoutMark() ? FromUtf8(bytes) : DecodeTextFile(bytes);
   GridTable fromBytes(2, 5), fromText(2, 5);
+  SimaLots lots;
   int count = 0;
   try {
-    count = LoadSimaPointListBytes(bytes, fromBytes, options);
+    count = LoadSimaPointListBytes(bytes, fromBytes, options, nullptr, &lots);
   } catch (const ConversionError&) {
     // A coordinate beyond a double: the text refuses it too.
     bool refused = false;
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Expect(refused, "the bytes refuse what their text refuses");
     return 0;
   }
+  fuzz::Expect(lots == ReadSimaLots(text), "the bytes give the lots of their text");
   fuzz::Expect(LoadSimaPointList(text, fromText, options) == count,
                "the bytes count the records of their text");
   fuzz::Expect(fromBytes.RowCount() == fromText.RowCount(), "the bytes give the rows of their text");
