@@ -25,7 +25,7 @@ done
 
 # shellcheck source=setup.sh
 source scripts/setup.sh
-kelvo_install wine locales fonts-wine fonts-ipafont-gothic qt6-translations-l10n
+kelvo_install wine locales fonts-wine fonts-ipafont-gothic fonts-mplus qt6-translations-l10n
 bash scripts/build-windows.sh "$build" kelvo kelvo-standin-cad kelvo-standin-sheet
 
 # shellcheck source=wine-env.sh
@@ -33,6 +33,9 @@ source scripts/wine-env.sh
 desk=$(realpath -m "$build/desktop")
 kelvo_wine_env "$desk"
 [ -d "$WINEPREFIX" ] || kelvo_wine_fresh_prefix
+# The code font the grids take where the Japanese Windows fonts are missing (its comma differs
+# from its decimal point at the grids' size), as a font of the system.
+dpkg -L fonts-mplus | grep '/Mplus1Code-Regular\.otf$' | xargs cp -uL -t "$WINEPREFIX/drive_c/windows/Fonts"
 # Kelvo where a user unpacks it (C:\Kelvo), with Qt's Japanese catalogues where the zip puts
 # them; its settings file stays there between runs.
 kelvo=$WINEPREFIX/drive_c/Kelvo
