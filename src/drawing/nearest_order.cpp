@@ -98,11 +98,16 @@ constexpr double kEstimatesDecideAbove = 0x1p-900;
 // An entry whose estimate lies below this is strictly nearer than one whose estimate is
 // `bestEstimate`, by more than rounding the roots could undo: the entry's exact square is at most
 // NotNearerLimit of its estimate, the best's at least (best - 1.5 margin)², and the one lies below
-// the other by a share that IsBeatenBy decides without the roots.
+// the other by a share that IsBeatenBy decides without the roots. Where the margins reach past the
+// best's estimate (a coordinate such as 1e40 among points a few metres apart gives margins of
+// 1e25), the best's square may be as small as 0: no entry is certainly nearer, every one is
+// measured exactly. (That lower bound, taken below 0, would turn the margins' terms around and
+// let every entry through.)
 double CertainlyNearerLimit(double bestEstimate, double margin) {
   if (bestEstimate < kEstimatesDecideAbove) return 0;
   const double m = 1.5 * margin;
   const double lowest = (bestEstimate * (1 - 0x1p-50) - m * (bestEstimate + 1)) * (1 - 0x1p-40);
+  if (!(lowest > 0)) return 0;
   return lowest * (1 - 0x1p-36) / (1 + 0x1p-36) - 2 * m * (lowest + 1) - m * m;
 }
 

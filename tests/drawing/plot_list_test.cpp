@@ -107,18 +107,22 @@ TEST_P(NearestOrder, ChainsFromTheThirdEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NearestOrder,
-    testing::Values(OrderCase{"three entries", {9, 0, 5}, {}, {0, 1, 2}},
-                    OrderCase{"four entries never change", {0, 100, 50, 10}, {}, {0, 1, 2, 3}},
-                    OrderCase{"first three fixed", {0, 100, 50, 10, 60, 40, 55}, {}, {0, 1, 2, 6, 4, 5, 3}},
-                    // 40 and 60 are equally near 50: the one standing first wins.
-                    OrderCase{"tie, 40 first", {0, 0, 50, 0, 40, 60}, {}, {0, 1, 2, 4, 5, 3}},
-                    OrderCase{"tie, 60 first", {0, 0, 50, 0, 60, 40}, {}, {0, 1, 2, 4, 5, 3}},
-                    // The first entry of a group keeps its place; nobody leaves a group.
-                    OrderCase{"groups",
-                              {0, 1, 2, 9, 3, 100, 130, 110, 120},
-                              {0, 0, 0, 0, 0, 1, 1, 1, 1},
-                              {0, 1, 2, 4, 3, 5, 7, 8, 6}},
-                    OrderCase{"a group of one", {0, 1, 2, 5, 3}, {0, 0, 0, 1, 2}, {0, 1, 2, 3, 4}}));
+    testing::Values(
+        OrderCase{"three entries", {9, 0, 5}, {}, {0, 1, 2}},
+        OrderCase{"four entries never change", {0, 100, 50, 10}, {}, {0, 1, 2, 3}},
+        OrderCase{"first three fixed", {0, 100, 50, 10, 60, 40, 55}, {}, {0, 1, 2, 6, 4, 5, 3}},
+        // 40 and 60 are equally near 50: the one standing first wins.
+        OrderCase{"tie, 40 first", {0, 0, 50, 0, 40, 60}, {}, {0, 1, 2, 4, 5, 3}},
+        OrderCase{"tie, 60 first", {0, 0, 50, 0, 60, 40}, {}, {0, 1, 2, 4, 5, 3}},
+        // The first entry of a group keeps its place; nobody leaves a group.
+        OrderCase{"groups",
+                  {0, 1, 2, 9, 3, 100, 130, 110, 120},
+                  {0, 0, 0, 0, 0, 1, 1, 1, 1},
+                  {0, 1, 2, 4, 3, 5, 7, 8, 6}},
+        OrderCase{"a group of one", {0, 1, 2, 5, 3}, {0, 0, 0, 1, 2}, {0, 1, 2, 3, 4}},
+        // One point read as 1e40 makes the doubles' margins far larger than the
+        // distances between the others: 3000 is not nearer to 0 than 40.
+        OrderCase{"a point far out among near ones", {0, 0, 0, 1e40, 40, 3000}, {}, {0, 1, 2, 4, 5, 3}}));
 
 // The fast path must give exactly the order of the scan: same ties, same swaps. Small integer
 // coordinates make many equal distances and repeated points; large coordinates with tiny
@@ -128,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Regular grids, in rows or shuffled, with a few scattered points among them, and the same few
 // points measured again and again in runs, tie at almost every step of groups long enough for the
 // k-d tree, so the order there goes by where the swaps have left every entry; nudged a hair, the
-// ties are those of the rounded distances.
+// ties are those of the rounded distances. A few points far out (a coordinate read as 1e40) among
+// scattered ones make the doubles' margins larger than the distances between the others.
 TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
   enum Kind {
     kFewValues,
@@ -145,6 +150,7 @@ TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
     kRepeatedInRuns,
     kGridBelowTheRangeOfDouble,
     kGridNudged,
+    kFarOutAmongScattered,
     kKinds
   };
   std::mt19937 random(20230210);
@@ -162,6 +168,8 @@ TEST(NearestOrder, FastPathGivesTheOrderOfTheScan) {
         case kScatteredSomeRepeated:
         case kGridWithScattered:
         case kRepeatedInRuns:
+        case kFarOutAmongScattered:
+          if (kind == kFarOutAmongScattered && random() % 40 == 0) return 1e40L;
           return static_cast<long double>(random() % 100000) +
                  static_cast<long double>(random() % 1000) / 1000;
         case kTinyDifferencesOfLargeValues:
