@@ -35,18 +35,9 @@ fi
 kelvo_install libgeographiclib-dev cmake ninja-build dpkg-dev xz-utils g++-mingw-w64-x86-64-posix
 dir=$(cache_dir)
 prefix=$dir/install
-if [ -f "$dir/complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-mkdir -p "$cache_parent"
-exec 9>"$cache_parent/.geographiclib-win64.lock"
-if ! flock -n 9; then
-  echo "Another build of GeographicLib for Windows runs; waiting for it." >&2
-  flock 9
-fi
-if [ -f "$dir/complete" ]; then
+# shellcheck source=build-cache.sh
+source scripts/build-cache.sh
+if ! kelvo_cache_claim GeographicLib "$cache_parent/.geographiclib-win64.lock" "$dir"; then
   echo "$prefix"
   exit 0
 fi

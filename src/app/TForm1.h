@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // The one window of Kelvo. It holds the controls and the event handlers, named as the system
 // names them; a handler reads its controls, calls one core operation and writes back its result.
 // The construction (controls, captions, layout) is in TForm1_build.cpp, the handlers are grouped
@@ -207,9 +209,10 @@ class TForm1 : public QMainWindow {
   CellStyle StringGrid4DrawCell(int col, int row, bool selected);
 
  private:
-  void BuildControls();                          // TForm1_build.cpp
-  void ConnectHandlers();                        // TForm1_build.cpp: every signal connected in this one place
-  void BuildAreaTab();                           // TForm1_area.cpp
+  void BuildControls();    // TForm1_build.cpp
+  void ConnectHandlers();  // TForm1_build.cpp: every signal connected in this one place
+  void BuildAreaTab();     // TForm1_area.cpp
+  void ConnectToPointListChanges(const std::function<void()>& show);  // TForm1_area.cpp
   void ConnectAreaHandlers();                    // TForm1_area.cpp, called by ConnectHandlers
   void BuildGeoTab();                            // TForm1_geo.cpp
   void ConnectGeoHandlers();                     // TForm1_geo.cpp, called by ConnectHandlers

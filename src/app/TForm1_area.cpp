@@ -25,8 +25,8 @@ void TForm1::BuildAreaTab() {
   PageControl1->addTab(TabSheet7, QStringLiteral(" 面積 "));
 }
 
-void TForm1::ConnectAreaHandlers() {
-  const auto show = [this] { RunHandler(ui(), [this] { ShowParcelArea(); }); };
+// The tabs that show the point list in other terms follow every change of it.
+void TForm1::ConnectToPointListChanges(const std::function<void()>& show) {
   const QAbstractItemModel* list = StringGrid1->model();
   connect(list, &QAbstractItemModel::dataChanged, this, show);
   connect(list, &QAbstractItemModel::modelReset, this, show);
@@ -34,6 +34,11 @@ void TForm1::ConnectAreaHandlers() {
   connect(list, &QAbstractItemModel::rowsRemoved, this, show);
   connect(list, &QAbstractItemModel::rowsMoved, this, show);
   connect(list, &QAbstractItemModel::layoutChanged, this, show);
+}
+
+void TForm1::ConnectAreaHandlers() {
+  const auto show = [this] { RunHandler(ui(), [this] { ShowParcelArea(); }); };
+  ConnectToPointListChanges(show);
   connect(Edit31, &QLineEdit::textChanged, this, show);
   connect(TabSheet7->ResidentialRadio, &QRadioButton::toggled, this, show);
   connect(PageControl1, &QTabWidget::currentChanged, this, show);

@@ -30,13 +30,7 @@ void TForm1::BuildGeoTab() {
 
 void TForm1::ConnectGeoHandlers() {
   const auto show = [this] { RunHandler(ui(), [this] { ShowGeoRows(); }); };
-  const QAbstractItemModel* list = StringGrid1->model();
-  connect(list, &QAbstractItemModel::dataChanged, this, show);
-  connect(list, &QAbstractItemModel::modelReset, this, show);
-  connect(list, &QAbstractItemModel::rowsInserted, this, show);
-  connect(list, &QAbstractItemModel::rowsRemoved, this, show);
-  connect(list, &QAbstractItemModel::rowsMoved, this, show);
-  connect(list, &QAbstractItemModel::layoutChanged, this, show);
+  ConnectToPointListChanges(show);
   connect(PageControl1, &QTabWidget::currentChanged, this, show);
   connect(TabSheet8->ZoneCombo, &QComboBox::currentIndexChanged, this, show);
   connect(TabSheet8->NorthXRadio, &QRadioButton::toggled, this, show);
