@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string shown = FormatDegreesMinutesSeconds(*angle, 5);
   const std::optional<double> back = ParseAngle(shown);
   fuzz::Expect(back.has_value(), "what is shown reads back", shown);
-  // Half the last decimal of a second, and what a degree of 1e6 loses to its binary form.
-  fuzz::Expect(std::fabs(*back - *angle) * 3600 <= 0.5e-5 + std::fabs(*angle) * 1e-12,
+  // Half the last decimal of a second, what a degree of 1e6 loses to its binary form, and the
+  // billionth of a second by which a value on the half (19.0999949995″) may round either way once
+  // in degrees.
+  fuzz::Expect(std::fabs(*back - *angle) * 3600 <= 0.5e-5 + 1e-9 + std::fabs(*angle) * 1e-12,
                "shown to 1e-5 of a second", shown);
   return 0;
 }
