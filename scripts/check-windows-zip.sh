@@ -10,6 +10,9 @@
 # program is built there when missing). KELVO_CHECK_FOLDER: where to unpack (default: a new
 # temporary folder, removed afterwards).
 set -euo pipefail
+# shellcheck source=wine-env.sh
+source "$(dirname "$0")/wine-env.sh"
+kelvo_wine_fixed_layout "$0" "$@"
 [ $# -eq 1 ] || { echo "usage: scripts/check-windows-zip.sh ZIP" >&2; exit 2; }
 zip_file=$(realpath "$1")
 cd "$(dirname "$0")/.."
@@ -19,8 +22,6 @@ root=$PWD
 source scripts/setup.sh
 kelvo_install unzip binutils-mingw-w64-x86-64 wine fonts-wine fonts-ipafont-gothic xvfb xauth xdotool \
   x11-utils locales cmake ninja-build
-# shellcheck source=wine-env.sh
-source scripts/wine-env.sh
 
 failures=0
 fail() {

@@ -12,6 +12,9 @@
 # (KELVO_COMPARE_WORK, else a new
 # temporary folder) is removed when every case agrees and kept for a look when one differs.
 set -euo pipefail
+# shellcheck source=wine-env.sh
+source "$(dirname "$0")/wine-env.sh"
+kelvo_wine_fixed_layout "$0" "$@"
 
 if [ $# -ne 2 ]; then
   echo "usage: $0 LINUX_KELVO_BATCH KELVO_BATCH_EXE (or the two build folders)" >&2
@@ -34,8 +37,6 @@ cp -r "$root/tests/data" "$work/data"
 cp "$work/data/batch/points.txt" "$work/data/batch/points_한𠮷.txt"
 
 # Code page 932 is the ANSI code page of wine in a Japanese locale.
-# shellcheck source=wine-env.sh
-source "$root/scripts/wine-env.sh"
 given_prefix=${WINEPREFIX:-}
 kelvo_wine_env "$work"
 unset DISPLAY WAYLAND_DISPLAY

@@ -6,6 +6,9 @@
 # Installs what it needs once; runs as root or through sudo, without a display and without input.
 #   scripts/test-win32.sh [LINUX_BUILD_FOLDER]   (default: build, configured by ./test.sh)
 set -euo pipefail
+# shellcheck source=wine-env.sh
+source "$(dirname "$0")/wine-env.sh"
+kelvo_wine_fixed_layout "$0" "$@"
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build-win32
@@ -26,8 +29,6 @@ stage() {
 
 stage "build" bash scripts/build-windows.sh "$build"
 
-# shellcheck source=wine-env.sh
-source scripts/wine-env.sh
 kelvo_wine_env "$build"
 unset DISPLAY WAYLAND_DISPLAY
 stage "fresh wine prefix" kelvo_wine_fresh_prefix

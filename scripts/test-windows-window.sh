@@ -11,6 +11,9 @@
 # Exits non-zero when a test fails or does not end within its time; installs what it needs once
 # (as root or through sudo).
 set -euo pipefail
+# shellcheck source=wine-env.sh
+source "$(dirname "$0")/wine-env.sh"
+kelvo_wine_fixed_layout "$0" "$@"
 cd "$(dirname "$0")/.."
 
 if [ $# -ne 1 ]; then
@@ -40,8 +43,6 @@ mkdir -p "$fonts"
 dpkg -L fonts-ipafont-gothic fonts-dejavu-core | grep '\.ttf$' | xargs cp -uL -t "$fonts"
 dpkg -L fonts-mplus | grep '/Mplus1Code-Regular\.otf$' | xargs cp -uL -t "$fonts"
 
-# shellcheck source=wine-env.sh
-source scripts/wine-env.sh
 if [ "${KELVO_WINE_READY:-}" = 1 ]; then
   : "${WINEPREFIX:?KELVO_WINE_READY=1 needs WINEPREFIX}" "${DISPLAY:?KELVO_WINE_READY=1 needs DISPLAY}"
 else

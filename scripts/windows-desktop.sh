@@ -6,6 +6,9 @@
 #   scripts/windows-desktop.sh [--drawing FILE.dxf] [--sheet FILE.csv] [BUILD_FOLDER]
 # Needs an X display (DISPLAY); the folder defaults to build-win32, the prefix is FOLDER/desktop.
 set -euo pipefail
+# shellcheck source=wine-env.sh
+source "$(dirname "$0")/wine-env.sh"
+kelvo_wine_fixed_layout "$0" "$@"
 cd "$(dirname "$0")/.."
 drawing=data/samples/site.dxf
 sheet=data/samples/points.csv
@@ -28,8 +31,6 @@ source scripts/setup.sh
 kelvo_install wine locales fonts-wine fonts-ipafont-gothic fonts-mplus qt6-translations-l10n
 bash scripts/build-windows.sh "$build" kelvo kelvo-standin-cad kelvo-standin-sheet
 
-# shellcheck source=wine-env.sh
-source scripts/wine-env.sh
 desk=$(realpath -m "$build/desktop")
 kelvo_wine_env "$desk"
 [ -d "$WINEPREFIX" ] || kelvo_wine_fresh_prefix
