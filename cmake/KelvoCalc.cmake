@@ -37,20 +37,30 @@ set(KELVO_UNO_TYPES
     com.sun.star.container.XNamed
     com.sun.star.frame.Desktop
     com.sun.star.frame.XComponentLoader
+    com.sun.star.frame.XDispatch
+    com.sun.star.frame.XDispatchProvider
+    com.sun.star.frame.XFrame
     com.sun.star.frame.XStorable
     com.sun.star.frame.XTitle
     com.sun.star.uno.DeploymentException
     com.sun.star.uno.XComponentContext
+    com.sun.star.uno.XWeak
+    com.sun.star.uno.XAggregation
+    com.sun.star.lang.XTypeProvider
     com.sun.star.lang.DisposedException
     com.sun.star.lang.XComponent
+    com.sun.star.lang.XEventListener
     com.sun.star.sheet.FormulaResult
     com.sun.star.sheet.XCellRangeAddressable
+    com.sun.star.sheet.XCellRangeData
+    com.sun.star.sheet.XCellRangeFormula
     com.sun.star.sheet.XSpreadsheetDocument
     com.sun.star.sheet.XSpreadsheetView
     com.sun.star.table.CellContentType
     com.sun.star.table.XCell
     com.sun.star.table.XColumnRowRange
     com.sun.star.text.XTextRange
+    com.sun.star.util.URL
     com.sun.star.util.XCloseable
     com.sun.star.view.XSelectionSupplier)
 list(TRANSFORM KELVO_UNO_TYPES PREPEND "-T" OUTPUT_VARIABLE KELVO_UNO_TYPE_OPTIONS)

@@ -76,6 +76,29 @@ std::optional<ExactDecimal> ExactDecimal::Parse(std::u16string_view text) {
   return ExactDecimal(negative ? -units : units, scale);
 }
 
+std::optional<ExactDecimal> ExactDecimal::ParsePlainDigits(std::string_view text) {
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  Int units = 0;
+  int digits = 0;
+  int decimals = -1;  // none until the point
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      units = units * 10 + (c - '0');
+      ++digits;
+      if (decimals >= 0) ++decimals;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || digits > kMostScale) return std::nullopt;
+  return ExactDecimal(negative ? -units : units, decimals < 0 ? 0 : decimals);
+}
+
 ExactDecimal ExactDecimal::WithScale(int scale) const {
   if (scale <= scale_) return *this;
   return ExactDecimal(Mul(units_, PowerOfTen(scale - scale_)), scale);

@@ -21,6 +21,10 @@ class ExactDecimal {
   // with an optional point, an optional exponent); no value when it is not a number. Every digit
   // given is kept: "1.500" has scale 3.
   static std::optional<ExactDecimal> Parse(std::u16string_view text);
+  // The value of ASCII text that is only an optional sign and digits with an optional point, at
+  // most kMostScale digits (which always fit): Parse's value of the same text. No value for any
+  // other text, which Parse then reads.
+  static std::optional<ExactDecimal> ParsePlainDigits(std::string_view text);
 
   __int128 units() const { return units_; }
   int scale() const { return scale_; }

@@ -42,6 +42,54 @@ ExactDecimal ReadCoordinate(const GridTable& points, int row, int col, std::u16s
   return *value;
 }
 
+int BitLength(__int128 magnitude) {
+  int bits = 0;
+  for (; magnitude != 0; magnitude >>= 1) ++bits;
+  return bits;
+}
+
+// The products and their sum without a check at every step, where the largest coordinate, the
+// largest difference and the count of rows bound them within 128 bits: the digits are those of
+// the checked sums. False, with nothing computed, where the bounds do not hold.
+bool SumWithinBounds(ParcelArea& area, int xDecimals) {
+  const size_t n = area.rows.size();
+  if (n == 0 || area.productDecimals > ExactDecimal::kMostScale) return false;
+  constexpr __int128 kBound = __int128{1} << 62;
+  const auto scaled = [](const ExactDecimal& value, int scale, __int128& units) {
+    __int128 u = value.units();
+    for (int k = value.scale(); k < scale; ++k) {
+      if (u >= kBound || u <= -kBound) return false;
+      u *= 10;
+    }
+    if (u >= kBound || u <= -kBound) return false;
+    units = u;
+    return true;
+  };
+  std::vector<__int128> xs(n), ys(n);
+  __int128 mostX = 0;
+  for (size_t k = 0; k < n; ++k) {
+    if (!scaled(area.rows[k].x, xDecimals, xs[k]) || !scaled(area.rows[k].y, area.yDecimals, ys[k]))
+      return false;
+    mostX = std::max(mostX, xs[k] < 0 ? -xs[k] : xs[k]);
+  }
+  __int128 mostDy = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const __int128 dy = ys[(k + 1) % n] - ys[(k + n - 1) % n];
+    mostDy = std::max(mostDy, dy < 0 ? -dy : dy);
+  }
+  if (BitLength(mostX) + BitLength(mostDy) + BitLength(static_cast<__int128>(n)) > 126) return false;
+  __int128 sum = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const __int128 dy = ys[(k + 1) % n] - ys[(k + n - 1) % n];
+    const __int128 product = xs[k] * dy;
+    area.rows[k].dy = ExactDecimal(dy, area.yDecimals);
+    area.rows[k].product = ExactDecimal(product, area.productDecimals);
+    sum += product;
+  }
+  area.doubleArea = ExactDecimal(sum, area.productDecimals);
+  return true;
+}
+
 // The shape of the polygon through the rows' points, tested on one common scale.
 void CheckShape(ParcelArea& area) {
   int scale = 0;
@@ -81,8 +129,27 @@ void CheckShape(ParcelArea& area) {
 ParcelArea ComputeParcelArea(const GridTable& points, std::u16string_view range) {
   ParcelArea area;
   const PlotRange selected(range);
+  area.rows.reserve(static_cast<size_t>(points.DataRowCount()));
+  std::vector<GridTable::StoredCell> cells(static_cast<size_t>(points.ColCount()));
+  const bool everyRow = range.empty();  // the empty range selects every row, unnumbered ones too
   for (int r = 1; r < points.RowCount(); ++r) {
-    if (!selected.Contains(ReadInt(points.Cell(r, kPlotNoColumn)))) continue;
+    if (!everyRow && !selected.Contains(ReadInt(points.Cell(r, kPlotNoColumn)))) continue;
+    // Most cells are plain digits kept as UTF-8, read without decoding; any other cell takes the
+    // general reading, with its messages.
+    if (points.ColCount() > kYColumn) {
+      points.RowStoredCells(r, cells.data());
+      const std::optional<ExactDecimal> x = ExactDecimal::ParsePlainDigits(cells[kXColumn].utf8);
+      const std::optional<ExactDecimal> y = x ? ExactDecimal::ParsePlainDigits(cells[kYColumn].utf8) : x;
+      if (x && y) {
+        AreaRow& row = area.rows.emplace_back();
+        const GridTable::StoredCell& name = cells[kNameColumn];
+        row.name = name.utf8.empty() ? std::u16string(name.units)
+                                     : std::u16string(CellText::DecodedFromStoredUtf8(name.utf8).view());
+        row.x = *x;
+        row.y = *y;
+        continue;
+      }
+    }
     if (TrimBlanks(points.Cell(r, kXColumn)).empty() && TrimBlanks(points.Cell(r, kYColumn)).empty())
       continue;
     AreaRow row;
@@ -104,15 +171,17 @@ ParcelArea ComputeParcelArea(const GridTable& points, std::u16string_view range)
     area.yDecimals = std::max(area.yDecimals, row.y.scale());
   }
   area.productDecimals = xDecimals + area.yDecimals;
-  ExactDecimal sum(0, area.productDecimals);
-  for (size_t k = 0; k < n; ++k) {
-    AreaRow& row = area.rows[k];
-    row.dy = (area.rows[(k + 1) % n].y - area.rows[(k + n - 1) % n].y).WithScale(area.yDecimals);
-    row.product = (row.x * row.dy).WithScale(area.productDecimals);
-    sum = sum + row.product;
+  if (!SumWithinBounds(area, xDecimals)) {
+    ExactDecimal sum(0, area.productDecimals);
+    for (size_t k = 0; k < n; ++k) {
+      AreaRow& row = area.rows[k];
+      row.dy = (area.rows[(k + 1) % n].y - area.rows[(k + n - 1) % n].y).WithScale(area.yDecimals);
+      row.product = (row.x * row.dy).WithScale(area.productDecimals);
+      sum = sum + row.product;
+    }
+    area.doubleArea = sum;
   }
-  area.doubleArea = sum;
-  area.area = sum.Abs().Half();
+  area.area = area.doubleArea.Abs().Half();
   CheckShape(area);
   return area;
 }

@@ -15,8 +15,17 @@ namespace {
 // Three ways to the sign of a cross product, each exact for the coordinates it is chosen for:
 // 64-bit products while every coordinate lies within 2^30, 128-bit ones within 2^61, and beyond
 // that 128-bit ones that throw DigitsOverflow rather than wrap.
+// A corner in the coordinates that a way of computing works in.
+template <typename Coord>
+struct PointIn {
+  Coord x = 0;
+  Coord y = 0;
+  bool operator==(const PointIn&) const = default;
+};
+
 struct SmallMath {
-  static int64_t Diff(__int128 a, __int128 b) { return static_cast<int64_t>(a - b); }
+  using Coord = int64_t;  // the corners are converted once, to half the memory the sweep walks
+  static int64_t Diff(int64_t a, int64_t b) { return a - b; }
   static int Compare(int64_t a, int64_t b, int64_t c, int64_t d) {
     const int64_t left = a * b, right = c * d;
     return left > right ? 1 : left < right ? -1 : 0;
@@ -25,6 +34,7 @@ struct SmallMath {
 };
 
 struct WideMath {
+  using Coord = __int128;
   static __int128 Diff(__int128 a, __int128 b) { return a - b; }
   static int Compare(__int128 a, __int128 b, __int128 c, __int128 d) {
     const __int128 left = a * b, right = c * d;
@@ -34,6 +44,7 @@ struct WideMath {
 };
 
 struct CheckedMath {
+  using Coord = __int128;
   static __int128 Diff(__int128 a, __int128 b) { return checked::Sub(a, b); }
   static int Compare(__int128 a, __int128 b, __int128 c, __int128 d) {
     const __int128 left = checked::Mul(a, b), right = checked::Mul(c, d);
@@ -46,20 +57,24 @@ struct CheckedMath {
 
 // The sign of the cross product (b - a) x (c - a): which side of the line a-b the point c lies on.
 template <typename Math>
-int Turn(const GridPoint& a, const GridPoint& b, const GridPoint& c) {
+using Point = PointIn<typename Math::Coord>;
+
+template <typename Math>
+int Turn(const Point<Math>& a, const Point<Math>& b, const Point<Math>& c) {
   return Math::Compare(Math::Diff(b.x, a.x), Math::Diff(c.y, a.y), Math::Diff(b.y, a.y),
                        Math::Diff(c.x, a.x));
 }
 
 // c on the line through a and b lies within their box, hence on the segment.
-bool WithinBox(const GridPoint& a, const GridPoint& b, const GridPoint& c) {
+template <typename P>
+bool WithinBox(const P& a, const P& b, const P& c) {
   return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
          c.y <= std::max(a.y, b.y);
 }
 
 // The closed segments p-q and r-s have a point in common.
 template <typename Math>
-bool SegmentsMeet(const GridPoint& p, const GridPoint& q, const GridPoint& r, const GridPoint& s) {
+bool SegmentsMeet(const Point<Math>& p, const Point<Math>& q, const Point<Math>& r, const Point<Math>& s) {
   const int d1 = Turn<Math>(p, q, r), d2 = Turn<Math>(p, q, s), d3 = Turn<Math>(r, s, p),
             d4 = Turn<Math>(r, s, q);
   if (d1 * d2 < 0 && d3 * d4 < 0) return true;
@@ -69,21 +84,23 @@ bool SegmentsMeet(const GridPoint& p, const GridPoint& q, const GridPoint& r, co
 
 // The sides a-v and v-c lie on one ray from v: the second side runs back over the first.
 template <typename Math>
-bool FoldsBack(const GridPoint& a, const GridPoint& v, const GridPoint& c) {
+bool FoldsBack(const Point<Math>& a, const Point<Math>& v, const Point<Math>& c) {
   if (Turn<Math>(v, a, c) != 0) return false;
   return Math::PositiveSum(Math::Diff(a.x, v.x), Math::Diff(c.x, v.x), Math::Diff(a.y, v.y),
                            Math::Diff(c.y, v.y));
 }
 
-bool LexLess(const GridPoint& a, const GridPoint& b) {
+template <typename P>
+bool LexLess(const P& a, const P& b) {
   return a.x < b.x || (a.x == b.x && a.y < b.y);
 }
 
 // A side with its ends in sweep order. The sweep runs along x and, at equal x, along y: as if
 // the plane were sheared a little, so that no side is upright and no two corners share a sweep
 // position. The sign of Turn is the same in the sheared plane, so every test stays exact.
+template <typename Math>
 struct Side {
-  GridPoint first, last;
+  Point<Math> first, last;
 };
 
 // The order of the sides that the sweep line crosses, from below to above. Two sides compare
@@ -92,12 +109,12 @@ struct Side {
 // their test finds them). While no two sides have met, this is the order along the sweep line.
 template <typename Math>
 struct BelowOnSweep {
-  const std::vector<Side>* sides;
+  const std::vector<Side<Math>>* sides;
 
   bool operator()(size_t a, size_t b) const {
     if (a == b) return false;
-    const Side& s = (*sides)[a];
-    const Side& t = (*sides)[b];
+    const Side<Math>& s = (*sides)[a];
+    const Side<Math>& t = (*sides)[b];
     if (s.first == t.first) return Turn<Math>(t.first, t.last, s.last) < 0;
     if (LexLess(t.first, s.first)) {
       const int turn = Turn<Math>(t.first, t.last, s.first);
@@ -117,13 +134,13 @@ struct BelowOnSweep {
 template <typename Math>
 class CrossingSweep {
  public:
-  explicit CrossingSweep(const std::vector<GridPoint>& corners)
+  explicit CrossingSweep(const std::vector<Point<Math>>& corners)
       : corners_(corners), n_(corners.size()), status_(BelowOnSweep<Math>{&sides_}) {
     sides_.reserve(n_);
     for (size_t k = 0; k < n_; ++k) {
-      const GridPoint& a = corners_[k];
-      const GridPoint& b = corners_[(k + 1) % n_];
-      sides_.push_back(LexLess(a, b) ? Side{a, b} : Side{b, a});
+      const Point<Math>& a = corners_[k];
+      const Point<Math>& b = corners_[(k + 1) % n_];
+      sides_.push_back(LexLess(a, b) ? Side<Math>{a, b} : Side<Math>{b, a});
     }
     where_.resize(n_, status_.end());
   }
@@ -191,15 +208,19 @@ class CrossingSweep {
 
   static std::pair<size_t, size_t> Pair(size_t a, size_t b) { return {std::min(a, b), std::max(a, b)}; }
 
-  const std::vector<GridPoint>& corners_;
+  const std::vector<Point<Math>>& corners_;
   const size_t n_;
-  std::vector<Side> sides_;
+  std::vector<Side<Math>> sides_;
   Status status_;
   std::vector<typename Status::iterator> where_;
 };
 
 template <typename Math>
-std::optional<std::pair<size_t, size_t>> FindCrossing(const std::vector<GridPoint>& corners) {
+std::optional<std::pair<size_t, size_t>> FindCrossing(const std::vector<GridPoint>& grid) {
+  std::vector<Point<Math>> corners;
+  corners.reserve(grid.size());
+  for (const GridPoint& p : grid)
+    corners.push_back({static_cast<typename Math::Coord>(p.x), static_cast<typename Math::Coord>(p.y)});
   const size_t n = corners.size();
   for (size_t k = 0; k < n; ++k) {
     if (FoldsBack<Math>(corners[k], corners[(k + 1) % n], corners[(k + 2) % n]))

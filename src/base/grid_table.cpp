@@ -165,6 +165,40 @@ void Pack(const Texts& texts, int colCount, RowStore& rows, size_t row) {
   }
 }
 
+// The form FormOf gives the text that `bytes` decode to, and that text's units, taken from the
+// bytes; false for bytes that are not UTF-8 of characters up to U+FFFF (no surrogate, no overlong
+// form), which only a decoder reads as they are meant.
+bool FormOfUtf8(std::string_view bytes, Stored& stored) {
+  unsigned char any = 0;
+  for (const char c : bytes) any |= static_cast<unsigned char>(c);
+  if (any < 0x80) {
+    stored = {bytes.size(), bytes.size() >= 2};
+    return bytes.size() <= kMaxCellLength;
+  }
+  size_t units = 0;
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t n = bytes.size();
+  for (size_t i = 0; i < n; ++units) {
+    const unsigned char lead = b[i];
+    if (lead < 0x80) {
+      ++i;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+      if (i + 1 >= n || (b[i + 1] & 0xC0) != 0x80) return false;
+      i += 2;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+      if (i + 2 >= n || (b[i + 1] & 0xC0) != 0x80 || (b[i + 2] & 0xC0) != 0x80) return false;
+      const unsigned code = (lead & 0x0Fu) << 12 | (b[i + 1] & 0x3Fu) << 6;
+      if (code < 0x800 || (code >= 0xD800 && code < 0xE000)) return false;
+      i += 3;
+    } else {
+      return false;
+    }
+  }
+  if (n > kMaxCellLength) return false;
+  stored = (n + 1) / 2 < units ? Stored{n, true} : Stored{units, false};
+  return true;
+}
+
 }  // namespace
 
 GridTable::GridTable(int rowCount, int colCount) : colCount_(std::max(colCount, 1)) {
@@ -251,6 +285,42 @@ void GridTable::SetRow(int row, const Row& texts) {
 void GridTable::SetRow(int row, std::initializer_list<std::u16string_view> texts) {
   if (row < 0 || row >= RowCount()) return;
   Pack(texts, colCount_, rows_, static_cast<size_t>(row));
+}
+
+bool GridTable::SetRowFromUtf8(int row, const std::string_view* texts, int count) {
+  if (row < 0 || row >= RowCount()) return true;
+  constexpr int kFormsInPlace = 16;
+  count = std::min(count, colCount_);
+  if (count > kFormsInPlace) {
+    std::vector<std::u16string> decoded;
+    for (int k = 0; k < count; ++k) {
+      Stored stored;
+      if (!FormOfUtf8(texts[k], stored)) return false;
+      decoded.emplace_back(CellText::DecodedFromStoredUtf8(texts[k]).view());
+    }
+    SetRow(row, decoded);
+    return true;
+  }
+  Stored forms[kFormsInPlace];
+  size_t size = 0;
+  for (int k = 0; k < count; ++k) {
+    if (!FormOfUtf8(texts[k], forms[k])) return false;
+    size += LengthUnits(forms[k].length) + forms[k].Units();
+  }
+  char16_t* out = rows_.Replace(static_cast<size_t>(row), size);
+  for (int k = 0; k < count; ++k) {
+    out = WriteLength(out, forms[k]);
+    if (forms[k].utf8) {
+      auto* b = reinterpret_cast<char*>(out);
+      std::copy(texts[k].begin(), texts[k].end(), b);
+      if (forms[k].length % 2 != 0) b[forms[k].length] = 0;
+      out += forms[k].Units();
+    } else {
+      const CellText text = CellText::DecodedFromStoredUtf8(texts[k]);
+      out = std::copy(text.begin(), text.end(), out);
+    }
+  }
+  return true;
 }
 
 void GridTable::MoveRow(int from, int to) {

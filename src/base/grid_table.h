@@ -75,6 +75,10 @@ class GridTable {
   // cells beyond the texts become empty.
   void SetRow(int row, const Row& texts);
   void SetRow(int row, std::initializer_list<std::u16string_view> texts);
+  // The same from the UTF-8 bytes of `count` texts, without decoding those the grid keeps in
+  // UTF-8; the row is stored exactly as SetRow stores the decoded texts. False, with the row as
+  // it was, where a text is not UTF-8 of characters up to U+FFFF (the caller decodes it then).
+  bool SetRowFromUtf8(int row, const std::string_view* texts, int count);
 
   // Removes row `from` and inserts it again at `to` (the rows between shift by one).
   void MoveRow(int from, int to);

@@ -40,50 +40,151 @@ constexpr size_t kMaxHintedRows = 1 << 26;
 
 // The text comes in pieces and is gone through once, every field put straight into its cell. Until
 // a line with a PLOT No. turns up, each row gets its number with its other cells, so renumbering
-// never has to widen a million rows afterwards.
+// never has to widen a million rows afterwards. Lines come as text or, where the file's bytes are
+// the text's UTF-8, as those bytes, which most cells keep as they are.
+class ListRows {
+ public:
+  // The hint (the count of LF bytes, say) saves growing the list step by step; the list is cut to
+  // the lines read.
+  ListRows(std::vector<BatchText>& warnings, ListSeparator separator, bool header, size_t rowsHint)
+      : warnings_(warnings), separator_(separator), headerLeft_(header), list_(NewPointList(0)) {
+    list_.SetRowCount(static_cast<int>(std::min<size_t>(rowsHint, kMaxHintedRows)) + 1);
+  }
+
+  void Piece(std::u16string_view piece) {
+    ForEachLine(piece, [this](std::u16string_view line) { Line(line); });
+  }
+
+  // Whole lines of UTF-8 (the piece's every character up to U+FFFF or not).
+  void Utf8Piece(std::string_view piece) {
+    size_t start = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+      if (piece[i] != '\r' && piece[i] != '\n') continue;
+      Utf8Line(piece.substr(start, i - start));
+      if (piece[i] == '\r' && i + 1 < piece.size() && piece[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+    if (start < piece.size()) Utf8Line(piece.substr(start));
+  }
+
+  GridTable Finish() {
+    list_.SetRowCount(row_ + 1);
+    // With PLOT numbers in the list, the rows before the first one have none.
+    for (int r = 1; r < firstPlotNumber_; ++r) list_.SetCell(r, kPlotNoColumn, {});
+    return std::move(list_);
+  }
+
+ private:
+  void Line(std::u16string_view rest) {
+    ++line_;
+    if (headerLeft_ && !TrimBlanks(rest).empty()) {
+      headerLeft_ = false;
+      return;
+    }
+    std::u16string_view fields[kPointListColumns];
+    const size_t count = Fields(SplitListLine(rest, separator_, fields, kPointListColumns));
+    for (size_t col = count; col < kPointListColumns; ++col) fields[col] = {};
+    char16_t digits[16];
+    if (firstPlotNumber_ == 0) {
+      char16_t* start = std::end(digits);
+      for (int value = row_; value > 0; value /= 10) *--start = static_cast<char16_t>(u'0' + value % 10);
+      fields[kPlotNoColumn] = std::u16string_view(start, static_cast<size_t>(std::end(digits) - start));
+    }
+    list_.SetRow(row_, {fields[0], fields[1], fields[2], fields[3], fields[4]});
+  }
+
+  // A TAB line's cells are its bytes between TABs, as SplitListLine cuts its text; a line of other
+  // separators, or one the grid does not take from its bytes, goes as its text.
+  void Utf8Line(std::string_view rest) {
+    if (headerLeft_ || separator_ != ListSeparator::Tab) return Line(FromUtf8(rest));
+    std::string_view fields[kPointListColumns];
+    size_t split = 0;
+    for (std::string_view left = rest;;) {
+      const size_t at = left.find('\t');
+      if (split < kPointListColumns) fields[split] = left.substr(0, at);
+      ++split;
+      if (at == std::string_view::npos || split > kPointListColumns) break;
+      left.remove_prefix(at + 1);
+    }
+    const int lineBefore = line_, rowBefore = row_;
+    ++line_;
+    const size_t count = Fields(split);
+    for (size_t col = count; col < kPointListColumns; ++col) fields[col] = {};
+    char digits[16];
+    if (firstPlotNumber_ == 0) {
+      char* start = std::end(digits);
+      for (int value = row_; value > 0; value /= 10) *--start = static_cast<char>('0' + value % 10);
+      fields[kPlotNoColumn] = std::string_view(start, static_cast<size_t>(std::end(digits) - start));
+    }
+    if (list_.SetRowFromUtf8(row_, fields, kPointListColumns)) return;
+    line_ = lineBefore;
+    if (row_ != rowBefore && firstPlotNumber_ == row_) firstPlotNumber_ = 0;
+    row_ = rowBefore;
+    Line(FromUtf8(rest));
+  }
+
+  // Takes the next row for a line of `count` fields (as SplitListLine counts them) and returns
+  // how many of them it keeps.
+  size_t Fields(size_t count) {
+    ++row_;
+    if (row_ >= list_.RowCount()) list_.SetRowCount(std::max(2 * list_.RowCount(), 1024));
+    if (count > kPointListColumns) {
+      if (!surplusWarned_) warnings_.push_back({u"surplus-fields", {FormatInt(line_)}});
+      surplusWarned_ = true;
+      count = kPointListColumns;
+    }
+    if (count == kPointListColumns && firstPlotNumber_ == 0) firstPlotNumber_ = row_;
+    return count;
+  }
+
+  std::vector<BatchText>& warnings_;
+  const ListSeparator separator_;
+  bool headerLeft_;
+  GridTable list_;
+  int firstPlotNumber_ = 0;  // the first row whose line has a fifth field
+  bool surplusWarned_ = false;
+  int line_ = 0;
+  int row_ = 0;
+};
+
 template <typename ForEachPiece>
 GridTable ParseListPieces(const ForEachPiece& forEachPiece, std::vector<BatchText>& warnings,
                           ListSeparator separator, bool header, size_t rowsHint = 0) {
-  GridTable list = NewPointList(0);
-  // The hint (the count of LF bytes, say) saves growing the list step by step; the list is cut to
-  // the lines read.
-  list.SetRowCount(static_cast<int>(std::min<size_t>(rowsHint, kMaxHintedRows)) + 1);
-  int firstPlotNumber = 0;  // the first row whose line has a fifth field
-  bool surplusWarned = false;
-  bool headerLeft = header;
-  int line = 0;
-  int row = 0;
-  std::u16string_view fields[kPointListColumns];
-  char16_t digits[16];
-  forEachPiece([&](std::u16string_view piece) {
-    ForEachLine(piece, [&](std::u16string_view rest) {
-      ++line;
-      if (headerLeft && !TrimBlanks(rest).empty()) {
-        headerLeft = false;
-        return;
-      }
-      ++row;
-      if (row >= list.RowCount()) list.SetRowCount(std::max(2 * list.RowCount(), 1024));
-      size_t count = SplitListLine(rest, separator, fields, kPointListColumns);
-      if (count > kPointListColumns) {
-        if (!surplusWarned) warnings.push_back({u"surplus-fields", {FormatInt(line)}});
-        surplusWarned = true;
-        count = kPointListColumns;
-      }
-      if (count == kPointListColumns && firstPlotNumber == 0) firstPlotNumber = row;
-      for (size_t col = count; col < kPointListColumns; ++col) fields[col] = {};
-      if (firstPlotNumber == 0) {
-        char16_t* start = std::end(digits);
-        for (int value = row; value > 0; value /= 10) *--start = static_cast<char16_t>(u'0' + value % 10);
-        fields[kPlotNoColumn] = std::u16string_view(start, static_cast<size_t>(std::end(digits) - start));
-      }
-      list.SetRow(row, {fields[0], fields[1], fields[2], fields[3], fields[4]});
-    });
-  });
-  list.SetRowCount(row + 1);
-  // With PLOT numbers in the list, the rows before the first one have none.
-  for (int r = 1; r < firstPlotNumber; ++r) list.SetCell(r, kPlotNoColumn, {});
-  return list;
+  ListRows rows(warnings, separator, header, rowsHint);
+  forEachPiece([&rows](std::u16string_view piece) { rows.Piece(piece); });
+  return rows.Finish();
+}
+
+bool IsAscii(std::string_view bytes) {
+  unsigned char any = 0;
+  for (const char c : bytes) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
+// The file's list, chunk by chunk: a chunk whose bytes are its text's UTF-8 (a valid UTF-8 file
+// without a mark, or plain ASCII, which every code page reads alike) is read from its bytes; any
+// other is decoded as DecodeFileChunks decodes it.
+GridTable ParseListChunks(FileChunks& file, bool utf8, std::vector<BatchText>& warnings,
+                          ListSeparator separator, bool header, size_t rowsHint) {
+  ListRows rows(warnings, separator, header, rowsHint);
+  file.Rewind();
+  std::string_view chunk = file.Next();
+  const bool marked =
+      chunk.starts_with("\xEF\xBB\xBF") || chunk.starts_with("\xFF\xFE") || chunk.starts_with("\xFE\xFF");
+  if (marked) {
+    DecodeFileChunks(file, utf8, [&rows](std::u16string_view piece) { rows.Piece(piece); });
+    return rows.Finish();
+  }
+  const auto piece = [&rows](std::u16string_view text) { rows.Piece(text); };
+  for (bool first = true; !chunk.empty(); chunk = file.Next(), first = false) {
+    if (utf8 || IsAscii(chunk))
+      rows.Utf8Piece(chunk);
+    else if (first)
+      DecodeTextFileInPieces(chunk, kFileChunkBytes / 4, piece);
+    else
+      rows.Piece(DecodeAnsi(chunk));
+  }
+  return rows.Finish();
 }
 
 // The list's text: a byte-order mark decides its encoding, else UTF-8 when the bytes are valid
@@ -142,8 +243,7 @@ GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, co
   if (!reading.header && header) warnings.push_back({u"header-row", {}});
   if (inMemory)
     return ParseListPieces([&text](const auto& visit) { visit(text); }, warnings, separator, header);
-  const auto listPieces = [&](const auto& visit) { DecodeFileChunks(file, look.utf8WithoutMark(), visit); };
-  return ParseListPieces(listPieces, warnings, separator, header, lineFeeds);
+  return ParseListChunks(file, look.utf8WithoutMark(), warnings, separator, header, lineFeeds);
 }
 
 }  // namespace

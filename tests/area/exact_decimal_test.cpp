@@ -19,9 +19,15 @@ TEST(ExactDecimal, ReadsCellsKeepingEveryDigitGiven) {
     std::u16string cell;
     std::string text;
   } cases[] = {
-      {u"12.340", "12.340"}, {u" -0.5 ", "-0.5"},  {u"+7", "7"},
-      {u"5.", "5"},          {u".25", "0.25"},     {u"1.5E3", "1500"},
-      {u"125e-2", "1.25"},   {u"-0.000", "0.000"}, {u"-35412.318", "-35412.318"},
+      {u"12.340", "12.340"},
+      {u" -0.5 ", "-0.5"},
+      {u"+7", "7"},
+      {u"5.", "5"},
+      {u".25", "0.25"},
+      {u"1.5E3", "1500"},
+      {u"125e-2", "1.25"},
+      {u"-0.000", "0.000"},
+      {u"-35412.318", "-35412.318"},
       {u"－３５１４６．２３７", "-35146.237"},  // typed in full width
   };
   for (const auto& c : cases) {
@@ -71,6 +77,23 @@ TEST(ExactDecimal, RoundsHalvesAwayFromZeroAndTruncatesTowardZero) {
     EXPECT_EQ(Text(D(c.value).Rounded(c.decimals)), c.rounded);
     EXPECT_EQ(Text(D(c.value).Truncated(c.decimals)), c.truncated);
   }
+}
+
+// The reading of plain digits from a grid's bytes is a shortcut: where it gives a value, the
+// value and its scale are Parse's; anything else is left to Parse.
+TEST(ExactDecimal, PlainDigitsReadAsParseReadsThemAndNothingElse) {
+  for (const std::string text : {"0", "-0", "+7", "12.5", "-35412.318", ".5", "5.", "1.500", "-.25",
+                                 "123456789012345678901234567890123456", "000.000"}) {
+    SCOPED_TRACE(text);
+    const auto plain = ExactDecimal::ParsePlainDigits(text);
+    const auto general = ExactDecimal::Parse(FromUtf8(text));
+    ASSERT_TRUE(plain && general);
+    EXPECT_EQ(plain->units(), general->units());
+    EXPECT_EQ(plain->scale(), general->scale());
+  }
+  for (const std::string text : {"", "-", "+", ".", "1e3", " 1", "1 ", "1.2.3", "--1", "1-", "\xEF\xBC\x91",
+                                 "1234567890123456789012345678901234567"})
+    EXPECT_FALSE(ExactDecimal::ParsePlainDigits(text)) << text;
 }
 
 }  // namespace

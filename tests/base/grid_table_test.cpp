@@ -315,5 +315,39 @@ TEST(GridTable, BehavesLikeRowsOfSeparateTexts) {
   }
 }
 
+// A row taken from bytes is the row SetRow makes of their text, to the unit: rows compare,
+// hash and go into the history by their packed form.
+TEST(GridTable, ARowFromUtf8IsStoredAsTheRowOfItsText) {
+  const std::vector<std::vector<std::string>> rows = {
+      {"P1", "-35412.318", "12087.654", "", "1"},
+      {"境界123-45", "x", "ｱｲ", "境", "12"},
+      {"", "", "", "", ""},
+      {"é", "ab", "\xE2\x80\x8B", "あいう", "7"},
+  };
+  for (const auto& texts : rows) {
+    std::vector<std::string_view> bytes(texts.begin(), texts.end());
+    GridTable fromBytes(2, 5), fromText(2, 5);
+    ASSERT_TRUE(fromBytes.SetRowFromUtf8(1, bytes.data(), 5));
+    GridTable::Row decoded;
+    for (const std::string& t : texts) decoded.push_back(FromUtf8(t));
+    fromText.SetRow(1, decoded);
+    EXPECT_EQ(fromBytes.PackedRow(1), fromText.PackedRow(1)) << texts[0];
+    EXPECT_EQ(fromBytes.RowTexts(1), decoded);
+  }
+}
+
+// Bytes that only a decoder reads as meant (a character beyond U+FFFF, a broken or overlong
+// sequence, an encoded surrogate) leave the row as it was.
+TEST(GridTable, ARowFromUtf8RefusesBytesOnlyADecoderReads) {
+  for (const std::string bad :
+       {"\xF0\x9F\x98\x80", "\xE3\x81", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\x80"}) {
+    GridTable grid(2, 3);
+    grid.SetRow(1, {u"keep", u"1", u"2"});
+    const std::string_view bytes[] = {"P1", bad, "3"};
+    EXPECT_FALSE(grid.SetRowFromUtf8(1, bytes, 3));
+    EXPECT_EQ(grid.Cell(1, 0), u"keep");
+  }
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -204,6 +204,46 @@ TEST(PointListFile, ALongFileIsTheListOfItsWholeText) {
   EXPECT_TRUE(warnings.empty());
 }
 
+// Most chunks are read from their bytes; a chunk in the code page, or a line the grid does not
+// take from its bytes, is decoded. The list is the same to the unit either way.
+TEST(PointListFile, ReadFromItsBytesTheListIsThatOfItsText) {
+  batch_test::TemporaryFolder folder;
+  std::string ascii, mixed;
+  for (int k = 1; k <= 60000; ++k)
+    ascii += "P" + std::to_string(k) + "\t" + std::to_string(k * 7) + ".5\t-1\r\n";
+  const std::string asciiThenCodePage = ascii + EncodeAnsi(u"末尾\t1\t2\r\n");
+  for (int k = 1; k <= 2000; ++k) {
+    mixed += (k % 97 == 0 ? "\xF0\x9F\x98\x80" : "境界") + std::to_string(k) + "\t1.5\t\t" +
+             (k % 500 == 0 ? "3\t" + std::to_string(k) + "\tmore" : "ｱ") + "\n";
+  }
+  struct Case {
+    const char16_t* name;
+    std::string bytes;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {u"ascii.txt", ascii, FromUtf8(ascii)},
+      {u"ascii-then-cp932.txt", asciiThenCodePage, DecodeAnsi(asciiThenCodePage)},
+      {u"beyond-bmp.txt", mixed, FromUtf8(mixed)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.name));
+    std::vector<BatchText> expectedWarnings, warnings;
+    const GridTable expected = ParsePointListText(c.text, expectedWarnings);
+    const std::u16string path = folder.File(c.name);
+    batch_test::WriteBytes(path, c.bytes);
+    const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
+    ASSERT_EQ(list.RowCount(), expected.RowCount());
+    for (int r = 1; r < list.RowCount(); ++r)
+      ASSERT_EQ(list.PackedRow(r), expected.PackedRow(r)) << "row " << r;
+    ASSERT_EQ(warnings.size(), expectedWarnings.size());
+    for (size_t k = 0; k < warnings.size(); ++k) {
+      EXPECT_EQ(warnings[k].key, expectedWarnings[k].key);
+      EXPECT_EQ(warnings[k].args, expectedWarnings[k].args);
+    }
+  }
+}
+
 TEST(PointListFile, SaysWhenASimaFileHasNoPoints) {
   batch_test::TemporaryFolder folder;
   const std::u16string path = folder.File(u"empty.sim");
