@@ -2,9 +2,9 @@
 // The options of each job, taken from the settings as the window takes them from its controls
 // (each control shows its stored value): a size that is not a number counts as 0.
 
-#include "app/settings/settings.h"
 #include "drawing/plot_options.h"
 #include "drawing/table_options.h"
+#include "settings/settings.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
 

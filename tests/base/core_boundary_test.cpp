@@ -33,8 +33,8 @@ const std::set<std::string> kStandardHeaders = {
     "assert.h", "ctype.h", "errno.h", "float.h", "inttypes.h", "limits.h", "locale.h", "math.h", "stdarg.h",
     "stddef.h", "stdint.h", "stdio.h", "stdlib.h", "string.h", "time.h", "uchar.h", "wchar.h", "wctype.h"};
 
-const std::vector<std::string> kCoreFolders = {"base/",     "platform/", "app/settings/", "cadlink/",
-                                               "drawing/",  "reading/",  "excel/",        "sima/",
+const std::vector<std::string> kCoreFolders = {"base/",     "platform/", "settings/", "cadlink/",
+                                               "drawing/",  "reading/",  "excel/",    "sima/",
                                                "listedit/", "area/",     "geodesy/"};
 
 // Why an include is not allowed in the core, or empty when it is.
@@ -89,7 +89,7 @@ TEST(CoreBoundary, ClassifiesIncludes) {
   }
   EXPECT_TRUE(IsCoreFile("platform/variant.cpp"));
   EXPECT_FALSE(IsCoreFile("platform/posix/ansi_codec_iconv.cpp"));
-  EXPECT_TRUE(IsCoreFile("app/settings/settings.cpp"));
+  EXPECT_TRUE(IsCoreFile("settings/settings.cpp"));
   EXPECT_FALSE(IsCoreFile("app/TForm1_shell.cpp"));
 }
 
