@@ -1,6 +1,7 @@
 // plot and table: the DXF files of "CADへ" and "XY 作表", composed as the window composes them,
 // without a CAD to insert them.
 
+#include "base/errors.h"
 #include "base/narrowing.h"
 #include "base/numbers.h"
 #include "batch/batch_commands.h"
@@ -9,7 +10,6 @@
 #include "drawing/coordinate_table.h"
 #include "drawing/plot_dxf.h"
 #include "drawing/rows_drawn_as_zero.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/decode_output.h"
+#include "base/decode_output.h"
 
 namespace kelvo {
 namespace {

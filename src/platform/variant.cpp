@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "platform/automation.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 

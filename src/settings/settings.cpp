@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <variant>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "settings/window_place.h"
 
 namespace kelvo {

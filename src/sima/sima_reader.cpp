@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/line_views.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "sima/coordinate_times_1000.h"
 #include "sima/sima_lots.h"

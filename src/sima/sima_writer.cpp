@@ -1,8 +1,8 @@
 #include "sima/sima_writer.h"
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "listedit/sorting.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "sima/coordinate_divided_by_1000.h"
 #include "sima/lot_records.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/text_codec.h"
 #include "sima/sima_fixture.h"
 
