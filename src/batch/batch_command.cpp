@@ -10,7 +10,7 @@
 #include "batch/point_list_file.h"
 #include "drawing/scratch_file.h"
 #include "platform/text_codec.h"
-#include "sima/text_file.h"
+#include "platform/text_file.h"
 
 namespace kelvo {
 

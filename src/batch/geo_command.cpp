@@ -8,7 +8,7 @@
 #include "geodesy/geo_export.h"
 #include "geodesy/geo_settings.h"
 #include "geodesy/plane_zones.h"
-#include "sima/text_file.h"
+#include "platform/text_file.h"
 
 namespace kelvo {
 namespace {

@@ -13,9 +13,9 @@
 #include "listedit/clipboard_text.h"
 #include "listedit/list_commands.h"
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 #include "sima/sima_records.h"
 #include "sima/text_bytes_look.h"
-#include "sima/text_file.h"
 
 namespace kelvo {
 namespace {

@@ -11,9 +11,9 @@
 #include "batch/options_from_settings.h"
 #include "batch/point_list_file.h"
 #include "platform/new_file.h"
+#include "platform/text_file.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
-#include "sima/text_file.h"
 
 namespace kelvo {
 namespace {

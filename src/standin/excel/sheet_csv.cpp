@@ -7,7 +7,7 @@
 #include "base/errors.h"
 #include "base/numbers.h"
 #include "platform/text_codec.h"
-#include "sima/text_file.h"
+#include "platform/text_file.h"
 
 namespace kelvo::standin {
 namespace {
