@@ -17,8 +17,8 @@
 #include "app/geo_tab.h"
 #include "app/handler_guard.h"
 #include "geodesy/geo_operations.h"
-#include "geodesy/geo_settings.h"
 #include "geodesy/plane_zones.h"
+#include "settings/geo_settings.h"
 #include "settings/settings.h"
 
 namespace kelvo {
