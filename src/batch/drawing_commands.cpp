@@ -6,10 +6,10 @@
 #include "base/numbers.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
-#include "batch/options_from_settings.h"
 #include "drawing/coordinate_table.h"
 #include "drawing/plot_dxf.h"
 #include "drawing/rows_drawn_as_zero.h"
+#include "settings/options_from_settings.h"
 
 namespace kelvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "batch/options_from_settings.h"
+#include "settings/options_from_settings.h"
 
 #include "base/narrowing.h"
 
