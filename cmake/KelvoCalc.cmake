@@ -88,4 +88,4 @@ target_link_options(kelvo_uno_sdk INTERFACE "LINKER:-rpath,${KELVO_OFFICE_PROGRA
 kelvo_glob(KELVO_CALC_SOURCES src/platform/uno)
 add_library(kelvo_uno STATIC ${KELVO_CALC_SOURCES})
 add_dependencies(kelvo_uno kelvo_uno_headers)
-target_link_libraries(kelvo_uno PUBLIC kelvo_core kelvo_uno_sdk)
+target_link_libraries(kelvo_uno PUBLIC kelvo_platform kelvo_uno_sdk)

@@ -16,12 +16,9 @@
 #include "cadlink/AcadCtrl2016.h"
 #include "cadlink/cad_session.h"
 #include "cadlink/command_line_channel.h"
-#include "drawing/table_options.h"
 #include "excel/excel_connection.h"
 #include "listedit/list_history.h"
 #include "sima/sima_lots.h"
-#include "sima/sima_reader.h"
-#include "sima/sima_writer.h"
 
 class QAction;
 class QCheckBox;
@@ -136,7 +133,6 @@ class TForm1 : public QMainWindow {
   // --- drawing (TForm1_drawing.cpp) ---
   void Button2Click(QObject* sender);
   void Button3Click(QObject* sender);
-  TableOptions TableOptionsFromControls() const;  // the coordinate table's sizes, decimals and layers
   CellStyle StringGrid1DrawCell(int col, int row, bool selected);
 
   // --- reading (TForm1_reading.cpp) ---
@@ -185,8 +181,6 @@ class TForm1 : public QMainWindow {
   void Button10Click();
   void CheckBox14Click();
   void Button11Click();
-  SimaReadOptions SimaReadOptionsFromControls() const;
-  SimaWriteOptions SimaWriteOptionsFromControls() const;
 
   // --- list editing (TForm1_listedit.cpp) ---
   void N1Click();

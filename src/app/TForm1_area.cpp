@@ -16,6 +16,8 @@
 #include "app/qt_ui_host.h"
 #include "area/area_operation.h"
 #include "area/lot_area.h"
+#include "settings/options_from_settings.h"
+#include "settings/settings.h"
 #include "sima/lot_from_list.h"
 
 namespace kelvo {
@@ -57,7 +59,7 @@ void TForm1::ShowParcelArea() {
   const int lot = TabSheet7->chosenLot();
   TabSheet7->MarkChosenLot(lot >= 0 && !simaLots.lots[lot].Complete());
   try {
-    TabSheet7->Show(lot >= 0 ? ComputeLotArea(simaLots.lots[lot], SimaReadOptionsFromControls())
+    TabSheet7->Show(lot >= 0 ? ComputeLotArea(simaLots.lots[lot], SimaReadOptionsFrom(CollectSettings()))
                              : ComputeParcelArea(StringGrid1->table(), Edit31->text().toStdU16String()));
   } catch (const KelvoError& e) {
     TabSheet7->ShowNoArea(e.message());
@@ -65,13 +67,14 @@ void TForm1::ShowParcelArea() {
 }
 
 void TForm1::AreaTableButtonClick() {
+  const Settings settings = CollectSettings();
   AreaTableOptions o;
-  o.table = TableOptionsFromControls();
+  o.table = TableOptionsFrom(settings);
   o.category = TabSheet7->category();
   o.range = Edit31->text().toStdU16String();
   CadSession session = cad();
   if (const int lot = TabSheet7->chosenLot(); lot >= 0)
-    DrawLotAreaTable(simaLots.lots[lot], SimaReadOptionsFromControls(), o, session, ScratchDxfPath);
+    DrawLotAreaTable(simaLots.lots[lot], SimaReadOptionsFrom(settings), o, session, ScratchDxfPath);
   else
     DrawAreaTable(StringGrid1->table(), o, session, ScratchDxfPath);
 }
@@ -79,7 +82,7 @@ void TForm1::AreaTableButtonClick() {
 void TForm1::AddLotButtonClick() {
   // The corners are taken first, so that a range of too few points is told before anything is asked.
   SimaLot lot = LotFromPointList(StringGrid1->table(), Edit31->text().toStdU16String(),
-                                 SimaWriteOptionsFromControls(), {}, {});
+                                 SimaWriteOptionsFrom(CollectSettings()), {}, {});
   LotNameDialog dialog(this);
   if (uiHost_->runDialog(dialog) != QDialog::Accepted) return;
   lot.number = dialog.NumberEdit->text().trimmed().toStdU16String();

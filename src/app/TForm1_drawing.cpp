@@ -4,10 +4,11 @@
 
 #include "app/TForm1.h"
 #include "app/area_tab.h"
-#include "base/narrowing.h"
 #include "drawing/drawing_operations.h"
 #include "drawing/point_list_look.h"
 #include "drawing/rows_drawn_as_zero.h"
+#include "settings/options_from_settings.h"
+#include "settings/settings.h"
 #include "sima/lot_point_list.h"
 
 namespace kelvo {
@@ -16,65 +17,28 @@ namespace {
 std::u16string TextOf(const QLineEdit* edit) {
   return edit->text().toStdU16String();
 }
-double NumberOf(const QLineEdit* edit) {
-  return ReadSizeNumber(TextOf(edit));
-}
 
 }  // namespace
 
 void TForm1::Button2Click(QObject* sender) {
-  PlotOptions o;
-  o.polylines = CheckBox21->isChecked();
-  o.closed = CheckBox5->isChecked();
-  o.threeD = CheckBox8->isChecked();
-  o.nearestOrder = CheckBox7->isChecked();
-  o.delimiter = TextOf(Edit7);
-  o.points = CheckBox22->isChecked();
-  o.circles = CheckBox26->isChecked();
-  o.names = CheckBox23->isChecked();
-  o.coordinates = CheckBox4->isChecked();
-  o.zOnly = CheckBox11->isChecked();
-  o.polylineLayer = TextOf(Edit2);
-  o.pointLayer = TextOf(Edit8);
-  o.circleLayer = TextOf(Edit18);
-  o.nameLayer = TextOf(Edit9);
-  o.coordinateLayer = TextOf(Edit10);
-  o.circleRadius = NumberOf(Edit19);
-  o.nameHeight = NumberOf(Edit1);
-  o.coordinateHeight = NumberOf(Edit13);
-  o.labelDecimals = UpDown6->position();
-  o.useDimscale = CheckBox24->isChecked();
+  const Settings settings = CollectSettings();
+  PlotOptions o = PlotOptionsFrom(settings);
   o.range = TextOf(Edit31);
   const RowsTakenAsZero zeros = PlotRowsTakenAsZero(StringGrid1->table(), o, sender == Button13);
   std::optional<PlotLot> lot;
   if (const int chosen = TabSheet7->chosenLot(); LotCheckBox->isChecked() && chosen >= 0)
-    lot = LotToPlot(simaLots.lots[chosen], SimaReadOptionsFromControls());
+    lot = LotToPlot(simaLots.lots[chosen], SimaReadOptionsFrom(settings));
   CadSession session = cad();
   PlotPointList(StringGrid1->table(), o, sender == Button13, session, ScratchDxfPath, lot ? &*lot : nullptr);
   StatusRowsTakenAsZero(zeros);
 }
 
 void TForm1::Button3Click(QObject* sender) {
-  const TableOptions options = TableOptionsFromControls();
+  const TableOptions options = TableOptionsFrom(CollectSettings());
   const RowsTakenAsZero zeros = TableRowsTakenAsZero(StringGrid1->table(), options.zColumn);
   CadSession session = cad();
   DrawCoordinateTable(StringGrid1->table(), options, sender == Button8, session, ScratchDxfPath);
   StatusRowsTakenAsZero(zeros);
-}
-
-TableOptions TForm1::TableOptionsFromControls() const {
-  TableOptions o;
-  o.rowHeight = NumberOf(Edit15);
-  o.nameWidth = NumberOf(Edit16);
-  o.valueWidth = NumberOf(Edit17);
-  o.textHeight = NumberOf(Edit14);
-  o.decimals = TextOf(Edit20);
-  o.thousandths = CheckBox9->isChecked();
-  o.zColumn = CheckBox8->isChecked();
-  o.useDimscale = CheckBox24->isChecked();
-  o.lineLayer = TextOf(Edit11);
-  o.textLayer = TextOf(Edit12);
-  return o;
 }
 
 CellStyle TForm1::StringGrid1DrawCell(int col, int row, bool) {

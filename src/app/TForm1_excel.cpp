@@ -6,20 +6,11 @@
 #include "base/numbers.h"
 #include "excel/excel_attach.h"
 #include "excel/excel_transfer.h"
+#include "settings/options_from_settings.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 namespace {
-
-ExcelColumns ReadExcelColumns(const TForm1& form) {
-  ExcelColumns columns;
-  columns.name = form.UpDown1->position();
-  columns.x = form.UpDown2->position();
-  columns.y = form.UpDown3->position();
-  columns.z = form.UpDown5->position();
-  columns.withZ = form.CheckBox8->isChecked();
-  columns.startRow = form.UpDown4->position();
-  return columns;
-}
 
 // The letter edit shows the position that the hidden partner edit of the up-down holds.
 void ShowColumnLetter(const QLineEdit* position, QLineEdit* letter) {
@@ -67,7 +58,7 @@ void TForm1::UpDown5Click() {
 
 void TForm1::Button1Click() {
   const ListStep step(*this, u"Excelから");
-  const ExcelImportResult result = ImportFromExcel(StringGrid1->table(), ReadExcelColumns(*this),
+  const ExcelImportResult result = ImportFromExcel(StringGrid1->table(), ExcelColumnsFrom(CollectSettings()),
                                                    {excel, backends_.windows, backends_.automation, ui()});
   StringGrid1->Refresh();
   if (result.finished) GroupBox2->setEnabled(false);
@@ -76,12 +67,12 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button5Click() {
-  ExportToExcel(StringGrid1->table(), ReadExcelColumns(*this),
+  ExportToExcel(StringGrid1->table(), ExcelColumnsFrom(CollectSettings()),
                 {excel, backends_.windows, backends_.automation, ui()});
 }
 
 void TForm1::Button7Click() {
-  ExportToExcel(StringGrid2->table(), ReadExcelColumns(*this),
+  ExportToExcel(StringGrid2->table(), ExcelColumnsFrom(CollectSettings()),
                 {excel, backends_.windows, backends_.automation, ui()});
 }
 

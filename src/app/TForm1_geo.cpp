@@ -16,10 +16,10 @@
 #include "app/area_tab.h"
 #include "app/geo_tab.h"
 #include "app/handler_guard.h"
-#include "app/settings/settings.h"
 #include "geodesy/geo_operations.h"
-#include "geodesy/geo_settings.h"
 #include "geodesy/plane_zones.h"
+#include "settings/geo_settings.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 

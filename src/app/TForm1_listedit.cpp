@@ -6,6 +6,7 @@
 #include "listedit/clipboard_text.h"
 #include "listedit/grid_keys.h"
 #include "listedit/list_commands.h"
+#include "listedit/sort_commands.h"
 #include "listedit/sorting.h"
 
 namespace kelvo {
@@ -95,15 +96,13 @@ void TForm1::N17Click() {
 
 void TForm1::N10Click() {
   const ListStep step(*this, u"並べ替え");
-  SortRowsByName(StringGrid1->table(), 0);
-  StringGrid1->table().Renumber(kPlotNoColumn);
+  SortPointListByName(StringGrid1->table());
   StringGrid1->Refresh();
 }
 
 void TForm1::N15Click() {
   const ListStep step(*this, u"並べ替え");
-  SortRowsByNumber(StringGrid1->table(), 0);
-  StringGrid1->table().Renumber(kPlotNoColumn);
+  SortPointListByNumber(StringGrid1->table());
   StringGrid1->Refresh();
 }
 

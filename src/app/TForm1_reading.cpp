@@ -13,13 +13,11 @@
 #include "reading/point_picking.h"
 #include "reading/text_list.h"
 #include "reading/view_pan.h"
+#include "settings/options_from_settings.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 namespace {
-
-std::u16string TextOf(const QLineEdit* edit) {
-  return edit->text().toStdU16String();
-}
 
 // The harvest lets the window handle its messages once per entity; a second harvest started from
 // there would empty the selection set the first one is still reading. One at a time.
@@ -62,18 +60,7 @@ void TForm1::Button6Click() {
 }
 
 void TForm1::EntToSL() {
-  PointListOptions options;
-  options.vertices = CheckBox1->isChecked();
-  options.points = CheckBox2->isChecked();
-  options.circles = CheckBox6->isChecked();
-  options.texts = CheckBox27->isChecked();
-  options.nameSearch = CheckBox3->isChecked();
-  options.ucs = UCS->isChecked();
-  options.decimals = UpDown6->position();
-  options.searchRadius = TextOf(Edit28);
-  options.radiusByDimscale = CheckBox25->isChecked();
-  options.layerFilter = CheckBox10->isChecked();
-  options.searchLayer = TextOf(Edit29);
+  const PointListOptions options = PointListOptionsFrom(CollectSettings());
   const ListStep step(*this, u"CADから");
   CadSession session = cad();
   EntitiesToPointList(StringGrid1->table(), options, harvested, session, entToSlFlag);
@@ -106,14 +93,7 @@ void TForm1::StringGrid2Click() {
 }
 
 void TForm1::Button12Click() {
-  PointPickOptions options;
-  options.intersection = CheckBox16->isChecked();
-  options.decimals = UpDown7->position();
-  options.plotNames = CheckBox19->isChecked();
-  options.firstName = TextOf(Edit33);
-  options.textHeight = TextOf(Edit34);
-  options.heightByDimscale = CheckBox20->isChecked();
-  options.nameLayer = TextOf(Edit9);
+  const PointPickOptions options = PointPickOptionsFrom(CollectSettings());
   const ListStep step(*this, u"ID");
   CadSession session = cad();
   // The rows picked so far are shown even when the loop ends in an error.

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/TForm1.h"
-#include "app/settings/settings.h"
 #include "base/numbers.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 namespace {

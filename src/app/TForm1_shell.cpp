@@ -12,10 +12,10 @@
 #include "app/TForm1.h"
 #include "app/about_box.h"
 #include "app/qt_ui_host.h"
-#include "app/settings/settings.h"
-#include "app/settings/settings_file.h"
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace kelvo {
 

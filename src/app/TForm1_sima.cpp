@@ -6,26 +6,18 @@
 
 #include "app/TForm1.h"
 #include "app/qt_ui_host.h"
+#include "settings/options_from_settings.h"
+#include "settings/settings.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
 
 namespace kelvo {
 
-SimaReadOptions TForm1::SimaReadOptionsFromControls() const {
-  return {.swapXY = CheckBox12->isChecked(), .times1000 = CheckBox13->isChecked()};
-}
-
-SimaWriteOptions TForm1::SimaWriteOptionsFromControls() const {
-  return {.divideBy1000 = CheckBox14->isChecked(),
-          .swapXY = CheckBox15->isChecked(),
-          .nameHead = Edit30->text().toStdU16String()};
-}
-
 void TForm1::Button9Click() {
   const ListStep step(*this, u"SIMA 読み込み");
   RowsTakenAsZero zeros;
   const bool read = OpenSimaFile(
-      ui(), harvested, StringGrid3->table(), StringGrid1->table(), SimaReadOptionsFromControls(),
+      ui(), harvested, StringGrid3->table(), StringGrid1->table(), SimaReadOptionsFrom(CollectSettings()),
       [this] { GroupBox2->setEnabled(false); }, &zeros, &simaLots);
   if (!read) return;
   StringGrid3->Refresh();
@@ -39,13 +31,14 @@ void TForm1::Button9Click() {
 void TForm1::CheckBox13Click() {
   const ListStep step(*this, u"SIMA 読み込み");
   RowsTakenAsZero zeros;
-  ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), SimaReadOptionsFromControls(), &zeros);
+  ReprocessSimaRecords(StringGrid3->table(), StringGrid1->table(), SimaReadOptionsFrom(CollectSettings()),
+                       &zeros);
   StringGrid1->Refresh();
   StatusRowsTakenAsZero(zeros);
 }
 
 bool TForm1::BuildSimaWriteRecords() {
-  const SimaWriteOptions options = SimaWriteOptionsFromControls();
+  const SimaWriteOptions options = SimaWriteOptionsFrom(CollectSettings());
   const RowsTakenAsZero zeros = SimaWriteRowsTakenAsZero(StringGrid1->table(), options);
   if (!BuildSimaRecords(StringGrid1->table(), StringGrid4->table(), options)) return false;
   StringGrid4->Refresh();

@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "base/errors.h"
 #include "base/out_of_memory.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

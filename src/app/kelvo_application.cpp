@@ -8,8 +8,8 @@
 #include <exception>
 #include <new>
 
+#include "base/errors.h"
 #include "base/out_of_memory.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // 128-bit integer arithmetic that refuses to wrap: a result out of range throws DigitsOverflow.
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace kelvo {
 

@@ -1,7 +1,7 @@
 #include "area/lot_area.h"
 
 #include "area/area_operation.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "sima/lot_point_list.h"
 
 namespace kelvo {

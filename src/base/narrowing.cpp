@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

@@ -1,7 +1,7 @@
 #include "base/rows_taken_as_zero.h"
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 

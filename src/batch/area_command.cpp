@@ -6,8 +6,8 @@
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
 #include "batch/lot_commands.h"
-#include "batch/options_from_settings.h"
 #include "drawing/coordinate_table.h"
+#include "settings/options_from_settings.h"
 
 namespace kelvo {
 

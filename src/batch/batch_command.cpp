@@ -6,11 +6,11 @@
 #include "base/numbers.h"
 #include "batch/batch_error.h"
 #include "batch/batch_settings.h"
-#include "batch/options_from_settings.h"
 #include "batch/point_list_file.h"
 #include "drawing/scratch_file.h"
 #include "platform/text_codec.h"
-#include "sima/text_file.h"
+#include "platform/text_file.h"
+#include "settings/options_from_settings.h"
 
 namespace kelvo {
 

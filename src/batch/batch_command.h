@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings/settings.h"
 #include "area/registered_area.h"
 #include "base/grid_table.h"
 #include "base/rows_taken_as_zero.h"
 #include "batch/arguments.h"
 #include "batch/batch_messages.h"
 #include "drawing/dxf_tag_writer.h"
+#include "settings/settings.h"
 #include "sima/sima_lots.h"
 
 namespace kelvo {

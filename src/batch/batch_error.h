@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "base/errors.h"
 #include "batch/batch.h"
 #include "batch/batch_messages.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 

@@ -5,7 +5,7 @@
 #include "base/numbers.h"
 #include "batch/batch_error.h"
 #include "platform/profile_file.h"
-#include "sima/text_file.h"
+#include "platform/text_file.h"
 
 namespace kelvo {
 namespace {

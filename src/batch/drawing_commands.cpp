@@ -1,15 +1,15 @@
 // plot and table: the DXF files of "CADへ" and "XY 作表", composed as the window composes them,
 // without a CAD to insert them.
 
+#include "base/errors.h"
 #include "base/narrowing.h"
 #include "base/numbers.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
-#include "batch/options_from_settings.h"
 #include "drawing/coordinate_table.h"
 #include "drawing/plot_dxf.h"
 #include "drawing/rows_drawn_as_zero.h"
-#include "platform/errors.h"
+#include "settings/options_from_settings.h"
 
 namespace kelvo {
 namespace {

@@ -6,9 +6,9 @@
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
 #include "geodesy/geo_export.h"
-#include "geodesy/geo_settings.h"
 #include "geodesy/plane_zones.h"
-#include "sima/text_file.h"
+#include "platform/text_file.h"
+#include "settings/geo_settings.h"
 
 namespace kelvo {
 namespace {

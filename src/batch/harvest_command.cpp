@@ -15,6 +15,7 @@
 #include "reading/entities_to_list.h"
 #include "reading/harvest.h"
 #include "reading/name_search.h"
+#include "settings/options_from_settings.h"
 #include "standin/cad/drawing_file.h"
 #include "standin/cad/drawing_geometry.h"
 #include "standin/cad/standin_cad.h"
@@ -25,24 +26,6 @@ namespace kelvo {
 namespace {
 
 using standin::Point3;
-
-// The options of "リスト表示" and of the name search as the window holds them after loading the
-// settings. A drawing from a file has no user coordinate system of its own: UCS stays off.
-PointListOptions PointListOptionsFrom(const Settings& s) {
-  PointListOptions o;
-  o.vertices = s.PLINE;
-  o.points = s.POINT;
-  o.circles = s.CIRCLE;
-  o.texts = s.CheckBox27;
-  o.nameSearch = s.StrN;
-  o.ucs = false;
-  o.decimals = s.RoundOff;
-  o.searchRadius = s.SizeTEXTAREA;
-  o.radiusByDimscale = s.CheckBox25;
-  o.layerFilter = s.CheckTextLayer;
-  o.searchLayer = s.TextLayerName;
-  return o;
-}
 
 struct SelectionWindow {
   Point3 a, b;
@@ -105,7 +88,8 @@ int RunHarvestDrawing(const ParsedArguments& args, BatchStreams& io) {
   const std::u16string& drawingPath = OnlyPositional(args, u"DRAWING.dxf");
   const std::optional<SelectionWindow> window = WindowOption(args);
   const std::vector<std::u16string> layers = LayerOption(args);
-  const PointListOptions options = PointListOptionsFrom(CommandSettings(args));
+  PointListOptions options = PointListOptionsFrom(CommandSettings(args));
+  options.ucs = false;  // a drawing from a file has no user coordinate system of its own
 
   standin::DxfContent content = standin::ReadDxfFile(drawingPath);
   if (!content.skipped.empty())

@@ -1,9 +1,9 @@
 #include "batch/lot_commands.h"
 
 #include "area/lot_area.h"
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "batch/batch_error.h"
-#include "platform/errors.h"
 #include "sima/lot_point_list.h"
 
 namespace kelvo {

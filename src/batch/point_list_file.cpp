@@ -6,16 +6,16 @@
 #include <functional>
 #include <iterator>
 
+#include "base/errors.h"
 #include "base/line_views.h"
 #include "base/numbers.h"
 #include "batch/list_file_kind.h"
 #include "listedit/clipboard_text.h"
 #include "listedit/list_commands.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 #include "sima/sima_records.h"
 #include "sima/text_bytes_look.h"
-#include "sima/text_file.h"
 
 namespace kelvo {
 namespace {

@@ -8,12 +8,12 @@
 #include "batch/batch_error.h"
 #include "batch/batch_ui_host.h"
 #include "batch/lot_commands.h"
-#include "batch/options_from_settings.h"
 #include "batch/point_list_file.h"
 #include "platform/new_file.h"
+#include "platform/text_file.h"
+#include "settings/options_from_settings.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
-#include "sima/text_file.h"
 
 namespace kelvo {
 namespace {

@@ -1,7 +1,7 @@
 // sort-name, sort-number and tidy: the point list's menu commands, each followed by renumbering.
 
 #include "batch/batch_commands.h"
-#include "listedit/list_commands.h"
+#include "listedit/sort_commands.h"
 #include "listedit/sorting.h"
 
 namespace kelvo {
@@ -19,21 +19,15 @@ int RunOnList(const ParsedArguments& args, BatchStreams& io, void (*command)(Gri
 }  // namespace
 
 int RunSortName(const ParsedArguments& args, BatchStreams& io) {
-  return RunOnList(args, io, [](GridTable& list) {
-    SortRowsByName(list, 0);
-    list.Renumber(kPlotNoColumn);
-  });
+  return RunOnList(args, io, SortPointListByName);
 }
 
 int RunSortNumber(const ParsedArguments& args, BatchStreams& io) {
-  return RunOnList(args, io, [](GridTable& list) {
-    SortRowsByNumber(list, 0);
-    list.Renumber(kPlotNoColumn);
-  });
+  return RunOnList(args, io, SortPointListByNumber);
 }
 
 int RunTidy(const ParsedArguments& args, BatchStreams& io) {
-  return RunOnList(args, io, [](GridTable& list) { TidyRows(list); });
+  return RunOnList(args, io, TidyRows);
 }
 
 }  // namespace kelvo

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace kelvo {
 

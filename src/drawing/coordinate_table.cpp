@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "drawing/dxf_entities.h"
 #include "drawing/entity_sizes.h"
 #include "drawing/rounding.h"
 #include "drawing/table_dxf_blocks.h"
 #include "drawing/table_layout.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/errors.h"
 #include "platform/command_line_path.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

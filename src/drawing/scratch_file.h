@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/replacing_file.h"
 #include "cadlink/cad_automation.h"
 #include "drawing/dxf_tag_writer.h"
+#include "platform/replacing_file.h"
 
 namespace kelvo {
 

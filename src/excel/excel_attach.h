@@ -6,12 +6,10 @@
 #include <string>
 
 #include "excel/excel_connection.h"
+#include "platform/spreadsheet_program.h"
 #include "platform/ui_host.h"
 
 namespace kelvo {
-
-inline constexpr char16_t kExcelProgId[] = u"Excel.Application";
-inline constexpr char16_t kExcelWindowClass[] = u"XLMAIN";
 
 // What the spreadsheet operations work with: the window's connection and the outside world.
 struct ExcelSession {

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "excel/sheet_cells.h"
 #include "excel/sheet_entry_text.h"
 #include "excel/transfer_progress.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

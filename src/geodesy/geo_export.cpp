@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "area/parcel_area.h"
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "geodesy/plane_zones.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "geodesy/latlon_text.h"
-#include "sima/text_file.h"
+#include "platform/text_file.h"
 
 namespace kelvo {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The point list's context-menu commands for pasting and clearing. Copying is clipboard_text.h;
-// sorting and tidying are sorting.h.
+// sorting is sort_commands.h, tidying sorting.h.
 
 #include "base/grid_table.h"
 #include "cadlink/AcadCtrl2016.h"

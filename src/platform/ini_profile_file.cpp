@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/ascii_case.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

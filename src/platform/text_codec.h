@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"  // UTF-8 needs no system, so base holds it; it comes with the codec
+
 namespace kelvo {
 
 // Implemented by the backend of the system (iconv CP932 here, CP_ACP on Windows). A character is
@@ -25,12 +27,6 @@ void DecodeTextFileInPieces(std::string_view bytes, size_t pieceBytes,
 // UTF-8 without a byte-order mark, in the same pieces.
 void DecodeUtf8InPieces(std::string_view bytes, size_t pieceBytes,
                         const std::function<void(std::u16string_view)>& piece);
-
-std::string ToUtf8(std::u16string_view text);
-std::u16string FromUtf8(std::string_view bytes);
-// Every sequence whole and shortest, neither a surrogate nor beyond U+10FFFF: what FromUtf8 reads
-// without a replacement character.
-bool IsValidUtf8(std::string_view bytes);
 
 // Splits at CR LF, LF or CR. A final line ending does not start another line.
 std::vector<std::u16string> SplitLines(std::u16string_view text);

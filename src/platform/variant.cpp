@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "platform/automation.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 
@@ -71,27 +71,35 @@ namespace {
 
 bool Variant::AsBool() const {
   switch (type_) {
-    case Type::Empty: return false;
-    case Type::Bool: return bool_;
+    case Type::Empty:
+      return false;
+    case Type::Bool:
+      return bool_;
     case Type::Short:
-    case Type::Int: return int_ != 0;
-    case Type::Real: return real_ != 0;
+    case Type::Int:
+      return int_ != 0;
+    case Type::Real:
+      return real_ != 0;
     case Type::Text: {
       if (text_ == u"True" || text_ == u"true" || text_ == u"TRUE") return true;
       if (text_ == u"False" || text_ == u"false" || text_ == u"FALSE") return false;
       if (auto v = ParseReal(text_)) return *v != 0;
       CannotConvert(u"Boolean");
     }
-    default: CannotConvert(u"Boolean");
+    default:
+      CannotConvert(u"Boolean");
   }
 }
 
 int32_t Variant::AsInt() const {
   switch (type_) {
-    case Type::Empty: return 0;
-    case Type::Bool: return bool_ ? -1 : 0;
+    case Type::Empty:
+      return 0;
+    case Type::Bool:
+      return bool_ ? -1 : 0;
     case Type::Short:
-    case Type::Int: return int_;
+    case Type::Int:
+      return int_;
     case Type::Real: {
       const double r = std::nearbyint(real_);
       if (!(r >= INT32_MIN && r <= INT32_MAX)) CannotConvert(u"Integer");
@@ -102,35 +110,47 @@ int32_t Variant::AsInt() const {
       if (!v) CannotConvert(u"Integer");
       return Real(static_cast<double>(*v)).AsInt();
     }
-    default: CannotConvert(u"Integer");
+    default:
+      CannotConvert(u"Integer");
   }
 }
 
 double Variant::AsReal() const {
   switch (type_) {
-    case Type::Empty: return 0;
-    case Type::Bool: return bool_ ? -1 : 0;
+    case Type::Empty:
+      return 0;
+    case Type::Bool:
+      return bool_ ? -1 : 0;
     case Type::Short:
-    case Type::Int: return int_;
-    case Type::Real: return real_;
+    case Type::Int:
+      return int_;
+    case Type::Real:
+      return real_;
     case Type::Text: {
       auto v = ParseReal(text_);
       if (!v) CannotConvert(u"Double");
       return static_cast<double>(*v);
     }
-    default: CannotConvert(u"Double");
+    default:
+      CannotConvert(u"Double");
   }
 }
 
 std::u16string Variant::AsText() const {
   switch (type_) {
-    case Type::Empty: return u"";
-    case Type::Bool: return bool_ ? u"True" : u"False";
+    case Type::Empty:
+      return u"";
+    case Type::Bool:
+      return bool_ ? u"True" : u"False";
     case Type::Short:
-    case Type::Int: return FormatInt(int_);
-    case Type::Real: return FormatG(real_);
-    case Type::Text: return text_;
-    default: CannotConvert(u"String");
+    case Type::Int:
+      return FormatInt(int_);
+    case Type::Real:
+      return FormatG(real_);
+    case Type::Text:
+      return text_;
+    default:
+      CannotConvert(u"String");
   }
 }
 

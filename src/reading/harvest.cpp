@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "cadlink/command_line_channel.h"
-#include "platform/errors.h"
 #include "reading/cad_opening.h"
 
 namespace kelvo {

@@ -1,7 +1,7 @@
 #include "sima/lot_point_list.h"
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/line_views.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 #include "sima/coordinate_times_1000.h"
 #include "sima/sima_lots.h"
 #include "sima/sima_records.h"
 #include "sima/text_bytes_look.h"
-#include "sima/text_file.h"
 
 namespace kelvo {
 namespace {

@@ -9,9 +9,9 @@
 #include "base/grid_table.h"
 #include "base/rows_taken_as_zero.h"
 #include "cadlink/AcadCtrl2016.h"
+#include "platform/text_file.h"
 #include "platform/ui_host.h"
 #include "sima/sima_lots.h"
-#include "sima/text_file.h"
 
 namespace kelvo {
 

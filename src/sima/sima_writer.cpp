@@ -1,13 +1,13 @@
 #include "sima/sima_writer.h"
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "listedit/sorting.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 #include "sima/coordinate_divided_by_1000.h"
 #include "sima/lot_records.h"
 #include "sima/sima_records.h"
-#include "sima/text_file.h"
 
 namespace kelvo {
 namespace {

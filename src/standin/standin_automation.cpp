@@ -1,6 +1,6 @@
 #include "standin/standin_automation.h"
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace kelvo::standin {
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "area/area_operation.h"
+#include "base/errors.h"
 #include "drawing/drawing_test_support.h"
 #include "drawing/fake_cad.h"
 #include "drawing/scratch_file.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

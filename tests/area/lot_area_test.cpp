@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/text_codec.h"
 #include "sima/sima_lots.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "drawing/drawing_test_support.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

@@ -1,11 +1,12 @@
 // The core compiles for Windows and for this system alike and is tested without a window: none of
 // its files may include Qt or a header of an operating system. Only the standard library and the
-// core's own folders are allowed.
+// core's own folders are allowed. Base, the bottom layer, includes no other folder of the core.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -33,8 +34,8 @@ const std::set<std::string> kStandardHeaders = {
     "assert.h", "ctype.h", "errno.h", "float.h", "inttypes.h", "limits.h", "locale.h", "math.h", "stdarg.h",
     "stddef.h", "stdint.h", "stdio.h", "stdlib.h", "string.h", "time.h", "uchar.h", "wchar.h", "wctype.h"};
 
-const std::vector<std::string> kCoreFolders = {"base/",     "platform/", "app/settings/", "cadlink/",
-                                               "drawing/",  "reading/",  "excel/",        "sima/",
+const std::vector<std::string> kCoreFolders = {"base/",     "platform/", "settings/", "cadlink/",
+                                               "drawing/",  "reading/",  "excel/",    "sima/",
                                                "listedit/", "area/",     "geodesy/"};
 
 // Why an include is not allowed in the core, or empty when it is.
@@ -51,6 +52,12 @@ std::string Violation(const std::string& header, bool quoted) {
   for (const auto& folder : kCoreFolders)
     if (header.rfind(folder, 0) == 0) return {};
   return "outside the core";
+}
+
+// Why an include is not allowed in base, or empty when it is.
+std::string BaseViolation(const std::string& header, bool quoted) {
+  if (quoted && header.rfind("base/", 0) != 0) return "above base";
+  return Violation(header, quoted);
 }
 
 bool IsCoreFile(const fs::path& relative) {
@@ -87,32 +94,52 @@ TEST(CoreBoundary, ClassifiesIncludes) {
     SCOPED_TRACE(c.header);
     EXPECT_EQ(Violation(c.header, c.quoted).empty(), c.allowed);
   }
+  for (const auto& c : std::vector<Case>{{"base/errors.h", true, true},
+                                         {"platform/errors.h", true, false},
+                                         {"settings/settings.h", true, false},
+                                         {"cstdint", false, true},
+                                         {"QString", false, false}}) {
+    SCOPED_TRACE("base: " + c.header);
+    EXPECT_EQ(BaseViolation(c.header, c.quoted).empty(), c.allowed);
+  }
   EXPECT_TRUE(IsCoreFile("platform/variant.cpp"));
   EXPECT_FALSE(IsCoreFile("platform/posix/ansi_codec_iconv.cpp"));
-  EXPECT_TRUE(IsCoreFile("app/settings/settings.cpp"));
+  EXPECT_TRUE(IsCoreFile("settings/settings.cpp"));
   EXPECT_FALSE(IsCoreFile("app/TForm1_shell.cpp"));
 }
 
-TEST(CoreBoundary, NoCoreFileIncludesQtOrAnOperatingSystemHeader) {
+// Checks every include of the files under src that `chosen` takes by the rule `why` (empty when
+// allowed); returns how many files it read.
+int CheckIncludes(const std::function<bool(const fs::path&)>& chosen,
+                  const std::function<std::string(const std::string&, bool)>& why) {
   const fs::path src = fs::path(KELVO_SOURCE_DIR) / "src";
   const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   int scanned = 0;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const fs::path relative = fs::relative(entry.path(), src);
     const auto ext = entry.path().extension();
-    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp") || !IsCoreFile(relative)) continue;
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp") || !chosen(relative)) continue;
     ++scanned;
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
       std::smatch m;
       if (!std::regex_search(line, m, include)) continue;
-      const std::string why = Violation(m[2], m[1] == "\"");
-      EXPECT_TRUE(why.empty()) << relative.generic_string() << ":" << number << " includes " << m[2] << ": "
-                               << why;
+      const std::string reason = why(m[2], m[1] == "\"");
+      EXPECT_TRUE(reason.empty()) << relative.generic_string() << ":" << number << " includes " << m[2]
+                                  << ": " << reason;
     }
   }
-  EXPECT_GT(scanned, 0) << "no core file found under " << src;
+  return scanned;
+}
+
+TEST(CoreBoundary, NoCoreFileIncludesQtOrAnOperatingSystemHeader) {
+  EXPECT_GT(CheckIncludes(IsCoreFile, Violation), 0) << "no core file found under " << KELVO_SOURCE_DIR;
+}
+
+TEST(CoreBoundary, BaseIncludesNothingAboveIt) {
+  const auto inBase = [](const fs::path& relative) { return *relative.begin() == "base"; };
+  EXPECT_GT(CheckIncludes(inBase, BaseViolation), 0) << "no file of base found under " << KELVO_SOURCE_DIR;
 }
 
 }  // namespace

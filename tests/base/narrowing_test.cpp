@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace kelvo {
 namespace {

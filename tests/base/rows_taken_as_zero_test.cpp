@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

@@ -13,9 +13,9 @@
 #include <fstream>
 #include <thread>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "batch_test_support.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

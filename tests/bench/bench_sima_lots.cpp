@@ -11,9 +11,9 @@
 #include "base/grid_table.h"
 #include "base/numbers.h"
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
-#include "sima/text_file.h"
 
 namespace kelvo {
 namespace {

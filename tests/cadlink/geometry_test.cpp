@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "cadlink/AcadCtrl2016.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

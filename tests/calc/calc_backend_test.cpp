@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "base/grid_table.h"
 #include "base/numbers.h"
 #include "excel/excel_transfer.h"
 #include "excel/sheet_cases.h"
-#include "platform/errors.h"
 #include "platform/uno/calc_automation.h"
 #include "platform/uno/calc_office.h"
 #include "platform/uno/uno_errors.h"

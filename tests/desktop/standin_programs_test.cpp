@@ -14,8 +14,8 @@
 #include <fstream>
 #include <memory>
 
+#include "base/errors.h"
 #include "cadlink/command_line_channel.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "platform/win32/com_automation.h"
 #include "platform/win32/dispatch_object.h"

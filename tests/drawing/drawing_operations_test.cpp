@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "drawing/coordinate_table.h"
 #include "drawing/plot_dxf.h"
 #include "drawing/scratch_file.h"
 #include "drawing_test_support.h"
 #include "every_kind_of_entity.h"
 #include "fake_cad.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <limits>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

@@ -1,6 +1,6 @@
 #include "fake_cad.h"
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo::drawing_test {

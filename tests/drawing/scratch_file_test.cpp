@@ -6,9 +6,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/errors.h"
 #include "base/file_size_limit.h"
 #include "drawing_test_support.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

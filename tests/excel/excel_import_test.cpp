@@ -1,6 +1,6 @@
+#include "base/errors.h"
 #include "excel/excel_transfer.h"
 #include "excel_fixture.h"
-#include "platform/errors.h"
 #include "standin/excel/sheet_cell.h"
 
 namespace kelvo {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/errors.h"
 #include "excel/excel_transfer.h"
 #include "excel/transfer_progress.h"
 #include "excel_fixture.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/grid_table.h"
 #include "base/numbers.h"
 #include "excel/excel_attach.h"
 #include "excel/excel_transfer.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "standin/recording_ui_host.h"
 

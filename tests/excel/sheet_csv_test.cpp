@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/errors.h"
 #include "base/file_size_limit.h"
 #include "excel/excel_transfer.h"
 #include "excel_fixture.h"
-#include "platform/errors.h"
 
 namespace kelvo {
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "base/errors.h"
 #include "excel_fixture.h"
-#include "platform/errors.h"
 #include "standin/excel/spreadsheet_objects.h"
 
 namespace kelvo {

@@ -1,8 +1,8 @@
 // The stand-in spreadsheet's CSV reader: any text is read or refused with FileError, and what it
 // reads, written again, reads back as the same records.
 
+#include "base/errors.h"
 #include "fuzz_support.h"
-#include "platform/errors.h"
 #include "standin/excel/sheet_csv.h"
 #include "standin/excel/spreadsheet.h"
 

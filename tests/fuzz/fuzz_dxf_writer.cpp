@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "base/errors.h"
 #include "fuzz_support.h"
-#include "platform/errors.h"
 #include "standin/cad/drawing.h"
 #include "standin/cad/dxf_reader.h"
 #include "standin/cad/dxf_writer.h"

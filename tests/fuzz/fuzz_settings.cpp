@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/settings/settings.h"
 #include "fuzz_support.h"
 #include "platform/profile_file.h"
+#include "settings/settings.h"
 
 using namespace kelvo;
 

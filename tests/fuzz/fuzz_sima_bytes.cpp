@@ -2,8 +2,8 @@
 // decoded: the point list and the lots are those its decoded text gives (its byte-order mark, else
 // UTF-8 when the bytes are UTF-8 beyond ASCII, else the code page).
 
+#include "base/errors.h"
 #include "fuzz_support.h"
-#include "platform/errors.h"
 #include "sima/sima_reader.h"
 #include "sima/text_bytes_look.h"
 

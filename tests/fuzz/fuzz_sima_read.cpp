@@ -3,8 +3,8 @@
 // pieces gives the same grids as the text read whole. The lots read with the grids are those of the
 // text alone, and every corner found is a point read.
 
+#include "base/errors.h"
 #include "fuzz_support.h"
-#include "platform/errors.h"
 #include "sima/lot_point_list.h"
 #include "sima/sima_reader.h"
 

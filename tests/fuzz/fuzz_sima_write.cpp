@@ -4,8 +4,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "base/errors.h"
 #include "fuzz_support.h"
-#include "platform/errors.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
 

@@ -12,10 +12,10 @@
 
 #include "app/about_box.h"
 #include "app/mouse_down_filter.h"
-#include "app/settings/settings.h"
 #include "base/numbers.h"
 #include "form_fixture.h"
 #include "platform/profile_file.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 namespace {

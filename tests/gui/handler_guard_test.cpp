@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "standin/recording_ui_host.h"
 
 namespace kelvo {

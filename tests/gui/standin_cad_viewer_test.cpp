@@ -15,7 +15,7 @@
 #include <functional>
 #include <numbers>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/gui/cad_canvas.h"
 #include "standin/gui/cad_viewer.h"

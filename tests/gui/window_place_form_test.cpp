@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/settings/window_place.h"
 #include "form_fixture.h"
+#include "settings/window_place.h"
 
 namespace kelvo {
 namespace {

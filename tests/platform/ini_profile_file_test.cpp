@@ -8,7 +8,7 @@
 #include <iterator>
 #include <random>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

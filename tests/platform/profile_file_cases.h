@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/profile_file.h"
 #include "platform/text_codec.h"
 

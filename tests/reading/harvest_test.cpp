@@ -5,7 +5,7 @@
 
 #include <numbers>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "standin_cad_fixture.h"
 
 namespace kelvo {

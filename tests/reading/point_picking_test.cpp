@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "standin_cad_fixture.h"
 
 namespace kelvo {

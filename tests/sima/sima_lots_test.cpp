@@ -6,9 +6,9 @@
 
 #include "base/numbers.h"
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 #include "sima/sima_fixture.h"
 #include "sima/sima_reader.h"
-#include "sima/text_file.h"
 
 namespace kelvo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "sima/lot_from_list.h"
 #include "sima/lot_records.h"

@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "sima/sima_fixture.h"
 #include "sima/sima_records.h"

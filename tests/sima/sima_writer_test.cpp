@@ -5,8 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "sima/sima_fixture.h"
 #include "sima/sima_reader.h"
 #include "standin/recording_ui_host.h"

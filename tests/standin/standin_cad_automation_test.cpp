@@ -10,7 +10,7 @@
 #include <numbers>
 #include <optional>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/text_codec.h"
 #include "standin_cad_fixture.h"
 

@@ -24,8 +24,8 @@
 #define KELVO_ADDRESS_SANITIZER 0
 #endif
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "standin/cad/drawing_geometry.h"
 #include "standin/cad/dxf_reader.h"

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "base/errors.h"
 #include "base/file_size_limit.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "standin/cad/dxf_reader.h"
 #include "standin/cad/dxf_writer.h"

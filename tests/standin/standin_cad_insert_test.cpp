@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/text_codec.h"
 #include "standin_cad_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "standin/cad/user_script.h"
 
 namespace kelvo::standin {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/win32/com_automation.h"
 #include "test_server.h"
 

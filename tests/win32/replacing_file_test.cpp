@@ -1,7 +1,7 @@
 // Replacing a file on the Windows file system: the portable cases, and a target that another
 // program holds open.
 
-#include "base/replacing_file_test.cpp"
+#include "platform/replacing_file_test.cpp"
 
 namespace kelvo {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings_file_cases.h"
 #include "platform/profile_file.h"
 #include "platform/profile_file_cases.h"
+#include "settings/settings_file_cases.h"
 
 namespace kelvo {
 namespace {

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/decode_output.h"
+#include "base/decode_output.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

@@ -1,7 +1,7 @@
 #include "platform/uno/calc_automation.h"
 
-#include "excel/excel_attach.h"
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "platform/spreadsheet_program.h"
 #include "platform/uno/calc_objects.h"
 #include "platform/uno/calc_office.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/uno/uno_strings.h"
 
 namespace kelvo::uno {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/win32/com_apartment.h"
 #include "platform/win32/dispatch_object.h"
 #include "platform/win32/system_message.h"

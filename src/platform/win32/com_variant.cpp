@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/win32/dispatch_object.h"
 #include "platform/win32/system_message.h"
 #include "platform/win32/wide_text.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/ini_profile_file.h"
 #include "platform/text_codec.h"
 #include "platform/win32/wide_text.h"

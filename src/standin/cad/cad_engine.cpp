@@ -1,6 +1,6 @@
 #include "standin/cad/cad_engine.h"
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace kelvo::standin {
 

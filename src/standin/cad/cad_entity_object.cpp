@@ -6,7 +6,7 @@
 #include <numbers>
 #include <unordered_map>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "standin/cad/cad_objects.h"
 
 namespace kelvo::standin {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "standin/cad/drawing_geometry.h"
 
 namespace kelvo::standin {

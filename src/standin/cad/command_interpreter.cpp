@@ -4,9 +4,9 @@
 #include <new>
 #include <numbers>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "base/out_of_memory.h"
-#include "platform/errors.h"
 #include "standin/cad/cad_engine.h"
 #include "standin/cad/drawing_geometry.h"
 #include "standin/cad/dxf_reader.h"

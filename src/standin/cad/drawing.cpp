@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace kelvo::standin {
 namespace {

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <variant>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "standin/cad/block_placement.h"
 #include "standin/cad/mtext_plain.h"

@@ -5,7 +5,7 @@
 
 #include "base/numbers.h"
 #include "drawing/dxf_tag_writer.h"
-#include "sima/text_file.h"
+#include "platform/text_file.h"
 
 namespace kelvo::standin {
 namespace {

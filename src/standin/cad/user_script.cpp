@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo::standin {

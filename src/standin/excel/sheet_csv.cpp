@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "platform/text_codec.h"
-#include "sima/text_file.h"
+#include "platform/text_file.h"
 
 namespace kelvo::standin {
 namespace {

@@ -1,7 +1,7 @@
 #include "standin/excel/spreadsheet_objects.h"
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
 #include "standin/standin_automation.h"
 
 namespace kelvo::standin {

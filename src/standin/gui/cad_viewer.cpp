@@ -17,9 +17,9 @@
 #include <QVBoxLayout>
 #include <new>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "base/out_of_memory.h"
-#include "platform/errors.h"
 #include "standin/cad/drawing_file.h"
 #include "standin/cad/drawing_geometry.h"
 #include "standin/cad/dxf_reader.h"

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "standin/excel/sheet_csv.h"
 #include "standin/gui/headless.h"
 #include "standin/gui/save_question.h"

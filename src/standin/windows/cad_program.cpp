@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/text_codec.h"
 #include "standin/cad/dxf_writer.h"
 #include "standin/cad/standin_cad.h"

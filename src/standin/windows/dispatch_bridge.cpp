@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "base/ascii_case.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/win32/com_variant.h"
 #include "platform/win32/system_message.h"
 #include "platform/win32/wide_text.h"

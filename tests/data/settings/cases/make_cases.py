@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the settings files of this folder, one per case of tests/app/settings_file_cases.h, which
+"""Writes the settings files of this folder, one per case of tests/settings/settings_file_cases.h, which
 holds what each one must read as. The files are made here because an editor would change their
 line ends, blanks and bytes; run it again after a change and commit the files.
 

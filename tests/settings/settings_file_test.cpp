@@ -1,4 +1,4 @@
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <random>
 #include <set>
 
-#include "base/replacing_file.h"
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/new_file.h"
+#include "platform/replacing_file.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

@@ -1,4 +1,4 @@
-#include "base/replacing_file.h"
+#include "platform/replacing_file.h"
 
 #include <atomic>
 #include <string>

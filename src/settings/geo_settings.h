@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "app/settings/settings.h"
 #include "geodesy/geo_list.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 

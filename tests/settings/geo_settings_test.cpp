@@ -1,4 +1,4 @@
-#include "geodesy/geo_settings.h"
+#include "settings/geo_settings.h"
 
 #include <gtest/gtest.h>
 

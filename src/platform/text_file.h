@@ -1,5 +1,6 @@
 #pragma once
-// Whole files in and out, for the SIMA files. Errors are FileError naming the file.
+// Whole files in and out, for every kind of file Kelvo reads or writes (SIMA, DXF, CSV, point
+// lists, settings, maps). Errors are FileError naming the file.
 
 #include <functional>
 #include <memory>

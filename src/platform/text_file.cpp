@@ -1,4 +1,4 @@
-#include "sima/text_file.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,8 +7,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "base/replacing_file.h"
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "platform/replacing_file.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

@@ -3,7 +3,7 @@
 // mostly off them, which a person could not reach; then on the nearest screen, as near to the
 // stored place as fits. The window's size never changes.
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 

@@ -1,6 +1,6 @@
-#include "platform/errors.h"
+#include "base/errors.h"
 
-#include "platform/text_codec.h"
+#include "base/utf8.h"
 
 namespace kelvo {
 

@@ -1,10 +1,10 @@
-#include "sima/text_file.h"
+#include "platform/text_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/text_codec.h"
 #include "sima/sima_fixture.h"
 

@@ -1,12 +1,12 @@
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <variant>
 
-#include "app/settings/window_place.h"
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "platform/errors.h"
+#include "settings/window_place.h"
 
 namespace kelvo {
 namespace {

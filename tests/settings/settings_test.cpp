@@ -1,4 +1,4 @@
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <random>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/ini_profile_file.h"
 #include "platform/text_codec.h"
 

@@ -1,4 +1,4 @@
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <atomic>
 #include <chrono>
@@ -8,12 +8,12 @@
 #include <optional>
 #include <system_error>
 
+#include "base/errors.h"
 #include "base/numbers.h"
-#include "base/replacing_file.h"
 #include "platform/command_line_path.h"
-#include "platform/errors.h"
 #include "platform/new_file.h"
 #include "platform/profile_file.h"
+#include "platform/replacing_file.h"
 
 namespace kelvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/settings/window_place.h"
+#include "settings/window_place.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "batch/options_from_settings.h"
+#include "settings/options_from_settings.h"
 
 #include "base/narrowing.h"
 
@@ -51,12 +51,51 @@ TableOptions TableOptionsFrom(const Settings& s) {
   return o;
 }
 
+PointListOptions PointListOptionsFrom(const Settings& s) {
+  PointListOptions o;
+  o.vertices = s.PLINE;
+  o.points = s.POINT;
+  o.circles = s.CIRCLE;
+  o.texts = s.CheckBox27;
+  o.nameSearch = s.StrN;
+  o.ucs = s.UCS;
+  o.decimals = s.RoundOff;
+  o.searchRadius = s.SizeTEXTAREA;
+  o.radiusByDimscale = s.CheckBox25;
+  o.layerFilter = s.CheckTextLayer;
+  o.searchLayer = s.TextLayerName;
+  return o;
+}
+
+PointPickOptions PointPickOptionsFrom(const Settings& s) {
+  PointPickOptions o;
+  o.intersection = s.INT;
+  o.decimals = s.IDRoundOff;
+  o.plotNames = s.Chk19;
+  o.firstName = s.Edt33;
+  o.textHeight = s.Edt34;
+  o.heightByDimscale = s.Chk20;
+  o.nameLayer = s.LayerTEXTPT;
+  return o;
+}
+
 SimaReadOptions SimaReadOptionsFrom(const Settings& s) {
   return {.swapXY = s.StrPYX, .times1000 = s.StrPSC};
 }
 
 SimaWriteOptions SimaWriteOptionsFrom(const Settings& s) {
   return {.divideBy1000 = s.SimaW1000, .swapXY = s.XYREV, .nameHead = s.HEAD};
+}
+
+ExcelColumns ExcelColumnsFrom(const Settings& s) {
+  ExcelColumns c;
+  c.name = s.ColN;
+  c.x = s.ColX;
+  c.y = s.ColY;
+  c.z = s.ColZ;
+  c.withZ = s.FlagZ;
+  c.startRow = s.RowS;
+  return c;
 }
 
 }  // namespace kelvo

@@ -1,7 +1,7 @@
 // Replacing a file through a temporary one beside it. The Windows test program runs these cases
 // too (a rename over an existing file is a call of its own there).
 
-#include "base/replacing_file.h"
+#include "platform/replacing_file.h"
 
 #include <gtest/gtest.h>
 

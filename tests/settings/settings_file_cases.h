@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/settings.h"
 #include "platform/profile_file.h"
 #include "platform/text_codec.h"
+#include "settings/settings.h"
 
 namespace kelvo::settings_cases {
 
