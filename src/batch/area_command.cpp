@@ -7,7 +7,7 @@
 #include "batch/batch_error.h"
 #include "batch/lot_commands.h"
 #include "batch/options_from_settings.h"
-#include "drawing/coordinate_table.h"
+#include "plotting/coordinate_table.h"
 
 namespace kelvo {
 

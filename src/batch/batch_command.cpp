@@ -8,8 +8,8 @@
 #include "batch/batch_settings.h"
 #include "batch/options_from_settings.h"
 #include "batch/point_list_file.h"
-#include "drawing/scratch_file.h"
 #include "platform/text_codec.h"
+#include "plotting/scratch_file.h"
 #include "sima/text_file.h"
 
 namespace kelvo {

@@ -6,10 +6,10 @@
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
 #include "batch/options_from_settings.h"
-#include "drawing/coordinate_table.h"
-#include "drawing/plot_dxf.h"
-#include "drawing/rows_drawn_as_zero.h"
 #include "platform/errors.h"
+#include "plotting/coordinate_table.h"
+#include "plotting/plot_dxf.h"
+#include "plotting/rows_drawn_as_zero.h"
 
 namespace kelvo {
 namespace {

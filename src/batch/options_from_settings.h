@@ -3,8 +3,8 @@
 // (each control shows its stored value): a size that is not a number counts as 0.
 
 #include "app/settings/settings.h"
-#include "drawing/plot_options.h"
-#include "drawing/table_options.h"
+#include "plotting/plot_options.h"
+#include "plotting/table_options.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
 

@@ -5,8 +5,8 @@
 #include "base/numbers.h"
 #include "cadlink/cad_automation.h"
 #include "cadlink/command_line_channel.h"
-#include "drawing/rounding.h"
 #include "listedit/sorting.h"
+#include "plotting/rounding.h"
 #include "reading/cad_opening.h"
 #include "reading/name_search.h"
 

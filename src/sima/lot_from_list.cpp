@@ -1,8 +1,8 @@
 #include "sima/lot_from_list.h"
 
 #include "base/numbers.h"
-#include "drawing/plot_range.h"
 #include "platform/errors.h"
+#include "plotting/plot_range.h"
 
 namespace kelvo {
 

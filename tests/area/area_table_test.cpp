@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "area/area_operation.h"
-#include "drawing/drawing_test_support.h"
-#include "drawing/fake_cad.h"
-#include "drawing/scratch_file.h"
 #include "platform/errors.h"
+#include "plotting/fake_cad.h"
+#include "plotting/plotting_test_support.h"
+#include "plotting/scratch_file.h"
 
 namespace kelvo {
 namespace {
@@ -112,7 +112,7 @@ TEST(AreaTable, ADxfLibraryReadsTheTableWithoutComplaint) {
                      awkward, 2.5, 0),
                  odd);
   const std::string command = std::string(kPython) + " \"" + KELVO_SOURCE_DIR +
-                              "/tests/drawing/check_dxf.py\" \"" + ToUtf8(plain) + "\" \"" + ToUtf8(odd) +
+                              "/tests/plotting/check_dxf.py\" \"" + ToUtf8(plain) + "\" \"" + ToUtf8(odd) +
                               "\" 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << "ezdxf complained about a file (its words are printed above)";
 }

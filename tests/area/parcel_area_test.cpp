@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
-#include "drawing/drawing_test_support.h"
 #include "platform/errors.h"
+#include "plotting/plotting_test_support.h"
 
 namespace kelvo {
 namespace {

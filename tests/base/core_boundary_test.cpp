@@ -33,9 +33,9 @@ const std::set<std::string> kStandardHeaders = {
     "assert.h", "ctype.h", "errno.h", "float.h", "inttypes.h", "limits.h", "locale.h", "math.h", "stdarg.h",
     "stddef.h", "stdint.h", "stdio.h", "stdlib.h", "string.h", "time.h", "uchar.h", "wchar.h", "wctype.h"};
 
-const std::vector<std::string> kCoreFolders = {"base/",     "platform/", "app/settings/", "cadlink/",
-                                               "drawing/",  "reading/",  "excel/",        "sima/",
-                                               "listedit/", "area/",     "geodesy/"};
+const std::vector<std::string> kCoreFolders = {
+    "base/", "platform/", "app/settings/", "cadlink/", "plotting/", "reading/", "excel/",
+    "sima/", "listedit/", "area/",         "geodesy/", "dxf/",      "cadmodel/"};
 
 // Why an include is not allowed in the core, or empty when it is.
 std::string Violation(const std::string& header, bool quoted) {

@@ -10,13 +10,13 @@
 #include "batch/batch.h"
 #include "batch_test_support.h"
 #include "cadlink/command_line_channel.h"
+#include "cadmodel/drawing_file.h"
 #include "reading/entities_to_list.h"
 #include "reading/harvest.h"
-#include "standin/cad/drawing_file.h"
 #include "standin/cad/standin_cad.h"
-#include "standin/recording_ui_host.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {

@@ -9,17 +9,17 @@
 #include "batch/batch.h"
 #include "batch_test_support.h"
 #include "cadlink/command_line_channel.h"
-#include "drawing/drawing_operations.h"
-#include "drawing/plot_range.h"
 #include "listedit/list_commands.h"
 #include "listedit/sorting.h"
 #include "platform/text_codec.h"
+#include "plotting/plot_range.h"
+#include "plotting/plotting_operations.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
 #include "standin/cad/standin_cad.h"
-#include "standin/recording_ui_host.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "batch/batch.h"
-#include "standin/cad/dxf_reader.h"
+#include "dxf/dxf_reader.h"
 
 namespace kelvo {
 namespace {

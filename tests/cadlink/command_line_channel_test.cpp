@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/text_codec.h"
-#include "standin/recording_ui_host.h"
 #include "standin/standin_window_system.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/text_codec.h"
 #include "standin/excel/sheet_cell.h"
 #include "standin/excel/standin_excel.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 

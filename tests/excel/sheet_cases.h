@@ -16,7 +16,7 @@
 #include "excel/excel_transfer.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo::sheet_cases {
 

@@ -2,10 +2,10 @@
 // drawing or fails with a FileError that names the line; what it gives holds only finite numbers
 // and opens in the drawing entity by entity.
 
+#include "cadmodel/drawing_file.h"
+#include "dxf/dxf_reader.h"
 #include "fuzz_support.h"
 #include "platform/errors.h"
-#include "standin/cad/drawing_file.h"
-#include "standin/cad/dxf_reader.h"
 
 #include <cmath>
 

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
+#include "cadmodel/drawing.h"
+#include "cadmodel/drawing_dxf_writer.h"
+#include "dxf/dxf_reader.h"
 #include "fuzz_support.h"
 #include "platform/errors.h"
-#include "standin/cad/drawing.h"
-#include "standin/cad/dxf_reader.h"
-#include "standin/cad/dxf_writer.h"
 
 using namespace kelvo;
 using namespace kelvo::standin;

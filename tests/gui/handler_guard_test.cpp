@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {

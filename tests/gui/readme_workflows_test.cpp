@@ -9,11 +9,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "cadmodel/drawing_dxf_writer.h"
+#include "cadmodel/drawing_file.h"
+#include "dxf/dxf_reader.h"
 #include "gui/form_fixture.h"
 #include "platform/text_codec.h"
-#include "standin/cad/drawing_file.h"
-#include "standin/cad/dxf_reader.h"
-#include "standin/cad/dxf_writer.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/cad/user_script.h"
 #include "standin/excel/sheet_csv.h"

@@ -11,7 +11,7 @@
 #include "sima/sima_lots.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/text_codec.h"
 #include "sima/sima_fixture.h"
 #include "sima/sima_records.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/errors.h"
 #include "sima/sima_fixture.h"
 #include "sima/sima_reader.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {

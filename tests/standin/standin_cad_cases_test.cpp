@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "cad_cases.h"
+#include "cadmodel/drawing_file.h"
+#include "dxf/dxf_reader.h"
 #include "platform/text_codec.h"
-#include "standin/cad/drawing_file.h"
-#include "standin/cad/dxf_reader.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/cad/user_script.h"
 

@@ -12,9 +12,9 @@
 #include "cadlink/cad_automation.h"
 #include "cadlink/command_line_channel.h"
 #include "standin/cad/standin_cad.h"
-#include "standin/recording_ui_host.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo::standin {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "cadmodel/drawing.h"
 #include "standin/cad/cad_user.h"
 #include "standin/cad/command_interpreter.h"
-#include "standin/cad/drawing.h"
 #include "standin/cad/standin_cad.h"
 
 namespace kelvo::standin {

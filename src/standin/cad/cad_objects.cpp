@@ -4,8 +4,8 @@
 #include <unordered_set>
 
 #include "base/numbers.h"
+#include "cadmodel/drawing_geometry.h"
 #include "platform/errors.h"
-#include "standin/cad/drawing_geometry.h"
 
 namespace kelvo::standin {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "standin/cad/drawing.h"
+#include "cadmodel/drawing.h"
 
 namespace kelvo::standin {
 

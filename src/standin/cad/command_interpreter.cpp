@@ -6,10 +6,10 @@
 
 #include "base/numbers.h"
 #include "base/out_of_memory.h"
+#include "cadmodel/drawing_geometry.h"
+#include "dxf/dxf_reader.h"
 #include "platform/errors.h"
 #include "standin/cad/cad_engine.h"
-#include "standin/cad/drawing_geometry.h"
-#include "standin/cad/dxf_reader.h"
 
 namespace kelvo::standin {
 namespace {

@@ -36,9 +36,9 @@
 #include <string>
 #include <vector>
 
+#include "cadmodel/drawing.h"
 #include "platform/automation.h"
 #include "standin/cad/cad_user.h"
-#include "standin/cad/drawing.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "standin/cad/drawing_geometry.h"
+#include "cadmodel/drawing_geometry.h"
 #include "standin/gui/layer_colors.h"
 
 namespace kelvo::standin {

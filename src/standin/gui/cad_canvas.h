@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "standin/cad/drawing.h"
+#include "cadmodel/drawing.h"
 
 namespace kelvo::standin {
 

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "standin/cad/drawing.h"
+#include "cadmodel/drawing.h"
 
 namespace kelvo::standin {
 
