@@ -80,7 +80,7 @@ void DxfByteStream::Group(int code, std::u16string_view value) {
 
 void DxfByteStream::AppendBytes(std::string_view groups) {
   if (drain_ && groups.size() >= kDrainSize) {
-    // A large block goes on as it is, after what came before it, without a copy.
+    // A large piece goes on as it is, after what came before it, without a copy.
     Flush();
     drain_(groups);
     return;

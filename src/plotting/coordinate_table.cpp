@@ -61,7 +61,7 @@ void ComposeTableDxf(DxfTagSink& dxf, const GridTable& points, const TableOption
   CheckTableSizes(options, sizeFactor);
   AddDxfPrologue(dxf);
   AddEntitiesOpener(dxf);
-  // A byte stream takes the entities as blocks of bytes, any other sink group by group.
+  // A byte stream takes the entities as chunks of bytes, any other sink group by group.
   if (auto* const stream = dynamic_cast<DxfByteStream*>(&dxf))
     WriteTableEntities(*stream, points, options, yx, sizeFactor, decimals);
   else

@@ -12,7 +12,7 @@
 //   second way.
 // - By the scan itself, swap for swap, made cheap in its measuring: an entry is measured exactly
 //   (the square PointDistance2D takes the root of; the root itself only where two squares are a
-//   hair apart) only when a cheap double estimate cannot rule it out, and blocks of positions
+//   hair apart) only when a cheap double estimate cannot rule it out, and spans of positions
 //   whose bounding box lies beyond the best distance are passed over whole. Where entries tie,
 //   the scan's swaps are themselves many more than the entries (on a regular grid in rows, about
 //   a row's length at every step), and every one of them decides later ties, so no way that
@@ -45,12 +45,12 @@
 namespace kelvo {
 namespace {
 
-constexpr size_t kBlock = 64;
+constexpr size_t kSpan = 64;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Below this squared distance the root may fall short of double's full precision.
 constexpr long double kSmallSquare = 0x1p-960L;
 
-// A bounding box of the points that have stood in a block of positions; it only grows, which
+// A bounding box of the points that have stood in a span of positions; it only grows, which
 // keeps it a bound however the entries move.
 struct Box {
   double minX = kInfinity, maxX = -kInfinity, minY = kInfinity, maxY = -kInfinity;
@@ -203,10 +203,10 @@ class RunChain {
  public:
   RunChain(PlotList& list, size_t first, size_t end)
       : list_(list), first_(first), count_(end - first), at_(count_), c_(CoordinatesOf(list, first, end)) {
-    boxes_.resize((count_ + kBlock - 1) / kBlock);
+    boxes_.resize((count_ + kSpan - 1) / kSpan);
     for (size_t k = 0; k < count_; ++k) {
       at_[k] = k;
-      boxes_[k / kBlock].Add(c_.xs[k], c_.ys[k]);
+      boxes_[k / kSpan].Add(c_.xs[k], c_.ys[k]);
     }
   }
 
@@ -242,12 +242,12 @@ class RunChain {
         best ? NotNearerLimit(best->Square(), m) : NotNearerLimit(NotNearerLimit(bestEstimate, m), m);
     double certainBelow = CertainlyNearerLimit(bestEstimate, m);
     for (size_t j = i + 2; j < count_;) {
-      const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
-      if (boxes_[j / kBlock].SquaredGap(ax, ay) > limit) {
-        j = blockEnd;
+      const size_t spanEnd = std::min((j / kSpan + 1) * kSpan, count_);
+      if (boxes_[j / kSpan].SquaredGap(ax, ay) > limit) {
+        j = spanEnd;
         continue;
       }
-      for (; j < blockEnd; ++j) {
+      for (; j < spanEnd; ++j) {
         const double estimate = SquareOfDoubles(j, ax, ay);
         if (estimate > limit) continue;
         if (estimate >= certainBelow) {
@@ -272,12 +272,12 @@ class RunChain {
     const double ax = c_.xs[i], ay = c_.ys[i];
     double best = SquareOfDoubles(i + 1, ax, ay);
     for (size_t j = i + 2; j < count_ && best > 0;) {
-      const size_t blockEnd = std::min((j / kBlock + 1) * kBlock, count_);
-      if (boxes_[j / kBlock].SquaredGap(ax, ay) >= best) {
-        j = blockEnd;
+      const size_t spanEnd = std::min((j / kSpan + 1) * kSpan, count_);
+      if (boxes_[j / kSpan].SquaredGap(ax, ay) >= best) {
+        j = spanEnd;
         continue;
       }
-      for (; j < blockEnd; ++j) {
+      for (; j < spanEnd; ++j) {
         const double square = SquareOfDoubles(j, ax, ay);
         if (square >= best) continue;
         Swap(i + 1, j);
@@ -294,8 +294,8 @@ class RunChain {
     std::swap(at_[a], at_[b]);
     std::swap(c_.xs[a], c_.xs[b]);
     std::swap(c_.ys[a], c_.ys[b]);
-    boxes_[a / kBlock].Add(c_.xs[a], c_.ys[a]);
-    boxes_[b / kBlock].Add(c_.xs[b], c_.ys[b]);
+    boxes_[a / kSpan].Add(c_.xs[a], c_.ys[a]);
+    boxes_[b / kSpan].Add(c_.xs[b], c_.ys[b]);
   }
 
   PlotList& list_;
@@ -369,8 +369,8 @@ void OrderPlotListNearest(PlotList& list) {
     size_t end = begin + 1;
     while (end < n && list[end].grp == list[begin].grp) ++end;
     const size_t firstStep = std::max<size_t>(begin, 2);
-    // Short runs cost the scan little; the tree pays off beyond a few blocks.
-    const bool byIndex = end - firstStep > 4 * kBlock && end - firstStep < (size_t{1} << 31);
+    // Short runs cost the scan little; the tree pays off beyond a few spans.
+    const bool byIndex = end - firstStep > 4 * kSpan && end - firstStep < (size_t{1} << 31);
     if (firstStep + 1 < end && !(byIndex && ChainByIndex(list, firstStep, end)))
       RunChain(list, firstStep, end).Run();
     begin = end;

@@ -10,22 +10,22 @@
 namespace kelvo {
 namespace {
 
-// Blocks formatted but not yet written, at most: enough to keep both threads busy while the
+// Chunks formatted but not yet written, at most: enough to keep both threads busy while the
 // writer waits on the disk, few enough that the memory stays small.
-constexpr size_t kBlocksAhead = 8;
+constexpr size_t kChunksAhead = 8;
 
-class BlockPipeline {
+class ChunkPipeline {
  public:
-  BlockPipeline(size_t count, const std::function<size_t(size_t, std::string&)>& format,
+  ChunkPipeline(size_t count, const std::function<size_t(size_t, std::string&)>& format,
                 const std::function<void(std::string_view)>& write)
-      : count_(count), format_(format), write_(write), slots_(kBlocksAhead) {}
+      : count_(count), format_(format), write_(write), slots_(kChunksAhead) {}
 
   void Run() {
     std::thread helper;
     try {
       helper = std::thread([this] { Help(); });
     } catch (const std::system_error&) {
-      // No second thread to be had: this one formats every block itself.
+      // No second thread to be had: this one formats every chunk itself.
     }
     try {
       Write();
@@ -43,12 +43,12 @@ class BlockPipeline {
     bool ready = false;
   };
 
-  // Under the lock: whether another block may be taken without running too far ahead.
-  bool CanTake() const { return !error_ && next_ < count_ && next_ < written_ + kBlocksAhead; }
+  // Under the lock: whether another chunk may be taken without running too far ahead.
+  bool CanTake() const { return !error_ && next_ < count_ && next_ < written_ + kChunksAhead; }
 
-  // Formats the block just taken; false when it failed (the failure is kept for the caller).
+  // Formats the chunk just taken; false when it failed (the failure is kept for the caller).
   bool FormatTaken(size_t index, std::unique_lock<std::mutex>& lock) {
-    Slot& slot = slots_[index % kBlocksAhead];
+    Slot& slot = slots_[index % kChunksAhead];
     lock.unlock();
     try {
       slot.used = format_(index, slot.buffer);
@@ -75,7 +75,7 @@ class BlockPipeline {
   void Write() {
     std::unique_lock lock(mutex_);
     while (written_ < count_ && !error_) {
-      Slot& slot = slots_[written_ % kBlocksAhead];
+      Slot& slot = slots_[written_ % kChunksAhead];
       if (slot.ready) {
         lock.unlock();
         write_(std::string_view(slot.buffer.data(), slot.used));
@@ -84,7 +84,7 @@ class BlockPipeline {
         ++written_;
         changed_.notify_all();
       } else if (CanTake()) {
-        // The block to write next is still being formatted: this thread formats another meanwhile.
+        // The chunk to write next is still being formatted: this thread formats another meanwhile.
         FormatTaken(next_++, lock);
       } else {
         changed_.wait(lock);
@@ -108,14 +108,14 @@ class BlockPipeline {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<Slot> slots_;
-  size_t next_ = 0;     // the next block to format
-  size_t written_ = 0;  // blocks written
+  size_t next_ = 0;     // the next chunk to format
+  size_t written_ = 0;  // chunks written
   std::exception_ptr error_;
 };
 
 }  // namespace
 
-void FormatBlocksInOrder(size_t count, const std::function<size_t(size_t index, std::string& buffer)>& format,
+void FormatChunksInOrder(size_t count, const std::function<size_t(size_t index, std::string& buffer)>& format,
                          const std::function<void(std::string_view bytes)>& write) {
   if (count <= 1 || std::thread::hardware_concurrency() == 1) {
     std::string buffer;
@@ -126,7 +126,7 @@ void FormatBlocksInOrder(size_t count, const std::function<size_t(size_t index, 
     }
     return;
   }
-  BlockPipeline(count, format, write).Run();
+  ChunkPipeline(count, format, write).Run();
 }
 
 }  // namespace kelvo

@@ -1,6 +1,6 @@
 #pragma once
-// Work that splits into blocks, each formatted apart from the others, whose bytes must come out
-// in the order of the blocks: a long file formatted on two cores and written as one stream.
+// Work that splits into chunks, each formatted apart from the others, whose bytes must come out
+// in the order of the chunks: a long file formatted on two cores and written as one stream.
 
 #include <cstddef>
 #include <functional>
@@ -9,14 +9,14 @@
 
 namespace kelvo {
 
-// Formats blocks 0 to count - 1 and hands the bytes of each to `write`, in order of the blocks and
-// on the calling thread. Blocks are formatted on this thread and on one helper thread at once, a
-// few blocks ahead of the writing at most. `format` writes the bytes of block `index` into
+// Formats chunks 0 to count - 1 and hands the bytes of each to `write`, in order of the chunks and
+// on the calling thread. Chunks are formatted on this thread and on one helper thread at once, a
+// few chunks ahead of the writing at most. `format` writes the bytes of chunk `index` into
 // `buffer` from its start (growing it when it is short; what lies beyond is left over from earlier
-// blocks) and returns how many it wrote; it is called on both threads and must touch nothing
-// that another block touches. An exception from `format` or `write` stops the work: the helper
+// chunks) and returns how many it wrote; it is called on both threads and must touch nothing
+// that another chunk touches. An exception from `format` or `write` stops the work: the helper
 // ends, nothing more is written, and the exception goes on to the caller.
-void FormatBlocksInOrder(size_t count, const std::function<size_t(size_t index, std::string& buffer)>& format,
+void FormatChunksInOrder(size_t count, const std::function<size_t(size_t index, std::string& buffer)>& format,
                          const std::function<void(std::string_view bytes)>& write);
 
 }  // namespace kelvo

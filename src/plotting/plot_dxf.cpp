@@ -99,7 +99,7 @@ int AddPlotEntities(DxfTagSink& dxf, const PlotList& list, const GridTable& poin
 int ComposePlotDxf(DxfTagSink& dxf, const GridTable& points, const PlotOptions& options, bool zeroZ,
                    double sizeFactor, const PlotLot* lot) {
   CheckPlotSizes(options, sizeFactor);
-  // A byte stream takes the entities as blocks of bytes, any other sink group by group. The blocks
+  // A byte stream takes the entities as chunks of bytes, any other sink group by group. The chunks
   // read the grid itself unless the order of the list changes.
   auto* const stream = dynamic_cast<DxfByteStream*>(&dxf);
   std::optional<PlotList> list;

@@ -19,9 +19,9 @@ namespace {
 enum Hole : uint32_t { kX, kY, kZ, kText };
 enum Field : uint32_t { kFieldX, kFieldY, kFieldZ, kFieldName, kFieldLabel, kFields };
 
-// The bytes of every value the entities of a block of points write, each formatted once however
+// The bytes of every value the entities of a chunk of points write, each formatted once however
 // many entities write it.
-struct PreparedBlock {
+struct PreparedChunk {
   std::string bytes;
   std::vector<size_t> ends;    // kFields per point: where each field's bytes end
   std::vector<char> selected;  // the range selects the point
@@ -75,27 +75,27 @@ Shapes RecordShapes(const PlotOptions& options, double sizeFactor) {
   return s;
 }
 
-// The kinds in the order the file holds them; each kind goes through every block of points.
+// The kinds in the order the file holds them; each kind goes through every chunk of points.
 enum class Kind { Polylines, Points, Circles, Names, Coordinates };
 
-class PlotBlocks {
+class PlotChunks {
  public:
-  PlotBlocks(const PlotList* list, const GridTable& points, bool zeroZ, const PlotOptions& options,
-             double sizeFactor, size_t blockPoints)
+  PlotChunks(const PlotList* list, const GridTable& points, bool zeroZ, const PlotOptions& options,
+             double sizeFactor, size_t chunkPoints)
       : list_(list),
         points_(points),
         zeroZ_(zeroZ),
         options_(options),
         range_(options.range),
         count_(list ? list->size() : static_cast<size_t>(points.DataRowCount())),
-        blockPoints_(std::max<size_t>(blockPoints, 1)),
+        chunkPoints_(std::max<size_t>(chunkPoints, 1)),
         shapes_(RecordShapes(options, sizeFactor)),
-        blocks_((count_ + blockPoints_ - 1) / blockPoints_) {}
+        chunks_((count_ + chunkPoints_ - 1) / chunkPoints_) {}
 
   int Write(DxfByteStream& dxf) {
     // First every value of every point, then the entities kind by kind.
-    FormatBlocksInOrder(
-        blocks_.size(),
+    FormatChunksInOrder(
+        chunks_.size(),
         [this](size_t b, std::string&) -> size_t {
           Prepare(b);
           return 0;
@@ -108,9 +108,9 @@ class PlotBlocks {
       entities += static_cast<int>(count_);
     }
     int selected = 0, named = 0;
-    for (const PreparedBlock& block : blocks_) {
-      selected += block.selectedCount;
-      named += block.namedCount;
+    for (const PreparedChunk& chunk : chunks_) {
+      selected += chunk.selectedCount;
+      named += chunk.namedCount;
     }
     const std::pair<bool, Kind> selectedKinds[] = {{options_.points, Kind::Points},
                                                    {options_.circles, Kind::Circles},
@@ -121,10 +121,10 @@ class PlotBlocks {
       kinds_.push_back(kind);
       entities += kind == Kind::Names ? named : selected;
     }
-    FormatBlocksInOrder(
-        kinds_.size() * blocks_.size(),
+    FormatChunksInOrder(
+        kinds_.size() * chunks_.size(),
         [this](size_t task, std::string& buffer) {
-          return Emit(kinds_[task / blocks_.size()], task % blocks_.size(), buffer);
+          return Emit(kinds_[task / chunks_.size()], task % chunks_.size(), buffer);
         },
         [&dxf](std::string_view bytes) { dxf.AppendBytes(bytes); });
     return entities;
@@ -146,37 +146,37 @@ class PlotBlocks {
   }
 
   void Prepare(size_t b) {
-    PreparedBlock& block = blocks_[b];
-    const size_t first = b * blockPoints_, last = std::min(count_, first + blockPoints_);
-    block.bytes.reserve((last - first) * 128);  // three coordinates, a name and a label, more than enough
-    block.ends.reserve((last - first) * kFields);
-    block.selected.reserve(last - first);
-    const auto end = [&block] { block.ends.push_back(block.bytes.size()); };
+    PreparedChunk& chunk = chunks_[b];
+    const size_t first = b * chunkPoints_, last = std::min(count_, first + chunkPoints_);
+    chunk.bytes.reserve((last - first) * 128);  // three coordinates, a name and a label, more than enough
+    chunk.ends.reserve((last - first) * kFields);
+    chunk.selected.reserve(last - first);
+    const auto end = [&chunk] { chunk.ends.push_back(chunk.bytes.size()); };
     for (size_t k = first; k < last; ++k) {
       const TAcadPoint p = PointAt(k);
       // The range reads the "PLOT No." of the grid row at the entry's position in the list.
       const bool selected = range_.Contains(ReadInt(points_.Cell(static_cast<int>(k) + 1, 4)));
-      block.selected.push_back(selected);
-      block.selectedCount += selected;
+      chunk.selected.push_back(selected);
+      chunk.selectedCount += selected;
       for (const long double value : {p.x, p.y, p.z}) {
-        AppendFixed(block.bytes, value, 8);
+        AppendFixed(chunk.bytes, value, 8);
         end();
       }
       const CellText nameCell = NameAt(k);
       const std::u16string_view name = TrimBlanks(nameCell);
       if (options_.names && selected && !name.empty()) {
-        AppendDxfText(block.bytes, name);
-        ++block.namedCount;
+        AppendDxfText(chunk.bytes, name);
+        ++chunk.namedCount;
       }
       end();
       if (options_.coordinates && selected) {
         const int decimals = options_.labelDecimals;
         if (options_.zOnly) {
-          AppendFixed(block.bytes, p.z, decimals);
+          AppendFixed(chunk.bytes, p.z, decimals);
         } else {
-          AppendFixed(block.bytes, p.x, decimals);
-          block.bytes += ',';
-          AppendFixed(block.bytes, p.y, decimals);
+          AppendFixed(chunk.bytes, p.x, decimals);
+          chunk.bytes += ',';
+          AppendFixed(chunk.bytes, p.y, decimals);
         }
       }
       end();
@@ -201,8 +201,8 @@ class PlotBlocks {
   }
 
   size_t Emit(Kind kind, size_t b, std::string& buffer) const {
-    const PreparedBlock& block = blocks_[b];
-    const size_t first = b * blockPoints_, last = std::min(count_, first + blockPoints_);
+    const PreparedChunk& chunk = chunks_[b];
+    const size_t first = b * chunkPoints_, last = std::min(count_, first + chunkPoints_);
     const DxfEntityShape& shape = kind == Kind::Polylines ? shapes_.vertex
                                   : kind == Kind::Points  ? shapes_.point
                                   : kind == Kind::Circles ? shapes_.circle
@@ -211,15 +211,15 @@ class PlotBlocks {
     const std::string_view noValues[1] = {};
     const auto values = [&](size_t k, std::string_view* v) {
       const size_t at = k - first;
-      v[kX] = block.FieldOf(at, kFieldX);
-      v[kY] = block.FieldOf(at, kFieldY);
-      v[kZ] = block.FieldOf(at, kFieldZ);
-      v[kText] = block.FieldOf(at, kind == Kind::Names ? kFieldName : kFieldLabel);
+      v[kX] = chunk.FieldOf(at, kFieldX);
+      v[kY] = chunk.FieldOf(at, kFieldY);
+      v[kZ] = chunk.FieldOf(at, kFieldZ);
+      v[kText] = chunk.FieldOf(at, kind == Kind::Names ? kFieldName : kFieldLabel);
     };
     const auto wanted = [&](size_t k) {
       if (kind == Kind::Polylines) return true;
-      if (!block.selected[k - first]) return false;
-      return kind != Kind::Names || !block.FieldOf(k - first, kFieldName).empty();
+      if (!chunk.selected[k - first]) return false;
+      return kind != Kind::Names || !chunk.FieldOf(k - first, kFieldName).empty();
     };
     const bool polylines = kind == Kind::Polylines;
     const size_t headerSize = polylines ? shapes_.polylineHeader.SizeWith(noValues) : 0;
@@ -227,7 +227,7 @@ class PlotBlocks {
     // The exact size first, so that the bytes are written with no check on the way.
     size_t size = 0;
     if (polylines && b == 0) size += headerSize;
-    if (polylines && b + 1 == blocks_.size()) size += endSize;
+    if (polylines && b + 1 == chunks_.size()) size += endSize;
     std::string_view v[4];
     for (size_t k = first; k < last; ++k) {
       if (!wanted(k)) continue;
@@ -247,7 +247,7 @@ class PlotBlocks {
       values(k, v);
       out = shape.Write(out, v);
     }
-    if (polylines && b + 1 == blocks_.size()) out = shapes_.sequenceEnd.Write(out, noValues);
+    if (polylines && b + 1 == chunks_.size()) out = shapes_.sequenceEnd.Write(out, noValues);
     return static_cast<size_t>(out - buffer.data());
   }
 
@@ -257,9 +257,9 @@ class PlotBlocks {
   const PlotOptions& options_;
   const PlotRange range_;
   const size_t count_;
-  const size_t blockPoints_;
+  const size_t chunkPoints_;
   const Shapes shapes_;
-  std::vector<PreparedBlock> blocks_;
+  std::vector<PreparedChunk> chunks_;
   std::vector<char> breaks_;
   std::vector<Kind> kinds_;
 };
@@ -267,8 +267,8 @@ class PlotBlocks {
 }  // namespace
 
 int WritePlotEntities(DxfByteStream& dxf, const PlotList* list, const GridTable& points, bool zeroZ,
-                      const PlotOptions& options, double sizeFactor, size_t blockPoints) {
-  return PlotBlocks(list, points, zeroZ, options, sizeFactor, blockPoints).Write(dxf);
+                      const PlotOptions& options, double sizeFactor, size_t chunkPoints) {
+  return PlotChunks(list, points, zeroZ, options, sizeFactor, chunkPoints).Write(dxf);
 }
 
 }  // namespace kelvo

@@ -1,5 +1,5 @@
 #pragma once
-// The two drawing operations of the window: plotting the point list and drawing it as a
+// The two plotting operations of the window: plotting the point list and drawing it as a
 // coordinate table. Each composes the scratch DXF, saves it beside the program and has the CAD
 // insert it. Where one ends without drawing (no CAD, no CAD window, a list without data rows or
 // whose first row has no X, a plot with nothing to draw), the status bar says why.

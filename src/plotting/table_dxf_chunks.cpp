@@ -17,18 +17,18 @@ namespace {
 
 enum Hole : uint32_t { kY, kText };
 
-class TableBlocks {
+class TableChunks {
  public:
-  TableBlocks(const GridTable& points, const TableOptions& options, bool yx, double sizeFactor, int decimals,
-              size_t blockRows)
+  TableChunks(const GridTable& points, const TableOptions& options, bool yx, double sizeFactor, int decimals,
+              size_t chunkRows)
       : points_(points),
         thousandths_(options.thousandths),
         decimals_(decimals),
         round_(decimals),
         layout_(points, options, yx, sizeFactor),
-        blockRows_(std::max<size_t>(blockRows, 1)),
-        ruleBlocks_(Blocks(static_cast<size_t>(layout_.rows) + 1)),
-        rowBlocks_(Blocks(static_cast<size_t>(std::max(layout_.rows - 1, 0)))) {
+        chunkRows_(std::max<size_t>(chunkRows, 1)),
+        ruleChunks_(Chunks(static_cast<size_t>(layout_.rows) + 1)),
+        rowChunks_(Chunks(static_cast<size_t>(std::max(layout_.rows - 1, 0)))) {
     const DxfReal y(0);
     const std::u16string text = u"A";
     rule_ = DxfEntityShape(
@@ -45,18 +45,18 @@ class TableBlocks {
 
   void Write(DxfByteStream& dxf) {
     // The horizontal rules, then the columns and headings, then the rows.
-    FormatBlocksInOrder(
-        ruleBlocks_ + 1 + rowBlocks_,
+    FormatChunksInOrder(
+        ruleChunks_ + 1 + rowChunks_,
         [this](size_t task, std::string& buffer) -> size_t {
-          if (task < ruleBlocks_) return Rules(task, buffer);
-          if (task == ruleBlocks_) return Columns(buffer);
-          return Rows(task - ruleBlocks_ - 1, buffer);
+          if (task < ruleChunks_) return Rules(task, buffer);
+          if (task == ruleChunks_) return Columns(buffer);
+          return Rows(task - ruleChunks_ - 1, buffer);
         },
         [&dxf](std::string_view bytes) { dxf.AppendBytes(bytes); });
   }
 
  private:
-  size_t Blocks(size_t items) const { return (items + blockRows_ - 1) / blockRows_; }
+  size_t Chunks(size_t items) const { return (items + chunkRows_ - 1) / chunkRows_; }
 
   // Writes the entities that `each` hands to its argument, one shape and its values at a time:
   // their sizes first, so that the bytes are then written with no check on the way.
@@ -79,10 +79,10 @@ class TableBlocks {
     return std::string_view(texts).substr(begin, ends[at] - begin);
   }
 
-  // Rules k of the block, k from 0 to rows.
+  // Rules k of the chunk, k from 0 to rows.
   size_t Rules(size_t b, std::string& buffer) const {
-    const size_t first = b * blockRows_;
-    const size_t last = std::min(static_cast<size_t>(layout_.rows) + 1, first + blockRows_);
+    const size_t first = b * chunkRows_;
+    const size_t last = std::min(static_cast<size_t>(layout_.rows) + 1, first + chunkRows_);
     std::string ys;
     std::vector<size_t> ends;
     for (size_t k = first; k < last; ++k) {
@@ -105,10 +105,10 @@ class TableBlocks {
     return stream.bytes().size();
   }
 
-  // Data rows u of the block, u from 1 to rows - 1: each row's y and its texts, formatted first.
+  // Data rows u of the chunk, u from 1 to rows - 1: each row's y and its texts, formatted first.
   size_t Rows(size_t b, std::string& buffer) const {
-    const size_t first = 1 + b * blockRows_;
-    const size_t last = std::min(static_cast<size_t>(layout_.rows), first + blockRows_);
+    const size_t first = 1 + b * chunkRows_;
+    const size_t last = std::min(static_cast<size_t>(layout_.rows), first + chunkRows_);
     std::string texts;
     std::vector<size_t> ends;  // per row: y, then one text per column (empty: no text)
     for (size_t u = first; u < last; ++u) {
@@ -145,9 +145,9 @@ class TableBlocks {
   const int decimals_;
   const DecimalRounding round_;
   const TableLayout layout_;
-  const size_t blockRows_;
-  const size_t ruleBlocks_;
-  const size_t rowBlocks_;
+  const size_t chunkRows_;
+  const size_t ruleChunks_;
+  const size_t rowChunks_;
   DxfEntityShape rule_;
   std::vector<DxfEntityShape> texts_;
 };
@@ -155,8 +155,8 @@ class TableBlocks {
 }  // namespace
 
 void WriteTableEntities(DxfByteStream& dxf, const GridTable& points, const TableOptions& options, bool yx,
-                        double sizeFactor, int decimals, size_t blockRows) {
-  TableBlocks(points, options, yx, sizeFactor, decimals, blockRows).Write(dxf);
+                        double sizeFactor, int decimals, size_t chunkRows) {
+  TableChunks(points, options, yx, sizeFactor, decimals, chunkRows).Write(dxf);
 }
 
 }  // namespace kelvo

@@ -1,6 +1,6 @@
 #pragma once
 // The entities of a coordinate table straight into the file's bytes: the same bytes as
-// AddTableEntities writes group by group, formatted in blocks of rows on two cores and handed on
+// AddTableEntities writes group by group, formatted in chunks of rows on two cores and handed on
 // in order.
 
 #include <cstddef>
@@ -11,9 +11,9 @@
 
 namespace kelvo {
 
-inline constexpr size_t kTableBlockRows = 2048;
+inline constexpr size_t kTableChunkRows = 2048;
 
 void WriteTableEntities(DxfByteStream& dxf, const GridTable& points, const TableOptions& options, bool yx,
-                        double sizeFactor, int decimals, size_t blockRows = kTableBlockRows);
+                        double sizeFactor, int decimals, size_t chunkRows = kTableChunkRows);
 
 }  // namespace kelvo

@@ -1,6 +1,6 @@
 #pragma once
 // Where the parts of a coordinate table go, in drawing units after the size factor: shared by
-// the group-by-group writer and the block writer of the table, so that both place alike.
+// the group-by-group writer and the chunk writer of the table, so that both place alike.
 
 #include <vector>
 

@@ -14,9 +14,9 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::EntitiesOfType;
-using drawing_test::EntityAt;
-using drawing_test::PointList;
+using plotting_test::EntitiesOfType;
+using plotting_test::EntityAt;
+using plotting_test::PointList;
 using Log = std::vector<std::string>;
 
 // A small parcel: 2A = 20.5 (7.25 - 6) + 25.25 (14 - 5) + 20 (6 - 7.25) + 12.125 (5 - 14)
@@ -50,8 +50,8 @@ std::vector<DxfTag> Compose(const GridTable& grid, const AreaTableOptions& optio
 }
 
 TEST(AreaTable, TheParcelMatchesTheGoldenFile) {
-  drawing_test::ExpectMatchesGolden(ComposeAreaTableDxf(ComputeParcelArea(Parcel()), {}, 1.0, 3),
-                                    "../area/area_table_parcel.dxf");
+  plotting_test::ExpectMatchesGolden(ComposeAreaTableDxf(ComputeParcelArea(Parcel()), {}, 1.0, 3),
+                                     "../area/area_table_parcel.dxf");
 }
 
 TEST(AreaTable, CoordinatesShowTheTablesDecimalsAndTheSumsEveryDigit) {
@@ -98,7 +98,7 @@ TEST(AreaTable, RulesBetweenTheCoordinateColumnsEndWithThePoints) {
 TEST(AreaTable, ADxfLibraryReadsTheTableWithoutComplaint) {
   constexpr char kPython[] = "/usr/bin/python3";
   if (!std::filesystem::exists(kPython)) GTEST_SKIP() << kPython << " is not installed";
-  drawing_test::TemporaryFolder folder;
+  plotting_test::TemporaryFolder folder;
   const std::u16string plain = folder.File("area_plain.dxf");
   SaveScratchDxf(ComposeAreaTableDxf(ComputeParcelArea(Parcel()), {}, 1.0, 3), plain);
   AreaTableOptions awkward;
@@ -124,10 +124,10 @@ class AreaOperation : public testing::Test {
     CadSession session = cad_.session();
     DrawAreaTable(grid, options, session, path_);
   }
-  std::string Written() const { return drawing_test::ReadBinaryFile(ToUtf8(path_)); }
+  std::string Written() const { return plotting_test::ReadBinaryFile(ToUtf8(path_)); }
 
-  drawing_test::FakeCad cad_;
-  drawing_test::TemporaryFolder folder_;
+  plotting_test::FakeCad cad_;
+  plotting_test::TemporaryFolder folder_;
   std::u16string path_ = folder_.File("kelvo.dxf");
 };
 
@@ -135,9 +135,10 @@ TEST_F(AreaOperation, TakesTheStepsOfTheCoordinateTable) {
   cad_.dimscale = 2;
   cad_.pointAnswers.push_back(Variant::RealArray({10, 20, 0}));
   Draw(Parcel());
-  EXPECT_EQ(cad_.log, (Log{"type \\x1b", "sleep 100", "ActiveDocument", "GetVariable DIMSCALE",
-                           "cad foreground", "minimise", "sleep 100", "GetPoint 作表の左上基点を指示 : ",
-                           "SendCommand -INSERT *" + drawing_test::Shown(path_) + "\\r@ 1 0\\r", "restore"}));
+  EXPECT_EQ(cad_.log,
+            (Log{"type \\x1b", "sleep 100", "ActiveDocument", "GetVariable DIMSCALE", "cad foreground",
+                 "minimise", "sleep 100", "GetPoint 作表の左上基点を指示 : ",
+                 "SendCommand -INSERT *" + plotting_test::Shown(path_) + "\\r@ 1 0\\r", "restore"}));
   EXPECT_EQ(Written(), ComposeAreaTableDxf(ComputeParcelArea(Parcel()), {}, 2.0, 3));
 }
 

@@ -9,7 +9,7 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::PointList;
+using plotting_test::PointList;
 
 // Nine corners of a real parcel in plane rectangular coordinates (X north, Y east), by hand:
 //   n   X            Y           Yn+1 - Yn-1                      Xn(Yn+1 - Yn-1)

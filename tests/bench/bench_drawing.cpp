@@ -41,7 +41,7 @@ GridTable SurveyList(int rows) {
   return grid;
 }
 
-using drawing_test::EveryKind;
+using plotting_test::EveryKind;
 
 std::u16string ScratchPath() {
   return (std::filesystem::temp_directory_path() / "kelvo_bench_drawing.dxf").u16string();

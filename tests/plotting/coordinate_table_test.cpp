@@ -8,17 +8,17 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::EntitiesOfType;
-using drawing_test::EntityAt;
-using drawing_test::PointList;
+using plotting_test::EntitiesOfType;
+using plotting_test::EntityAt;
+using plotting_test::PointList;
 
 GridTable TwoRows() {
   return PointList({{u"A-1", u"100", u"200", u"10", u"1"}, {u"A-2", u"150.5", u"250.25", u"11", u"2"}});
 }
 
 TEST(CoordinateTable, TheWorkedExampleMatchesTheGoldenFile) {
-  drawing_test::ExpectMatchesGolden(ComposeTableDxf(TwoRows(), TableOptions{}, false, 1.0, 3),
-                                    "table_two_rows.dxf");
+  plotting_test::ExpectMatchesGolden(ComposeTableDxf(TwoRows(), TableOptions{}, false, 1.0, 3),
+                                     "table_two_rows.dxf");
 }
 
 struct Table {

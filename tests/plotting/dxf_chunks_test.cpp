@@ -20,10 +20,10 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::EveryKind;
+using plotting_test::EveryKind;
 
 // Rows whose values put every rule of the plot to work: groups that change inside and at the
-// edges of blocks, blank and awkward names, unreadable and extreme numbers, gaps in PLOT No.
+// edges of chunks, blank and awkward names, unreadable and extreme numbers, gaps in PLOT No.
 GridTable AwkwardList(int rows) {
   const std::u16string names[] = {u"A-1",    u"A-2",      u"",       u"  ",  u" A-3 ", u"B-1",
                                   u"境界-1", u"x\ty\x01", u"𠮷野-2", u"①-1", u"-9",    u"A-4"};
@@ -44,7 +44,7 @@ GridTable AwkwardList(int rows) {
   return grid;
 }
 
-// The entities as the appenders write them group by group: what the blocks must match byte for byte.
+// The entities as the appenders write them group by group: what the chunks must match byte for byte.
 std::string GroupByGroup(const GridTable& grid, const PlotOptions& options, bool zeroZ, double sizeFactor) {
   PlotList list = BuildPlotList(grid, options.polylines, options.delimiter, zeroZ);
   if (options.nearestOrder) OrderPlotListNearest(list);
@@ -62,7 +62,7 @@ testing::AssertionResult SameBytes(const std::string& written, const std::string
                                      << expected.substr(offset, 40) << "\"";
 }
 
-TEST(PlotDxfBlocks, WriteTheBytesOfTheAppendersWhereverTheBlocksEnd) {
+TEST(PlotDxfChunks, WriteTheBytesOfTheAppendersWhereverTheChunksEnd) {
   struct Case {
     const char* what;
     PlotOptions options;
@@ -93,17 +93,17 @@ TEST(PlotDxfBlocks, WriteTheBytesOfTheAppendersWhereverTheBlocksEnd) {
       OrderPlotListNearest(l);
       return l;
     }();
-    for (const size_t blockPoints : {1, 2, 3, 7, 49, 50, 51, 4096}) {
-      SCOPED_TRACE(std::string(c.what) + ", blocks of " + std::to_string(blockPoints));
+    for (const size_t chunkPoints : {1, 2, 3, 7, 49, 50, 51, 4096}) {
+      SCOPED_TRACE(std::string(c.what) + ", chunks of " + std::to_string(chunkPoints));
       DxfByteStream stream;
       WritePlotEntities(stream, c.options.nearestOrder ? &list : nullptr, grid, c.zeroZ, c.options, 2.5,
-                        blockPoints);
+                        chunkPoints);
       EXPECT_TRUE(SameBytes(stream.bytes(), expected));
     }
   }
 }
 
-TEST(PlotDxfBlocks, ListsOfNoneOneAndTwoPoints) {
+TEST(PlotDxfChunks, ListsOfNoneOneAndTwoPoints) {
   for (const int rows : {0, 1, 2}) {
     SCOPED_TRACE(rows);
     const GridTable grid = AwkwardList(rows);
@@ -116,7 +116,7 @@ TEST(PlotDxfBlocks, ListsOfNoneOneAndTwoPoints) {
   }
 }
 
-TEST(TableDxfBlocks, WriteTheBytesOfTheAppendersWhereverTheBlocksEnd) {
+TEST(TableDxfChunks, WriteTheBytesOfTheAppendersWhereverTheChunksEnd) {
   TableOptions withZ;
   withZ.zColumn = true;
   withZ.thousandths = true;
@@ -126,22 +126,22 @@ TEST(TableDxfBlocks, WriteTheBytesOfTheAppendersWhereverTheBlocksEnd) {
        {std::tuple{TableOptions{}, false, 3}, std::tuple{withZ, true, 0}, std::tuple{withZ, false, 20}}) {
     DxfByteStream groupByGroup;
     AddTableEntities(groupByGroup, grid, options, yx, 1.5, decimals);
-    for (const size_t blockRows : {1, 2, 5, 29, 30, 31, 4096}) {
-      SCOPED_TRACE("decimals " + std::to_string(decimals) + ", blocks of " + std::to_string(blockRows));
+    for (const size_t chunkRows : {1, 2, 5, 29, 30, 31, 4096}) {
+      SCOPED_TRACE("decimals " + std::to_string(decimals) + ", chunks of " + std::to_string(chunkRows));
       DxfByteStream stream;
-      WriteTableEntities(stream, grid, options, yx, 1.5, decimals, blockRows);
+      WriteTableEntities(stream, grid, options, yx, 1.5, decimals, chunkRows);
       EXPECT_TRUE(SameBytes(stream.bytes(), groupByGroup.bytes()));
     }
   }
 }
 
-TEST(OrderedBlocks, WritesEveryBlockOnceInOrder) {
+TEST(OrderedChunks, WritesEveryChunkOnceInOrder) {
   for (const size_t count : {0, 1, 2, 9, 300}) {
     std::string written;
-    FormatBlocksInOrder(
+    FormatChunksInOrder(
         count,
         [](size_t index, std::string& buffer) {
-          // Blocks of very different lengths, so that the two threads take turns unevenly.
+          // Chunks of very different lengths, so that the two threads take turns unevenly.
           const std::string text = "<" + std::to_string(index) + std::string(index % 17 * 1000, '.') + ">";
           if (buffer.size() < text.size()) buffer.resize(text.size());
           text.copy(buffer.data(), text.size());
@@ -155,11 +155,11 @@ TEST(OrderedBlocks, WritesEveryBlockOnceInOrder) {
   }
 }
 
-TEST(OrderedBlocks, AFailureStopsTheWritingAndReachesTheCaller) {
+TEST(OrderedChunks, AFailureStopsTheWritingAndReachesTheCaller) {
   for (const size_t failing : {0, 1, 5, 99}) {
     SCOPED_TRACE(failing);
     std::vector<size_t> written;
-    EXPECT_THROW(FormatBlocksInOrder(
+    EXPECT_THROW(FormatChunksInOrder(
                      100,
                      [failing](size_t index, std::string&) -> size_t {
                        if (index == failing) throw std::runtime_error("format");
@@ -167,9 +167,9 @@ TEST(OrderedBlocks, AFailureStopsTheWritingAndReachesTheCaller) {
                      },
                      [&written](std::string_view) { written.push_back(written.size()); }),
                  std::runtime_error);
-    EXPECT_LE(written.size(), failing);  // nothing at or after the failed block
+    EXPECT_LE(written.size(), failing);  // nothing at or after the failed chunk
     size_t writes = 0;
-    EXPECT_THROW(FormatBlocksInOrder(
+    EXPECT_THROW(FormatChunksInOrder(
                      100, [](size_t, std::string&) -> size_t { return 0; },
                      [&writes, failing](std::string_view) {
                        if (writes++ == failing) throw std::runtime_error("write");
@@ -180,7 +180,7 @@ TEST(OrderedBlocks, AFailureStopsTheWritingAndReachesTheCaller) {
 }
 
 // A disk that fills up in the middle of a long plot: the error of the write reaches the caller.
-TEST(PlotDxfBlocks, AWriteThatFailsMidWayEndsThePlotWithItsError) {
+TEST(PlotDxfChunks, AWriteThatFailsMidWayEndsThePlotWithItsError) {
   const GridTable grid = AwkwardList(20000);
   size_t taken = 0;
   DxfByteStream stream([&taken](std::string_view bytes) {

@@ -7,8 +7,8 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::SameGroups;
-using drawing_test::Tags;
+using plotting_test::SameGroups;
+using plotting_test::Tags;
 
 TEST(DxfByteStream, WritesCodeLinesRightAlignedAndEveryLineEndedByCrLf) {
   DxfByteStream dxf;

@@ -15,8 +15,8 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::PointList;
-using drawing_test::TemporaryFolder;
+using plotting_test::PointList;
+using plotting_test::TemporaryFolder;
 
 constexpr char kPython[] = "/usr/bin/python3";
 

@@ -3,7 +3,7 @@
 
 #include "plotting/plot_options.h"
 
-namespace kelvo::drawing_test {
+namespace kelvo::plotting_test {
 
 inline PlotOptions EveryKind() {
   PlotOptions o;
@@ -12,4 +12,4 @@ inline PlotOptions EveryKind() {
   return o;
 }
 
-}  // namespace kelvo::drawing_test
+}  // namespace kelvo::plotting_test

@@ -3,7 +3,7 @@
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 
-namespace kelvo::drawing_test {
+namespace kelvo::plotting_test {
 
 std::string Shown(std::u16string_view text) {
   std::string shown;
@@ -104,4 +104,4 @@ void FakeCad::Start(bool withWindows) {
                        [this](char16_t c) { log.push_back("type " + Shown(std::u16string_view(&c, 1))); });
 }
 
-}  // namespace kelvo::drawing_test
+}  // namespace kelvo::plotting_test

@@ -16,7 +16,7 @@
 #include "standin/standin_window_system.h"
 #include "support/recording_ui_host.h"
 
-namespace kelvo::drawing_test {
+namespace kelvo::plotting_test {
 
 class FakeCadDocument;
 
@@ -53,4 +53,4 @@ struct FakeCad {
 // Escape and CR shown as \x1b and \r.
 std::string Shown(std::u16string_view text);
 
-}  // namespace kelvo::drawing_test
+}  // namespace kelvo::plotting_test

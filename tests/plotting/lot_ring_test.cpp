@@ -8,9 +8,9 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::EntitiesOfType;
-using drawing_test::EntityAt;
-using drawing_test::PointList;
+using plotting_test::EntitiesOfType;
+using plotting_test::EntityAt;
+using plotting_test::PointList;
 
 TEST(RingCentroid, IsTheCentreOfTheAreaEnclosed) {
   struct Case {

@@ -9,11 +9,11 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::EntitiesOfType;
-using drawing_test::EntityAt;
-using drawing_test::EveryKind;
-using drawing_test::PointList;
-using drawing_test::Tags;
+using plotting_test::EntitiesOfType;
+using plotting_test::EntityAt;
+using plotting_test::EveryKind;
+using plotting_test::PointList;
+using plotting_test::Tags;
 
 GridTable TwoRows() {
   return PointList({{u"A-1", u"100", u"200", u"10", u"1"}, {u"A-2", u"150.5", u"250.25", u"11", u"2"}});
@@ -22,7 +22,7 @@ GridTable TwoRows() {
 TEST(PlotDxf, TwoRowsWithEveryKindMatchTheGoldenFile) {
   const PlotDxf file = ComposePlotDxf(TwoRows(), EveryKind(), false, 1.0);
   EXPECT_EQ(file.entityCount, 10);
-  drawing_test::ExpectMatchesGolden(file.bytes, "plot_two_rows.dxf");
+  plotting_test::ExpectMatchesGolden(file.bytes, "plot_two_rows.dxf");
 }
 
 struct Plotted {

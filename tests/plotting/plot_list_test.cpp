@@ -10,7 +10,7 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::PointList;
+using plotting_test::PointList;
 
 struct GroupCase {
   std::vector<std::u16string> names;

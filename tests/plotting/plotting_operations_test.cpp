@@ -13,17 +13,17 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::EveryKind;
-using drawing_test::FakeCad;
-using drawing_test::PointList;
-using drawing_test::ReadBinaryFile;
+using plotting_test::EveryKind;
+using plotting_test::FakeCad;
+using plotting_test::PointList;
+using plotting_test::ReadBinaryFile;
 using Log = std::vector<std::string>;
 
 GridTable TwoRows() {
   return PointList({{u"A-1", u"100", u"200", u"10", u"1"}, {u"A-2", u"150.5", u"250.25", u"11", u"2"}});
 }
 
-class DrawingOperations : public testing::Test {
+class PlottingOperations : public testing::Test {
  protected:
   void SetUp() override { cad_.Start(); }
 
@@ -36,21 +36,21 @@ class DrawingOperations : public testing::Test {
     DrawCoordinateTable(grid, options, yx, session, path_);
   }
   std::string Written() const { return ReadBinaryFile(ToUtf8(path_)); }
-  std::string Shown(const std::u16string& text) const { return drawing_test::Shown(text); }
+  std::string Shown(const std::u16string& text) const { return plotting_test::Shown(text); }
 
   FakeCad cad_;
-  drawing_test::TemporaryFolder folder_;
+  plotting_test::TemporaryFolder folder_;
   std::u16string path_ = folder_.File("kelvo.dxf");
 };
 
-TEST_F(DrawingOperations, PlotCancelsTheCadsCommandWritesTheFileAndInsertsItAtTheOrigin) {
+TEST_F(PlottingOperations, PlotCancelsTheCadsCommandWritesTheFileAndInsertsItAtTheOrigin) {
   Plot(TwoRows(), EveryKind());
   EXPECT_EQ(cad_.log, (Log{"type \\x1b", "sleep 100", "ActiveDocument", "GetVariable DIMSCALE",
                            "cad foreground", "SendCommand -INSERT *" + Shown(path_) + "\\r0,0,0 1 0\\r"}));
-  drawing_test::ExpectMatchesGolden(Written(), "plot_two_rows.dxf");
+  plotting_test::ExpectMatchesGolden(Written(), "plot_two_rows.dxf");
 }
 
-TEST_F(DrawingOperations, AScratchPathWithABlankIsRefusedBeforeAnythingIsTyped) {
+TEST_F(PlottingOperations, AScratchPathWithABlankIsRefusedBeforeAnythingIsTyped) {
   path_ = folder_.File("Program Files/kelvo.dxf");
   for (const bool table : {false, true}) {
     try {
@@ -63,7 +63,7 @@ TEST_F(DrawingOperations, AScratchPathWithABlankIsRefusedBeforeAnythingIsTyped) 
   }
 }
 
-TEST_F(DrawingOperations, PlotSizesFollowDimscaleOnlyWhenAsked) {
+TEST_F(PlottingOperations, PlotSizesFollowDimscaleOnlyWhenAsked) {
   cad_.dimscale = 2;
   Plot(TwoRows(), EveryKind());
   EXPECT_EQ(Written(), ComposePlotDxf(TwoRows(), EveryKind(), false, 2.0).bytes);
@@ -76,13 +76,13 @@ TEST_F(DrawingOperations, PlotSizesFollowDimscaleOnlyWhenAsked) {
   EXPECT_EQ(Written(), ComposePlotDxf(TwoRows(), fixed, false, 1.0).bytes);
 }
 
-TEST_F(DrawingOperations, TheZeroButtonPlotsAtZero) {
+TEST_F(PlottingOperations, TheZeroButtonPlotsAtZero) {
   Plot(TwoRows(), EveryKind(), true);
   EXPECT_EQ(Written(), ComposePlotDxf(TwoRows(), EveryKind(), true, 1.0).bytes);
   EXPECT_EQ(Written().find("10.00000000"), std::string::npos);
 }
 
-TEST_F(DrawingOperations, APlotWithoutEntitiesIsWrittenButNotInserted) {
+TEST_F(PlottingOperations, APlotWithoutEntitiesIsWrittenButNotInserted) {
   PlotOptions o;
   o.polylines = true;
   o.coordinates = false;
@@ -91,7 +91,7 @@ TEST_F(DrawingOperations, APlotWithoutEntitiesIsWrittenButNotInserted) {
   EXPECT_NE(Written().find("ENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n"), std::string::npos);
 }
 
-TEST_F(DrawingOperations, NothingIsDoneWhenTheCadIsNotRunningButTheStatusBarSaysSo) {
+TEST_F(PlottingOperations, NothingIsDoneWhenTheCadIsNotRunningButTheStatusBarSaysSo) {
   FakeCad stopped;  // installed, never started
   CadSession session = stopped.session();
   PlotPointList(TwoRows(), EveryKind(), false, session, path_);
@@ -111,7 +111,7 @@ struct SilentEnd {
 
 // An empty list, a first row without X, or no CAD window: the Escape is typed and the document
 // taken, then the operation ends without touching the file, and the status bar says why.
-TEST_F(DrawingOperations, EndWithoutDataOrWindowSayingWhy) {
+TEST_F(PlottingOperations, EndWithoutDataOrWindowSayingWhy) {
   for (const SilentEnd& c :
        {SilentEnd{"no data row", PointList({}), true, kNoFirstXStatus},
         SilentEnd{"no X in the first row", PointList({{u"A", u"", u"2"}, {u"B", u"1", u"2"}}), true,
@@ -139,7 +139,7 @@ struct EmptyPlot {
   std::u16string status;
 };
 
-TEST_F(DrawingOperations, APlotThatDrawsNothingSaysWhy) {
+TEST_F(PlottingOperations, APlotThatDrawsNothingSaysWhy) {
   for (const EmptyPlot& c :
        {EmptyPlot{"a range past the rows", u"5-9", true, kNoRowInPlotRangeStatus},
         EmptyPlot{"no kind checked", u"", false, kNothingToPlotStatus},
@@ -162,7 +162,7 @@ TEST_F(DrawingOperations, APlotThatDrawsNothingSaysWhy) {
   EXPECT_TRUE(cad_.ui.Texts(u"status").empty());
 }
 
-TEST_F(DrawingOperations, AFailedSaveEndsThePlotWithoutInsert) {
+TEST_F(PlottingOperations, AFailedSaveEndsThePlotWithoutInsert) {
   const std::u16string path = folder_.File("missing/kelvo.dxf");
   CadSession session = cad_.session();
   EXPECT_THROW(PlotPointList(TwoRows(), EveryKind(), false, session, path), FileError);
@@ -171,21 +171,21 @@ TEST_F(DrawingOperations, AFailedSaveEndsThePlotWithoutInsert) {
   EXPECT_EQ(std::count(cad_.log.begin(), cad_.log.end(), "minimise"), 0);
 }
 
-TEST_F(DrawingOperations, AFailingInsertOfAPlotReachesTheErrorBox) {
+TEST_F(PlottingOperations, AFailingInsertOfAPlotReachesTheErrorBox) {
   cad_.sendCommandFails = true;
   EXPECT_THROW(Plot(TwoRows(), EveryKind()), AutomationError);
 }
 
-TEST_F(DrawingOperations, TableAsksForTheTopLeftCornerAndInsertsThereWhileTheWindowIsMinimised) {
+TEST_F(PlottingOperations, TableAsksForTheTopLeftCornerAndInsertsThereWhileTheWindowIsMinimised) {
   cad_.pointAnswers.push_back(Variant::RealArray({10, 20, 0}));
   Table(TwoRows(), TableOptions{});
   EXPECT_EQ(cad_.log, (Log{"type \\x1b", "sleep 100", "ActiveDocument", "GetVariable DIMSCALE",
                            "cad foreground", "minimise", "sleep 100", "GetPoint 作表の左上基点を指示 : ",
                            "SendCommand -INSERT *" + Shown(path_) + "\\r@ 1 0\\r", "restore"}));
-  drawing_test::ExpectMatchesGolden(Written(), "table_two_rows.dxf");
+  plotting_test::ExpectMatchesGolden(Written(), "table_two_rows.dxf");
 }
 
-TEST_F(DrawingOperations, TheYxTableSwapsTheValues) {
+TEST_F(PlottingOperations, TheYxTableSwapsTheValues) {
   cad_.pointAnswers.push_back(Variant::RealArray({0, 0, 0}));
   Table(TwoRows(), TableOptions{}, true);
   EXPECT_EQ(Written(), ComposeTableDxf(TwoRows(), TableOptions{}, true, 1.0, 3));
@@ -199,7 +199,7 @@ struct FailedPick {
 
 // A cancelled or failed pick, or a failed insert: nothing is said, the new file stays on disk and
 // the window is restored.
-TEST_F(DrawingOperations, TableDropsAFailedPickSilentlyAndRestoresTheWindow) {
+TEST_F(PlottingOperations, TableDropsAFailedPickSilentlyAndRestoresTheWindow) {
   for (const FailedPick& c : {FailedPick{"cancelled", std::nullopt, false},
                               FailedPick{"not a point", Variant::Text(u"10,20"), false},
                               FailedPick{"two coordinates only", Variant::RealArray({10, 20}), false},
@@ -218,7 +218,7 @@ TEST_F(DrawingOperations, TableDropsAFailedPickSilentlyAndRestoresTheWindow) {
   }
 }
 
-TEST_F(DrawingOperations, DecimalsThatAreNoIntegerEndTheTableAfterTheOldFileIsGone) {
+TEST_F(PlottingOperations, DecimalsThatAreNoIntegerEndTheTableAfterTheOldFileIsGone) {
   SaveScratchDxf("previous", path_);
   TableOptions o;
   o.decimals = u"abc";

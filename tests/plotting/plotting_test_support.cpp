@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-namespace kelvo::drawing_test {
+namespace kelvo::plotting_test {
 
 GridTable PointList(std::initializer_list<std::vector<std::u16string>> rows) {
   GridTable grid(static_cast<int>(rows.size()) + 1, 5);
@@ -152,4 +152,4 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace kelvo::drawing_test
+}  // namespace kelvo::plotting_test

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the drawing tests: point lists written as rows, readable tags, and the
+// Small helpers shared by the plotting tests: point lists written as rows, readable tags, and the
 // byte-for-byte comparison with a golden file that prints the differing lines.
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ inline void PrintTo(const DxfTag& tag, std::ostream* os) {
   *os << "(" << tag.code << ", \"" << ToUtf8(tag.value) << "\")";
 }
 
-namespace drawing_test {
+namespace plotting_test {
 
 // A point list with the window's five columns; each row lists name, X, Y, Z and PLOT No. (missing
 // cells stay empty).
@@ -60,5 +60,5 @@ class TemporaryFolder {
   std::string path_;
 };
 
-}  // namespace drawing_test
+}  // namespace plotting_test
 }  // namespace kelvo

@@ -13,8 +13,8 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::ReadBinaryFile;
-using drawing_test::TemporaryFolder;
+using plotting_test::ReadBinaryFile;
+using plotting_test::TemporaryFolder;
 
 TEST(ScratchFile, SaveReplacesTheWholeFileAndLeavesNothingBeside) {
   TemporaryFolder folder;

@@ -15,8 +15,8 @@
 namespace kelvo {
 namespace {
 
-using drawing_test::EveryKind;
-using drawing_test::PointList;
+using plotting_test::EveryKind;
+using plotting_test::PointList;
 using standin::Entity;
 using standin::EntityKind;
 using standin::Point3;
@@ -42,7 +42,7 @@ class DrawingIntoTheStandinCad : public testing::Test {
   standin::RecordingUiHost ui_;
   CommandLineChannel channel_{windows_, ui_};
   mutable standin::StandinCad cad_{windows_, automation_};
-  drawing_test::TemporaryFolder folder_;
+  plotting_test::TemporaryFolder folder_;
   std::u16string path_ = folder_.File("kelvo.dxf");
 };
 
