@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace kelvo::standin {
+namespace kelvo::cadmodel {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
@@ -162,4 +162,4 @@ Entity PlacedByBlock(const Entity& e, const BlockPlacement& m) {
   return r;
 }
 
-}  // namespace kelvo::standin
+}  // namespace kelvo::cadmodel

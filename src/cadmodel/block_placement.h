@@ -3,9 +3,9 @@
 // scales along its own axes, rotation and the block's base point, possibly nested. Scales may
 // differ per axis or mirror, so a circle of a block can land as an ellipse.
 
-#include "cadmodel/drawing.h"
+#include "cadmodel/entity.h"
 
-namespace kelvo::standin {
+namespace kelvo::cadmodel {
 
 // p goes to offset + (xx*p.x + xy*p.y, yx*p.x + yy*p.y, zz*p.z): a linear map in plan with its own
 // scale along z, as a block reference makes it.
@@ -25,4 +25,4 @@ struct BlockPlacement {
 
 Entity PlacedByBlock(const Entity& e, const BlockPlacement& placement);
 
-}  // namespace kelvo::standin
+}  // namespace kelvo::cadmodel

@@ -5,19 +5,20 @@
 
 #include "base/numbers.h"
 #include "dxf/dxf_tag_writer.h"
-#include "sima/text_file.h"
 
-namespace kelvo::standin {
+namespace kelvo::cadmodel {
 namespace {
 
 constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 constexpr int kEllipseSegments = 72;
 
-// Every group goes through the same byte stream as Kelvo's scratch file, which keeps a value on
-// its one line: a text or layer name with a line break can neither add a group nor break one.
+// Every group goes through the same tag writer as Kelvo's scratch file, whose byte stream keeps a
+// value on its one line: a text or layer name with a line break can neither add a group nor break
+// one.
 class TagWriter {
  public:
-  void Tag(int code, std::u16string_view value) { stream_.Group(code, value); }
+  explicit TagWriter(DxfTagSink& sink) : sink_(sink) {}
+  void Tag(int code, std::u16string_view value) { sink_.Group(code, value); }
   void Real(int code, double value) { Tag(code, FormatG(value)); }
   void Int(int code, int value) { Tag(code, FormatInt(value)); }
   void Point(int code, Point3 p) {
@@ -25,10 +26,9 @@ class TagWriter {
     Real(code + 10, p.y);
     Real(code + 20, p.z);
   }
-  std::string TakeBytes() { return stream_.TakeBytes(); }
 
  private:
-  DxfByteStream stream_;
+  DxfTagSink& sink_;
 };
 
 void Common(TagWriter& w, const std::u16string& type, const Entity& e) {
@@ -155,7 +155,13 @@ void WriteEntity(TagWriter& w, const Entity& e) {
 }  // namespace
 
 std::string WriteDxfR12(const Drawing& drawing) {
-  TagWriter w;
+  DxfByteStream stream;
+  WriteDxfR12(drawing, stream);
+  return stream.TakeBytes();
+}
+
+void WriteDxfR12(const Drawing& drawing, DxfTagSink& sink) {
+  TagWriter w(sink);
   w.Tag(0, u"SECTION");
   w.Tag(2, u"HEADER");
   w.Tag(9, u"$ACADVER");
@@ -195,11 +201,6 @@ std::string WriteDxfR12(const Drawing& drawing) {
   for (const auto& e : drawing.entities()) WriteEntity(w, e);
   w.Tag(0, u"ENDSEC");
   w.Tag(0, u"EOF");
-  return w.TakeBytes();
 }
 
-void SaveDxfR12(const Drawing& drawing, const std::u16string& path) {
-  WriteFileReplacing(path, WriteDxfR12(drawing));
-}
-
-}  // namespace kelvo::standin
+}  // namespace kelvo::cadmodel

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-namespace kelvo::standin {
+namespace kelvo::cadmodel {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
@@ -379,6 +379,12 @@ std::optional<Point3> NearestIntersection(const Drawing& drawing, Point3 p, doub
   return best;
 }
 
+double EllipseAngle(const Entity& e, double parameter) {
+  double angle = std::atan2(e.radiusRatio * std::sin(parameter), std::cos(parameter));
+  if (angle < 0) angle += 2 * std::numbers::pi;
+  return angle;
+}
+
 Entity Placed(const Entity& e, const Placement& placement) {
   const double s = placement.scale;
   const double c = std::cos(placement.rotation), n = std::sin(placement.rotation);
@@ -438,4 +444,4 @@ Entity Placed(const Entity& e, const Placement& placement) {
   return r;
 }
 
-}  // namespace kelvo::standin
+}  // namespace kelvo::cadmodel

@@ -1,5 +1,5 @@
 #pragma once
-// Plane geometry of the stand-in CAD's entities: what a selection window encloses, what a pick
+// Plane geometry of the model's entities: what a selection window encloses, what a pick
 // hits, where the intersection snap lands, and how an inserted drawing is placed.
 
 #include <optional>
@@ -7,7 +7,7 @@
 
 #include "cadmodel/drawing.h"
 
-namespace kelvo::standin {
+namespace kelvo::cadmodel {
 
 struct Extents {
   Point3 min;
@@ -37,6 +37,10 @@ const Entity* EntityAt(const Drawing& drawing, Point3 p, double tolerance);
 // included), circles and arcs that pass within aperture of p.
 std::optional<Point3> NearestIntersection(const Drawing& drawing, Point3 p, double aperture);
 
+// The angle of the ellipse's point of a parameter, measured from its major axis (what the CAD's
+// object model calls an ellipse's start and end angles), from 0 to a whole turn.
+double EllipseAngle(const Entity& ellipse, double parameter);
+
 // Placement of an inserted drawing: a point q goes to base + rotation(scale * (q - origin)).
 struct Placement {
   Point3 origin;  // the inserted drawing's base point
@@ -46,4 +50,4 @@ struct Placement {
 };
 Entity Placed(const Entity& e, const Placement& placement);
 
-}  // namespace kelvo::standin
+}  // namespace kelvo::cadmodel

@@ -1,219 +1,36 @@
 #include "dxf/dxf_reader.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <functional>
+#include <exception>
 #include <numbers>
 #include <set>
-#include <sstream>
 #include <variant>
 
 #include "base/numbers.h"
-#include "cadmodel/block_placement.h"
+#include "dxf/dxf_error.h"
+#include "dxf/dxf_record.h"
 #include "dxf/mtext_plain.h"
 #include "platform/errors.h"
-#include "platform/text_codec.h"
 
-namespace kelvo::standin {
+namespace kelvo {
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
-// Blocks may nest and repeat in arrays: a file of a few lines could otherwise ask for more
-// entities, or more vertices of polylines, than any memory holds. What a file places is counted
-// before anything is placed.
 constexpr size_t kMostPlacedEntities = 2'000'000;
 constexpr size_t kMostPlacedVertices = 5'000'000;
 constexpr int kDeepestNesting = 32;
 
-struct Group {
-  int code;
-  std::string_view value;  // the bytes of the value line, without its line end
-  size_t line;             // of the value, counted from 1
-};
-
-// `what` in Japanese, for the window, and in English.
-[[noreturn]] void Broken(size_t line, const std::u16string& what, const std::u16string& english) {
-  const std::u16string number = FormatInt(static_cast<int64_t>(line));
-  throw FileError(u"DXF ファイルを読めません (" + number + u" 行目): " + what,
-                  u"cannot read the DXF file (line " + number + u"): " + english);
+// Block names compare in upper case, ASCII letters only.
+std::u16string UpperAscii(std::u16string_view name) {
+  std::u16string folded(name);
+  for (auto& c : folded)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  return folded;
 }
 
-std::u16string Latin(std::string_view bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
-  for (char b : bytes) text += static_cast<char16_t>(static_cast<unsigned char>(b));
-  return text;
-}
-
-std::string_view TrimAscii(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-std::vector<Group> SplitGroups(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  if (bytes.empty()) Broken(1, u"ファイルが空です", u"the file is empty");
-  std::vector<Group> groups;
-  groups.reserve(bytes.size() / 16);
-  size_t start = 0, line = 1;
-  auto nextLine = [&](std::string_view& out) {
-    if (start >= bytes.size()) return false;
-    size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    out = bytes.substr(start, end - start);
-    if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
-    start = end + 1;
-    return true;
-  };
-  std::string_view codeLine, valueLine;
-  while (nextLine(codeLine)) {
-    const std::string_view codeText = TrimAscii(codeLine);
-    int code = 0;
-    const auto [end, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
-    if (codeText.empty() || error != std::errc() || end != codeText.data() + codeText.size())
-      Broken(line, u"グループ コードではありません: " + Latin(codeText.substr(0, 40)),
-             u"no group code: " + Latin(codeText.substr(0, 40)));
-    if (!nextLine(valueLine))
-      Broken(line, u"グループ コード " + FormatInt(code) + u" の値がありません",
-             u"group code " + FormatInt(code) + u" has no value");
-    groups.push_back({code, valueLine, line + 1});
-    line += 2;
-  }
-  return groups;
-}
-
-// How the file's texts are decoded.
-using Decoder = std::function<std::u16string(std::string_view)>;
-
-// "\U+XXXX" stands for a character that the file's code page cannot hold.
-std::u16string Unescape(std::u16string text) {
-  size_t at = 0;
-  while ((at = text.find(u"\\U+", at)) != std::u16string::npos) {
-    if (at + 7 > text.size()) break;
-    char16_t value = 0;
-    bool hex = true;
-    for (size_t k = at + 3; k < at + 7 && hex; ++k) {
-      const char16_t c = text[k];
-      const int digit = c >= u'0' && c <= u'9'   ? c - u'0'
-                        : c >= u'A' && c <= u'F' ? c - u'A' + 10
-                        : c >= u'a' && c <= u'f' ? c - u'a' + 10
-                                                 : -1;
-      hex = digit >= 0;
-      value = static_cast<char16_t>(value * 16 + digit);
-    }
-    if (hex) {
-      text.replace(at, 7, 1, value);
-      ++at;
-    } else {
-      at += 3;
-    }
-  }
-  return text;
-}
-
-Decoder ChooseDecoder(const std::vector<Group>& groups) {
-  std::string version, codePage;
-  for (size_t i = 0; i + 1 < groups.size(); ++i) {
-    if (groups[i].code == 0 && TrimAscii(groups[i].value) == "ENDSEC") break;
-    if (groups[i].code != 9) continue;
-    const std::string_view name = TrimAscii(groups[i].value);
-    if (name == "$ACADVER") version = TrimAscii(groups[i + 1].value);
-    if (name == "$DWGCODEPAGE") {
-      codePage = TrimAscii(groups[i + 1].value);
-      for (auto& c : codePage) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-  }
-  // From AC1021 on, DXF files are UTF-8 whatever the code page says.
-  if (version >= "AC1021" || codePage == "UTF-8" || codePage == "UTF8")
-    return [](std::string_view b) { return FromUtf8(b); };
-  // Western files: ASCII with Latin letters, which Latin-1 covers but for a few signs.
-  if (codePage == "ANSI_1252" || codePage == "ISO8859-1" || codePage == "ANSI_28591")
-    return [](std::string_view b) { return Latin(b); };
-  // Code page 932 where the file names none or one of the other Asian or European code pages:
-  // its ASCII is theirs, and a Japanese office's drawings are mostly 932 whatever they claim.
-  return [](std::string_view b) { return DecodeAnsi(b); };
-}
-
-double RealOf(const Group& g) {
-  std::string_view text = TrimAscii(g.value);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value)) return value;
-  const auto lenient = ParseReal(Latin(g.value));
-  if (!lenient || !std::isfinite(static_cast<double>(*lenient)))
-    Broken(g.line, u"数値ではありません: " + Latin(g.value.substr(0, 40)),
-           u"no number: " + Latin(g.value.substr(0, 40)));
-  return static_cast<double>(*lenient);
-}
-
-int IntOf(const Group& g) {
-  std::string_view text = TrimAscii(g.value);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc() && end == text.data() + text.size()) return value;
-  Broken(g.line, u"整数ではありません: " + Latin(g.value.substr(0, 40)),
-         u"no whole number: " + Latin(g.value.substr(0, 40)));
-}
-
-// The layer names met so far, by their bytes in the file.
-using LayerNames = std::map<std::string_view, std::u16string>;
-
-// One record: the groups from a group 0 up to the next.
-class Record {
- public:
-  Record(const std::vector<Group>& groups, size_t begin, size_t end, const Decoder& decode,
-         LayerNames& layers)
-      : groups_(groups), begin_(begin), end_(end), decode_(decode), layers_(layers) {}
-
-  std::string_view type() const { return TrimAscii(groups_[begin_].value); }
-  size_t line() const { return groups_[begin_].line; }
-  size_t begin() const { return begin_; }
-  size_t end() const { return end_; }
-
-  const Group* Find(int code) const {
-    for (size_t i = begin_ + 1; i < end_; ++i)
-      if (groups_[i].code == code) return &groups_[i];
-    return nullptr;
-  }
-  double Real(int code, double fallback = 0) const {
-    const Group* g = Find(code);
-    return g ? RealOf(*g) : fallback;
-  }
-  int Int(int code, int fallback = 0) const {
-    const Group* g = Find(code);
-    return g ? IntOf(*g) : fallback;
-  }
-  std::u16string Text(int code, std::u16string fallback = {}) const {
-    const Group* g = Find(code);
-    return g ? Unescape(decode_(g->value)) : fallback;
-  }
-  // Group 8; a drawing has few layers and many entities on each, so each name is decoded once.
-  std::u16string Layer() const {
-    const Group* g = Find(8);
-    if (!g) return u"0";
-    auto [at, added] = layers_.try_emplace(g->value);
-    if (added) at->second = Unescape(decode_(g->value));
-    return at->second.empty() ? u"0" : at->second;
-  }
-  Point3 Point(int code, Point3 fallback = {}) const {
-    if (!Find(code)) return fallback;
-    return {Real(code), Real(code + 10), Real(code + 20)};
-  }
-
- private:
-  const std::vector<Group>& groups_;
-  size_t begin_, end_;
-  const Decoder& decode_;
-  LayerNames& layers_;
-};
-
-void ReadCommon(const Record& r, Entity& e) {
+void ReadCommon(const DxfRecord& r, DxfEntity& e) {
   e.layer = r.Layer();
   e.color = r.Int(62, 256);
   e.thickness = r.Real(39);
@@ -225,46 +42,47 @@ struct Insert {
   std::u16string block;
   std::u16string layer;
   int color = 256;
-  Point3 at;
+  DxfPoint at;
   double sx = 1, sy = 1, sz = 1, rotation = 0;  // rotation in radians
   int columns = 1, rows = 1;
   double columnSpacing = 0, rowSpacing = 0;
-  std::vector<Entity> attributes;
+  std::vector<DxfEntity> attributes;
   size_t line = 0;
 };
 // An entity of a kind the drawing does not hold, counted where it would have been placed.
 struct Skipped {
   std::u16string type;
 };
-using Item = std::variant<Entity, Insert, Skipped>;
+using Item = std::variant<DxfEntity, Insert, Skipped>;
 
 struct Block {
-  Point3 base;
+  DxfPoint base;
   std::vector<Item> items;
 };
 
-std::optional<Entity> ReadSimpleEntity(const Record& r) {
-  Entity e;
+std::optional<DxfEntity> ReadSimpleEntity(const DxfRecord& r) {
+  DxfEntity e;
   const std::string_view type = r.type();
   if (type == "LINE") {
-    e = Entity::Line(r.Point(10), r.Point(11));
+    e = DxfEntity::Line(r.Point(10), r.Point(11));
   } else if (type == "POINT") {
-    e = Entity::Point(r.Point(10));
+    e = DxfEntity::Point(r.Point(10));
   } else if (type == "CIRCLE") {
-    e = Entity::Circle(r.Point(10), r.Real(40));
+    e = DxfEntity::Circle(r.Point(10), r.Real(40));
   } else if (type == "ARC") {
-    e = Entity::Arc(r.Point(10), r.Real(40), r.Real(50) * kRadiansPerDegree, r.Real(51) * kRadiansPerDegree);
+    e = DxfEntity::Arc(r.Point(10), r.Real(40), r.Real(50) * kRadiansPerDegree,
+                       r.Real(51) * kRadiansPerDegree);
   } else if (type == "ELLIPSE") {
-    e = Entity::Ellipse(r.Point(10), r.Point(11), r.Real(40, 1));
+    e = DxfEntity::Ellipse(r.Point(10), r.Point(11), r.Real(40, 1));
     e.startAngle = r.Real(41, 0);
     e.endAngle = r.Real(42, 2 * std::numbers::pi);
   } else if (type == "TEXT") {
-    e = Entity::AlignedText(r.Text(1), r.Point(10), r.Point(11), r.Real(40, 2.5), r.Int(72), r.Int(73));
+    e = DxfEntity::AlignedText(r.Text(1), r.Point(10), r.Point(11), r.Real(40, 2.5), r.Int(72), r.Int(73));
     e.widthFactor = r.Real(41, 1);
     e.rotation = r.Real(50) * kRadiansPerDegree;
   } else if (type == "ATTRIB") {
     // An attribute's vertical alignment is group 74; its 73 is a field length.
-    e = Entity::AlignedText(r.Text(1), r.Point(10), r.Point(11), r.Real(40, 2.5), r.Int(72), r.Int(74));
+    e = DxfEntity::AlignedText(r.Text(1), r.Point(10), r.Point(11), r.Real(40, 2.5), r.Int(72), r.Int(74));
     e.widthFactor = r.Real(41, 1);
     e.rotation = r.Real(50) * kRadiansPerDegree;
   } else {
@@ -274,33 +92,33 @@ std::optional<Entity> ReadSimpleEntity(const Record& r) {
   return e;
 }
 
-Entity ReadLwPolyline(const std::vector<Group>& groups, const Record& r) {
-  Entity e = Entity::LwPolyline({}, (r.Int(70) & 1) != 0, u"0", r.Real(38));
+DxfEntity ReadLwPolyline(const DxfRecord& r) {
+  DxfEntity e = DxfEntity::LwPolyline({}, (r.Int(70) & 1) != 0, r.Real(38));
   ReadCommon(r, e);
-  for (size_t i = r.begin() + 1; i < r.end(); ++i) {
-    const Group& g = groups[i];
-    if (g.code == 10) e.vertices.push_back({{RealOf(g), 0, e.elevation}, 0});
+  for (size_t i = 1; i < r.size(); ++i) {
+    const DxfTag& g = r.tag(i);
+    if (g.code == 10) e.vertices.push_back({{r.RealAt(i), 0, e.elevation}, 0});
     if (e.vertices.empty()) continue;
-    if (g.code == 20) e.vertices.back().at.y = RealOf(g);
-    if (g.code == 42) e.vertices.back().bulge = RealOf(g);
+    if (g.code == 20) e.vertices.back().at.y = r.RealAt(i);
+    if (g.code == 42) e.vertices.back().bulge = r.RealAt(i);
   }
   return e;
 }
 
-Entity ReadMText(const std::vector<Group>& groups, const Record& r, const Decoder& decode) {
+DxfEntity ReadMText(const DxfRecord& r) {
   std::string bytes;
-  for (size_t i = r.begin() + 1; i < r.end(); ++i)
-    if (groups[i].code == 3 || groups[i].code == 1) bytes += groups[i].value;
-  Entity e = Entity::MText(MTextPlain(Unescape(decode(bytes))), r.Point(10), r.Real(40, 2.5));
+  for (size_t i = 1; i < r.size(); ++i)
+    if (r.tag(i).code == 3 || r.tag(i).code == 1) bytes += r.tag(i).value;
+  DxfEntity e = DxfEntity::MText(MTextPlain(r.Decode(bytes)), r.Point(10), r.Real(40, 2.5));
   // The direction of its x axis, where given, wins over the rotation.
-  const Point3 direction = r.Point(11);
+  const DxfPoint direction = r.Point(11);
   e.rotation = r.Find(11) && (direction.x != 0 || direction.y != 0) ? std::atan2(direction.y, direction.x)
                                                                     : r.Real(50) * kRadiansPerDegree;
   ReadCommon(r, e);
   return e;
 }
 
-Insert ReadInsert(const Record& r) {
+Insert ReadInsert(const DxfRecord& r) {
   Insert insert;
   insert.block = r.Text(2);
   insert.layer = r.Layer();
@@ -316,22 +134,6 @@ Insert ReadInsert(const Record& r) {
   insert.rowSpacing = r.Real(45);
   insert.line = r.line();
   return insert;
-}
-
-bool Finite(Point3 p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
-// Scales of block references multiply: a placed entity may leave the range of double.
-bool Finite(const Entity& e) {
-  for (Point3 p : {e.start, e.end, e.center, e.majorAxis})
-    if (!Finite(p)) return false;
-  for (const Vertex& v : e.vertices)
-    if (!Finite(v.at) || !std::isfinite(v.bulge)) return false;
-  for (double d : {e.radius, e.startAngle, e.endAngle, e.radiusRatio, e.height, e.widthFactor, e.rotation,
-                   e.elevation, e.thickness})
-    if (!std::isfinite(d)) return false;
-  return true;
 }
 
 // What placing items costs: entities, polyline vertices among them. Sums saturate far above any
@@ -353,44 +155,41 @@ struct PlacedCount {
   static constexpr size_t kSaturated = size_t{1} << 62;
 };
 
+[[noreturn]] void Refuse(size_t line, const PlacedCount& count) {
+  const bool vertices = count.vertices > kMostPlacedVertices;
+  const size_t asked = vertices ? count.vertices : count.entities;
+  const std::u16string many = asked >= PlacedCount::kSaturated
+                                  ? u"数えきれないほど"
+                                  : FormatInt(static_cast<int64_t>(asked)) + u" 個";
+  const std::u16string countEnglish =
+      asked >= PlacedCount::kSaturated ? u"beyond counting" : FormatInt(static_cast<int64_t>(asked));
+  const std::u16string most =
+      FormatInt(static_cast<int64_t>(vertices ? kMostPlacedVertices : kMostPlacedEntities));
+  RefuseDxf(line,
+            (vertices ? u"ブロックが置く頂点が多すぎます (" : u"ブロックの図形が多すぎます (") + many +
+                u"、上限 " + most + u" 個)",
+            (vertices ? u"the blocks place too many vertices (" : u"the blocks place too many entities (") +
+                countEnglish + u", at most " + most + u")");
+}
+
 // Counts what placing the drawing's items would place, by the rules of Placer (unresolvable,
 // too deep and self-referring references place nothing), each block counted once per depth.
 class PlacementCounter {
  public:
   explicit PlacementCounter(const std::map<std::u16string, Block>& blocks) : blocks_(blocks) {}
 
-  // Refuses the file at the drawing's item whose placement passes the budget, naming the line of
-  // that reference.
-  void CheckDrawing(const std::vector<Item>& items) {
-    PlacedCount total;
-    for (const Item& item : items) {
-      total += Count(item, 0);
-      if (total.WithinBudget()) continue;
-      const Insert* insert = std::get_if<Insert>(&item);
-      Refuse(insert ? insert->line : 1, total);
-    }
-  }
-
-  [[noreturn]] static void Refuse(size_t line, const PlacedCount& count) {
-    const bool vertices = count.vertices > kMostPlacedVertices;
-    const size_t asked = vertices ? count.vertices : count.entities;
-    const std::u16string many = asked >= PlacedCount::kSaturated
-                                    ? u"数えきれないほど"
-                                    : FormatInt(static_cast<int64_t>(asked)) + u" 個";
-    const std::u16string countEnglish =
-        asked >= PlacedCount::kSaturated ? u"beyond counting" : FormatInt(static_cast<int64_t>(asked));
-    const std::u16string most =
-        FormatInt(static_cast<int64_t>(vertices ? kMostPlacedVertices : kMostPlacedEntities));
-    Broken(line,
-           (vertices ? u"ブロックが置く頂点が多すぎます (" : u"ブロックの図形が多すぎます (") + many +
-               u"、上限 " + most + u" 個)",
-           (vertices ? u"the blocks place too many vertices (" : u"the blocks place too many entities (") +
-               countEnglish + u", at most " + most + u")");
+  // Adds the next item of the drawing; refuses the file at the item whose placement passes the
+  // budget, naming the line of that reference.
+  void CountDrawingItem(const Item& item) {
+    total_ += Count(item, 0);
+    if (total_.WithinBudget()) return;
+    const Insert* insert = std::get_if<Insert>(&item);
+    Refuse(insert ? insert->line : 1, total_);
   }
 
  private:
   PlacedCount Count(const Item& item, int depth) {
-    if (const Entity* e = std::get_if<Entity>(&item)) return {1, e->vertices.size()};
+    if (const DxfEntity* e = std::get_if<DxfEntity>(&item)) return {1, e->vertices.size()};
     if (std::holds_alternative<Skipped>(item)) return {1, 0};
     const Insert& insert = std::get<Insert>(item);
     PlacedCount count{1 + insert.attributes.size(), 0};
@@ -418,68 +217,63 @@ class PlacementCounter {
   const std::map<std::u16string, Block>& blocks_;
   std::set<std::u16string> onStack_;
   std::map<std::pair<std::u16string, int>, PlacedCount> counted_;
+  PlacedCount total_;
 };
 
-// Places the items of the drawing and of the blocks they refer to.
+// Places the items of the drawing and of the blocks they refer to, handing every entity to the
+// receiver.
 class Placer {
  public:
-  Placer(const std::map<std::u16string, Block>& blocks, DxfContent& content)
-      : blocks_(blocks), content_(content) {}
+  Placer(const std::map<std::u16string, Block>& blocks, DxfFileSummary& summary, DxfEntityReceiver& receiver)
+      : blocks_(blocks), summary_(summary), receiver_(receiver) {}
 
   // The drawing's own entities stay where they are: moved, not copied.
-  void PlaceDrawing(std::vector<Item>& items) {
-    content_.entities.reserve(items.size());
-    for (Item& item : items) {
-      Entity* e = std::get_if<Entity>(&item);
-      Spend(nullptr, e ? e->vertices.size() : 0);
-      if (e) {
-        content_.entities.push_back(std::move(*e));
-      } else if (const Skipped* skipped = std::get_if<Skipped>(&item)) {
-        ++content_.skipped[skipped->type];
-      } else {
-        PlaceInsert(std::get<Insert>(item), {}, nullptr, 0);
-      }
-    }
-  }
-
-  void Place(const std::vector<Item>& items, const BlockPlacement& placement, const Insert* owner,
-             int depth) {
-    for (const Item& item : items) {
-      const Entity* e = std::get_if<Entity>(&item);
-      Spend(owner, e ? e->vertices.size() : 0);
-      if (e) {
-        Entity placed = depth == 0 ? *e : PlacedByBlock(*e, placement);
-        if (!Finite(placed))
-          Broken(owner ? owner->line : 1, u"ブロックの図形の座標が大きすぎます",
-                 u"a block places an entity too far away");
-        if (owner) {  // layer "0" and the colour "by block" follow the reference
-          if (placed.layer == u"0") placed.layer = owner->layer;
-          if (placed.color == 0) placed.color = owner->color;
-        }
-        content_.entities.push_back(std::move(placed));
-      } else if (const Skipped* s = std::get_if<Skipped>(&item)) {
-        ++content_.skipped[s->type];
-      } else {
-        PlaceInsert(std::get<Insert>(item), placement, owner, depth);
-      }
+  void PlaceDrawingItem(Item&& item) {
+    DxfEntity* e = std::get_if<DxfEntity>(&item);
+    Spend(nullptr, e ? e->vertices.size() : 0);
+    if (e) {
+      receiver_.Add(std::move(*e));
+    } else if (const Skipped* skipped = std::get_if<Skipped>(&item)) {
+      ++summary_.skipped[skipped->type];
+    } else {
+      PlaceInsert(std::get<Insert>(item), nullptr, 0);
     }
   }
 
  private:
+  void Place(const std::vector<Item>& items, const Insert* owner, int depth) {
+    for (const Item& item : items) {
+      const DxfEntity* e = std::get_if<DxfEntity>(&item);
+      Spend(owner, e ? e->vertices.size() : 0);
+      if (e) {
+        // Layer "0" and the colour "by block" follow the reference.
+        const bool byReference = owner && e->layer == u"0";
+        const int color = owner && e->color == 0 ? owner->color : e->color;
+        if (!receiver_.AddPlaced(*e, byReference ? owner->layer : e->layer, color))
+          RefuseDxf(owner ? owner->line : 1, u"ブロックの図形の座標が大きすぎます",
+                    u"a block places an entity too far away");
+      } else if (const Skipped* s = std::get_if<Skipped>(&item)) {
+        ++summary_.skipped[s->type];
+      } else {
+        PlaceInsert(std::get<Insert>(item), owner, depth);
+      }
+    }
+  }
+
   // The count before placing holds the budget; this holds it where that count could not see ahead
   // (blocks that refer to each other).
   void Spend(const Insert* owner, size_t vertices = 0) {
     spent_ += PlacedCount{1, vertices};
-    if (!spent_.WithinBudget()) PlacementCounter::Refuse(owner ? owner->line : 1, spent_);
+    if (!spent_.WithinBudget()) Refuse(owner ? owner->line : 1, spent_);
   }
 
-  void PlaceInsert(const Insert& insert, const BlockPlacement& outer, const Insert* owner, int depth) {
+  void PlaceInsert(const Insert& insert, const Insert* owner, int depth) {
     Insert effective = insert;
     if (owner && effective.layer == u"0") effective.layer = owner->layer;
     if (owner && effective.color == 0) effective.color = owner->color;
     const auto block = blocks_.find(UpperAscii(insert.block));
     if (block == blocks_.end() || depth >= kDeepestNesting || onStack_.contains(block->first)) {
-      ++content_.skipped[u"INSERT"];
+      ++summary_.skipped[u"INSERT"];
     } else {
       onStack_.insert(block->first);
       const double c = std::cos(insert.rotation), s = std::sin(insert.rotation);
@@ -487,66 +281,133 @@ class Placer {
         for (int column = 0; column < insert.columns; ++column) {
           Spend(&insert);
           const double dx = column * insert.columnSpacing, dy = row * insert.rowSpacing;
-          const Point3 at{insert.at.x + dx * c - dy * s, insert.at.y + dx * s + dy * c, insert.at.z};
-          const BlockPlacement own =
-              BlockPlacement::Of(block->second.base, at, insert.sx, insert.sy, insert.sz, insert.rotation);
-          Place(block->second.items, depth == 0 ? own : outer.After(own), &effective, depth + 1);
+          const DxfPoint at{insert.at.x + dx * c - dy * s, insert.at.y + dx * s + dy * c, insert.at.z};
+          receiver_.Enter({block->second.base, at, insert.sx, insert.sy, insert.sz, insert.rotation});
+          Place(block->second.items, &effective, depth + 1);
+          receiver_.Leave();
         }
       }
       onStack_.erase(block->first);
     }
-    for (const Entity& attribute : insert.attributes) {
+    for (const DxfEntity& attribute : insert.attributes) {
       Spend(&insert);
-      Entity placed = depth == 0 ? attribute : PlacedByBlock(attribute, outer);
-      if (!Finite(placed))
-        Broken(insert.line, u"ブロックの図形の座標が大きすぎます", u"a block places an entity too far away");
-      if (owner && placed.layer == u"0") placed.layer = owner->layer;
-      content_.entities.push_back(std::move(placed));
+      if (!receiver_.AddPlaced(attribute, owner && attribute.layer == u"0" ? owner->layer : attribute.layer,
+                               attribute.color))
+        RefuseDxf(insert.line, u"ブロックの図形の座標が大きすぎます",
+                  u"a block places an entity too far away");
     }
   }
 
   const std::map<std::u16string, Block>& blocks_;
-  DxfContent& content_;
+  DxfFileSummary& summary_;
+  DxfEntityReceiver& receiver_;
   std::set<std::u16string> onStack_;
   PlacedCount spent_;
+};
+
+// Where the items that the collector completes go.
+class ItemSink {
+ public:
+  virtual ~ItemSink() = default;
+  virtual void Take(Item&& item) = 0;
+};
+
+class ItemList final : public ItemSink {
+ public:
+  void Take(Item&& item) override { items->push_back(std::move(item)); }
+  std::vector<Item>* items = nullptr;
+};
+
+// What lies outside a block in the BLOCKS section, or outside any section: read, and dropped.
+class DroppedItems final : public ItemSink {
+ public:
+  void Take(Item&&) override {}
+};
+
+// The drawing's own items, counted and placed as they come; or, where the file defines blocks
+// after them, held until the end. Counting and placing keep the order of a count of every item
+// before any is placed: a file refused by its count is refused so, even where placing an earlier
+// item failed first, and a broken record anywhere is what the reader says first of all.
+class DrawingItems final : public ItemSink {
+ public:
+  DrawingItems(const std::map<std::u16string, Block>& blocks, DxfFileSummary& summary,
+               DxfEntityReceiver& receiver, bool hold)
+      : counter_(blocks), placer_(blocks, summary, receiver), hold_(hold) {}
+
+  void Take(Item&& item) override {
+    if (hold_) {
+      held_.push_back(std::move(item));
+    } else {
+      CountAndPlace(std::move(item));
+    }
+  }
+
+  // Places what was held; throws the first reason to refuse the file.
+  void Finish() {
+    for (Item& item : held_) CountAndPlace(std::move(item));
+    held_.clear();
+    if (refused_) std::rethrow_exception(refused_);
+    if (placingFailed_) std::rethrow_exception(placingFailed_);
+  }
+
+ private:
+  void CountAndPlace(Item&& item) {
+    if (refused_) return;
+    try {
+      counter_.CountDrawingItem(item);
+    } catch (const FileError&) {
+      refused_ = std::current_exception();
+      return;
+    }
+    if (placingFailed_) return;
+    try {
+      placer_.PlaceDrawingItem(std::move(item));
+    } catch (const FileError&) {
+      placingFailed_ = std::current_exception();
+    }
+  }
+
+  PlacementCounter counter_;
+  Placer placer_;
+  bool hold_;
+  std::vector<Item> held_;
+  std::exception_ptr refused_;
+  std::exception_ptr placingFailed_;
 };
 
 // Reads the entities of the ENTITIES section or of one block, record by record: polylines collect
 // their vertices and references their attributes until the SEQEND that closes them.
 class EntityCollector {
  public:
-  EntityCollector(const std::vector<Group>& groups, const Decoder& decode)
-      : groups_(groups), decode_(decode) {}
-
-  void Start(std::vector<Item>* items, bool modelSpaceOnly) {
+  void Start(ItemSink* items, bool modelSpaceOnly) {
     Finish();
     items_ = items;
     modelSpaceOnly_ = modelSpaceOnly;
   }
 
   void Finish() {
-    if (polyline_) items_->push_back(std::move(*polyline_));
-    if (insert_ && !skip_) items_->push_back(std::move(*insert_));
+    if (polyline_) items_->Take(std::move(*polyline_));
+    if (insert_ && !skip_) items_->Take(std::move(*insert_));
     polyline_.reset();
     insert_.reset();
     polylineSkipped_ = false;
   }
 
-  void Read(const Record& r) {
+  void Read(const DxfRecord& r) {
     const std::string_view type = r.type();
     if (type == "VERTEX") {
       if (!polyline_ && !polylineSkipped_)
-        Broken(r.line(), u"POLYLINE のない VERTEX です", u"a VERTEX without its POLYLINE");
+        RefuseDxf(r.line(), u"POLYLINE のない VERTEX です", u"a VERTEX without its POLYLINE");
       if (polyline_ && (r.Int(70) & 16) == 0) {  // spline frame points are not vertices
-        Point3 at = r.Point(10);
-        const bool threeD = polyline_->kind == EntityKind::Polyline3d;
+        DxfPoint at = r.Point(10);
+        const bool threeD = polyline_->type == DxfEntityType::Polyline3d;
         if (!threeD) at.z = polyline_->elevation;
         polyline_->vertices.push_back({at, threeD ? 0 : r.Real(42)});
       }
       return;
     }
     if (type == "ATTRIB") {
-      if (!insert_) Broken(r.line(), u"INSERT のない ATTRIB です", u"an ATTRIB without its INSERT");
+      if (!insert_) RefuseDxf(r.line(), u"INSERT のない ATTRIB です", u"an ATTRIB without its INSERT");
       if ((r.Int(70) & 1) == 0) insert_->attributes.push_back(*ReadSimpleEntity(r));  // 1: invisible
       return;
     }
@@ -557,11 +418,11 @@ class EntityCollector {
       const int flags = r.Int(70);
       if (flags & (16 | 64)) {  // polygon and polyface meshes
         polylineSkipped_ = true;
-        if (!skip_) items_->push_back(Skipped{u"POLYLINE"});
+        if (!skip_) items_->Take(Skipped{u"POLYLINE"});
         return;
       }
-      Entity e = (flags & 8) ? Entity::Polyline3d({}, (flags & 1) != 0)
-                             : Entity::Polyline2d({}, (flags & 1) != 0, u"0", r.Real(30));
+      DxfEntity e = (flags & 8) ? DxfEntity::Polyline3d({}, (flags & 1) != 0)
+                                : DxfEntity::Polyline2d({}, (flags & 1) != 0, r.Real(30));
       ReadCommon(r, e);
       if (skip_) {
         polylineSkipped_ = true;
@@ -575,121 +436,215 @@ class EntityCollector {
       if (r.Int(66) == 1) {
         insert_ = std::move(insert);  // of paper space: collects its attributes only to drop them
       } else if (!skip_) {
-        items_->push_back(std::move(insert));
+        items_->Take(std::move(insert));
       }
       return;
     }
     if (skip_) return;
     if (type == "LWPOLYLINE") {
-      items_->push_back(ReadLwPolyline(groups_, r));
+      items_->Take(ReadLwPolyline(r));
     } else if (type == "MTEXT") {
-      items_->push_back(ReadMText(groups_, r, decode_));
+      items_->Take(ReadMText(r));
     } else if (auto e = ReadSimpleEntity(r)) {
-      items_->push_back(std::move(*e));
+      items_->Take(std::move(*e));
     } else {
-      items_->push_back(Skipped{Latin(type.substr(0, 40))});
+      items_->Take(Skipped{LatinOf(type.substr(0, 40))});
     }
   }
 
  private:
-  const std::vector<Group>& groups_;
-  const Decoder& decode_;
-  std::vector<Item>* items_ = nullptr;
+  ItemSink* items_ = nullptr;
   bool modelSpaceOnly_ = true;
   bool skip_ = false;
-  std::optional<Entity> polyline_;  // an old-style polyline collecting its vertices
-  bool polylineSkipped_ = false;    // a mesh, or one of paper space, read past
-  std::optional<Insert> insert_;    // a reference collecting its attributes
+  std::optional<DxfEntity> polyline_;  // an old-style polyline collecting its vertices
+  bool polylineSkipped_ = false;       // a mesh, or one of paper space, read past
+  std::optional<Insert> insert_;       // a reference collecting its attributes
+};
+
+// What the reader learns of the whole file before it reads its records.
+struct FirstLook {
+  DxfCodePage codePage = DxfCodePage::Ansi932;
+  bool blocksAfterEntities = false;  // a BLOCKS section begins after an ENTITIES section
+};
+
+// Reads every group once: a broken group anywhere refuses the file before anything is read of it.
+// The code page follows from the groups before the first section's end; a file that does not
+// begin with a group 0 is refused then.
+FirstLook LookThrough(DxfTagReader& file) {
+  FirstLook look;
+  std::string version, codePage;
+  bool headerDone = false;
+  bool sawEntities = false;
+  bool inSection = false;  // in a SECTION record, before its name
+  DxfTag tags[2];
+  size_t count = 0;
+  int firstCode = 0;
+  while (file.Next(tags[count % 2])) {
+    const DxfTag& tag = tags[count % 2];
+    if (count == 0) firstCode = tag.code;
+    // The group before this one, with this one as its value, where the header names a variable.
+    if (count > 0 && !headerDone) {
+      const DxfTag& before = tags[(count + 1) % 2];
+      if (before.code == 0 && TrimDxf(before.value) == "ENDSEC") {
+        headerDone = true;
+      } else if (before.code == 9) {
+        const std::string_view name = TrimDxf(before.value);
+        if (name == "$ACADVER") version = TrimDxf(tag.value);
+        if (name == "$DWGCODEPAGE") {
+          codePage = TrimDxf(tag.value);
+          for (auto& c : codePage) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+      }
+    }
+    if (tag.code == 0) {
+      inSection = TrimDxf(tag.value) == "SECTION";
+    } else if (tag.code == 2 && inSection) {
+      inSection = false;
+      const std::string_view name = TrimDxf(tag.value);
+      if (name == "ENTITIES") sawEntities = true;
+      if (name == "BLOCKS" && sawEntities) look.blocksAfterEntities = true;
+    }
+    ++count;
+  }
+  look.codePage = DxfCodePageOf(version, codePage);
+  if (firstCode != 0) RefuseDxf(1, u"グループ 0 で始まっていません", u"it does not begin with group 0");
+  return look;
+}
+
+// The records of the file one after the other, each valid until the next.
+class RecordReader {
+ public:
+  explicit RecordReader(DxfTagReader& file) : file_(file) {}
+
+  bool Next() {
+    if (!next_) {
+      if (started_) return false;
+      started_ = true;
+      tags_.resize(1);
+      if (!file_.Next(tags_[0])) return false;
+      nextLine_ = file_.valueLine();
+    } else {
+      std::swap(tags_[0], tags_[count_]);
+    }
+    line_ = nextLine_;
+    count_ = 1;
+    next_ = false;
+    while (true) {
+      if (tags_.size() <= count_) tags_.resize(count_ + 1);
+      if (!file_.Next(tags_[count_])) break;
+      if (tags_[count_].code == 0) {
+        next_ = true;
+        nextLine_ = file_.valueLine();
+        break;
+      }
+      ++count_;
+    }
+    return true;
+  }
+
+  DxfRecord record(DxfCodePage codePage, DxfLayerNames& layers) const {
+    return DxfRecord(std::span<const DxfTag>(tags_.data(), count_), line_, codePage, layers);
+  }
+  // The line of the last value in the file, once every record is read.
+  size_t lastLine() const { return file_.valueLine(); }
+
+ private:
+  DxfTagReader& file_;
+  std::vector<DxfTag> tags_;  // the record's groups, then the next record's group 0
+  size_t count_ = 0;
+  size_t line_ = 0;
+  size_t nextLine_ = 0;
+  bool next_ = false;
+  bool started_ = false;
 };
 
 }  // namespace
 
-int DxfContent::SkippedCount() const {
+int DxfFileSummary::SkippedCount() const {
   int count = 0;
   for (const auto& [type, n] : skipped) count += n;
   return count;
 }
 
-DxfContent ReadDxf(std::string_view bytes) {
-  const std::vector<Group> groups = SplitGroups(bytes);
-  const Decoder decode = ChooseDecoder(groups);
-  std::vector<size_t> starts;
-  for (size_t i = 0; i < groups.size(); ++i)
-    if (groups[i].code == 0) starts.push_back(i);
-  if (starts.empty() || starts.front() != 0)
-    Broken(groups.front().line - 1, u"グループ 0 で始まっていません", u"it does not begin with group 0");
+DxfFileSummary ReadDxf(DxfTagReader& file, DxfEntityReceiver& entities) {
+  if (file.Empty()) RefuseDxf(1, u"ファイルが空です", u"the file is empty");
+  const FirstLook look = LookThrough(file);
+  file.Rewind();
 
-  DxfContent content;
-  LayerNames layerNames;
+  DxfFileSummary summary;
+  DxfLayerNames layerNames;
   std::map<std::u16string, Block> blocks;  // by upper-case name
-  std::vector<Item> modelSpace;
-  modelSpace.reserve(starts.size());
-  std::vector<Item> unused;  // what lies outside a block in the BLOCKS section
-  EntityCollector collector(groups, decode);
-  collector.Start(&unused, false);
-  std::string_view section;
+  DrawingItems drawing(blocks, summary, entities, look.blocksAfterEntities);
+  ItemList block;
+  DroppedItems dropped;
+  EntityCollector collector;
+  collector.Start(&dropped, false);
+  std::string section;
   bool inBlock = false;
   bool sawEnd = false;
 
-  for (size_t s = 0; s < starts.size() && !sawEnd; ++s) {
-    const Record r(groups, starts[s], s + 1 < starts.size() ? starts[s + 1] : groups.size(), decode,
-                   layerNames);
+  RecordReader records(file);
+  while (records.Next()) {
+    const DxfRecord r = records.record(look.codePage, layerNames);
     const std::string_view type = r.type();
     if (type == "EOF") {
       if (!section.empty())
-        Broken(r.line(), u"セクション " + Latin(section) + u" が閉じていません",
-               u"the section " + Latin(section) + u" is not closed");
+        RefuseDxf(r.line(), u"セクション " + LatinOf(section) + u" が閉じていません",
+                  u"the section " + LatinOf(section) + u" is not closed");
       sawEnd = true;
       break;
     }
     if (type == "SECTION") {
-      if (!section.empty()) Broken(r.line(), u"セクションが閉じていません", u"a section is not closed");
-      const Group* name = r.Find(2);
-      if (!name) Broken(r.line(), u"セクション名がありません", u"a section has no name");
-      section = TrimAscii(name->value);
+      if (!section.empty()) RefuseDxf(r.line(), u"セクションが閉じていません", u"a section is not closed");
+      const DxfTag* name = r.Find(2);
+      if (!name) RefuseDxf(r.line(), u"セクション名がありません", u"a section has no name");
+      section = TrimDxf(name->value);
       if (section == "HEADER") {
-        for (size_t i = r.begin() + 1; i + 1 < r.end(); ++i) {
-          if (groups[i].code != 9) continue;
-          const std::string_view var = TrimAscii(groups[i].value);
+        for (size_t i = 1; i + 1 < r.size(); ++i) {
+          if (r.tag(i).code != 9) continue;
+          const std::string_view var = TrimDxf(r.tag(i).value);
           size_t next = i + 1;
-          while (next < r.end() && groups[next].code != 9) ++next;
-          const Record value(groups, i, next, decode, layerNames);
-          if (var == "$INSBASE") content.base = value.Point(10);
-          if (var == "$DIMSCALE" && value.Find(40)) content.dimscale = value.Real(40);
+          while (next < r.size() && r.tag(next).code != 9) ++next;
+          const DxfRecord value = r.Slice(i, next);
+          if (var == "$INSBASE") summary.base = value.Point(10);
+          if (var == "$DIMSCALE" && value.Find(40)) summary.dimscale = value.Real(40);
         }
       }
-      if (section == "ENTITIES") collector.Start(&modelSpace, true);
+      if (section == "ENTITIES") collector.Start(&drawing, true);
       continue;
     }
     if (type == "ENDSEC") {
       if (section.empty())
-        Broken(r.line(), u"ENDSEC に対応するセクションがありません", u"an ENDSEC without its section");
-      collector.Start(&unused, false);
-      section = {};
+        RefuseDxf(r.line(), u"ENDSEC に対応するセクションがありません", u"an ENDSEC without its section");
+      collector.Start(&dropped, false);
+      section.clear();
       inBlock = false;
       continue;
     }
     if (section.empty())
-      Broken(r.line(), u"セクションの外にあります: " + Latin(type.substr(0, 40)),
-             u"outside any section: " + Latin(type.substr(0, 40)));
+      RefuseDxf(r.line(), u"セクションの外にあります: " + LatinOf(type.substr(0, 40)),
+                u"outside any section: " + LatinOf(type.substr(0, 40)));
     if (section == "TABLES") {
       if (type == "LAYER") {
         const std::u16string name = r.Text(2);
-        if (!name.empty() && !content.layerColors.contains(name)) {
-          content.layers.push_back(name);
-          content.layerColors[name] = r.Int(62, 7);
+        if (!name.empty() && !summary.layerColors.contains(name)) {
+          summary.layers.push_back(name);
+          summary.layerColors[name] = r.Int(62, 7);
         }
       }
       continue;
     }
     if (section == "BLOCKS") {
       if (type == "BLOCK") {
-        Block& block = blocks[UpperAscii(r.Text(2))];
-        block = Block{r.Point(10), {}};
-        collector.Start(&block.items, false);
+        Block& defined = blocks[UpperAscii(r.Text(2))];
+        defined = Block{r.Point(10), {}};
+        // What the collector holds goes where it was going, a block of the same name included.
+        collector.Finish();
+        block.items = &defined.items;
+        collector.Start(&block, false);
         inBlock = true;
       } else if (type == "ENDBLK") {
-        collector.Start(&unused, false);
+        collector.Start(&dropped, false);
         inBlock = false;
       } else if (inBlock) {
         collector.Read(r);
@@ -699,21 +654,11 @@ DxfContent ReadDxf(std::string_view bytes) {
     if (section == "ENTITIES") collector.Read(r);
   }
   if (!sawEnd)
-    Broken(groups.back().line, u"ファイルの終わり (EOF) がありません",
-           u"the end of the file (EOF) is missing");
+    RefuseDxf(records.lastLine(), u"ファイルの終わり (EOF) がありません",
+              u"the end of the file (EOF) is missing");
   collector.Finish();
-  PlacementCounter(blocks).CheckDrawing(modelSpace);
-  Placer(blocks, content).PlaceDrawing(modelSpace);
-  return content;
+  drawing.Finish();
+  return summary;
 }
 
-DxfContent ReadDxfFile(const std::u16string& path) {
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  if (!in) throw FileError(u"ファイルが見つかりません: " + path, u"cannot find the file " + path);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw FileError(u"ファイルを読めません: " + path, u"cannot read the file " + path);
-  return ReadDxf(bytes.str());
-}
-
-}  // namespace kelvo::standin
+}  // namespace kelvo

@@ -107,4 +107,10 @@ void DxfByteStream::AppendLayer(std::u16string_view value) {
   bytes_ += it->second;
 }
 
+void DxfTagCollector::Group(int code, std::u16string_view value) {
+  DxfTag& tag = tags.emplace_back();
+  tag.code = code;
+  AppendDxfValue(tag.value, value);
+}
+
 }  // namespace kelvo

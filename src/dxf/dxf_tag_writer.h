@@ -1,13 +1,15 @@
 #pragma once
-// The scratch DXF is written one group at a time: a group code and its value line. The stream
-// turns groups into the bytes of the file; the collector keeps them as tags, so that tests can
-// compare groups and name the first one that differs.
+// A DXF file is written one group at a time: a group code and its value line. The stream turns
+// groups into the bytes of the file; the collector keeps them as tags, so that tests can compare
+// groups and name the first one that differs.
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "dxf/dxf_tag.h"
 
 namespace kelvo {
 
@@ -51,15 +53,11 @@ class DxfByteStream : public DxfTagSink {
 // blanks, text goes into the ANSI code page.
 void AppendDxfValue(std::string& out, std::u16string_view value);
 
-struct DxfTag {
-  int code = 0;
-  std::u16string value;
-  bool operator==(const DxfTag&) const = default;
-};
-
+// The groups as the byte stream would write them: a value with a line break holds blanks in its
+// place, and text is in the ANSI code page.
 class DxfTagCollector : public DxfTagSink {
  public:
-  void Group(int code, std::u16string_view value) override { tags.push_back({code, std::u16string(value)}); }
+  void Group(int code, std::u16string_view value) override;
   std::vector<DxfTag> tags;
 };
 

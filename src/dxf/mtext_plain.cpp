@@ -1,6 +1,6 @@
 #include "dxf/mtext_plain.h"
 
-namespace kelvo::standin {
+namespace kelvo {
 
 std::u16string MTextPlain(std::u16string_view s) {
   std::u16string plain;
@@ -65,4 +65,4 @@ std::u16string MTextPlain(std::u16string_view s) {
   return plain;
 }
 
-}  // namespace kelvo::standin
+}  // namespace kelvo

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace kelvo::standin {
+namespace kelvo {
 
 std::u16string MTextPlain(std::u16string_view formatted);
 
-}  // namespace kelvo::standin
+}  // namespace kelvo

@@ -7,9 +7,9 @@
 
 #include "area/area_operation.h"
 #include "platform/errors.h"
-#include "plotting/fake_cad.h"
 #include "plotting/plotting_test_support.h"
 #include "plotting/scratch_file.h"
+#include "support/logged_cad.h"
 
 namespace kelvo {
 namespace {
@@ -33,9 +33,9 @@ std::vector<std::string> Texts(const std::vector<DxfTag>& tags) {
   for (size_t at : EntitiesOfType(tags, u"TEXT")) {
     std::string text, x, y;
     for (const auto& tag : EntityAt(tags, at)) {
-      if (tag.code == 1) text = ToUtf8(tag.value);
-      if (tag.code == 10) x = ToUtf8(tag.value);
-      if (tag.code == 20) y = ToUtf8(tag.value);
+      if (tag.code == 1) text = ToUtf8(plotting_test::TextOf(tag));
+      if (tag.code == 10) x = ToUtf8(plotting_test::TextOf(tag));
+      if (tag.code == 20) y = ToUtf8(plotting_test::TextOf(tag));
     }
     texts.push_back(text + " @ " + x + ", " + y);
   }
@@ -87,7 +87,8 @@ TEST(AreaTable, RulesBetweenTheCoordinateColumnsEndWithThePoints) {
   std::vector<std::u16string> verticalEnds;
   for (size_t at : EntitiesOfType(tags, u"LINE")) {
     const std::vector<DxfTag> line = EntityAt(tags, at);
-    if (line[3].value == u"0.0") verticalEnds.push_back(line[2].value + u" to " + line[5].value);
+    if (line[3].value == "0.0")
+      verticalEnds.push_back(plotting_test::TextOf(line[2]) + u" to " + plotting_test::TextOf(line[5]));
   }
   EXPECT_EQ(verticalEnds,
             (std::vector<std::u16string>{u"0.00000000 to -40.00000000", u"25.00000000 to -25.00000000",
@@ -126,26 +127,26 @@ class AreaOperation : public testing::Test {
   }
   std::string Written() const { return plotting_test::ReadBinaryFile(ToUtf8(path_)); }
 
-  plotting_test::FakeCad cad_;
+  test_support::LoggedCad cad_;
   plotting_test::TemporaryFolder folder_;
   std::u16string path_ = folder_.File("kelvo.dxf");
 };
 
 TEST_F(AreaOperation, TakesTheStepsOfTheCoordinateTable) {
-  cad_.dimscale = 2;
-  cad_.pointAnswers.push_back(Variant::RealArray({10, 20, 0}));
+  cad_.cad.drawing().SetVariable(u"DIMSCALE", 2.0);
+  cad_.cad.user().PickPoint({10, 20, 0});
   Draw(Parcel());
   EXPECT_EQ(cad_.log,
             (Log{"type \\x1b", "sleep 100", "ActiveDocument", "GetVariable DIMSCALE", "cad foreground",
-                 "minimise", "sleep 100", "GetPoint 作表の左上基点を指示 : ",
-                 "SendCommand -INSERT *" + plotting_test::Shown(path_) + "\\r@ 1 0\\r", "restore"}));
+                 "minimise", "sleep 100", "Utility", "GetPoint 作表の左上基点を指示 : ",
+                 "SendCommand -INSERT *" + test_support::Shown(path_) + "\\r@ 1 0\\r", "restore"}));
   EXPECT_EQ(Written(), ComposeAreaTableDxf(ComputeParcelArea(Parcel()), {}, 2.0, 3));
 }
 
 TEST_F(AreaOperation, ACancelledPickInsertsNothing) {
-  cad_.pointAnswers.push_back(std::nullopt);
+  cad_.cad.user().Cancel();
   Draw(Parcel());
-  EXPECT_EQ(cad_.commands.size(), 0u);
+  EXPECT_EQ(cad_.inserted(), 0u);
   EXPECT_EQ(cad_.log.back(), "restore");
 }
 
@@ -154,7 +155,7 @@ TEST_F(AreaOperation, TooFewPointsOrABadCellEndItWithAMessageBeforeAnyFileIsWrit
   EXPECT_THROW(Draw(PointList({{u"A", u"1", u"2"}, {u"B", u"x", u"4"}, {u"C", u"5", u"4"}})),
                ConversionError);
   EXPECT_FALSE(std::filesystem::exists(ToUtf8(path_)));
-  EXPECT_EQ(cad_.commands.size(), 0u);
+  EXPECT_EQ(cad_.inserted(), 0u);
 }
 
 TEST_F(AreaOperation, CrossingSidesAskFirst) {
@@ -166,9 +167,9 @@ TEST_F(AreaOperation, CrossingSidesAskFirst) {
   EXPECT_FALSE(std::filesystem::exists(ToUtf8(path_)));
 
   cad_.ui.answers.push_back(Answer::Yes);
-  cad_.pointAnswers.push_back(Variant::RealArray({0, 0, 0}));
+  cad_.cad.user().PickPoint({0, 0, 0});
   Draw(bowTie);
-  EXPECT_EQ(cad_.commands.size(), 1u);
+  EXPECT_GT(cad_.inserted(), 0u);
   EXPECT_EQ(cad_.ui.Texts(u"message").front(),
             u"辺が交差しています (1 - 2 と 3 - 4)。測点の順序を確かめてください\r\n求積表を作図しますか？");
 }

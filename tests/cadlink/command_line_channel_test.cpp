@@ -18,8 +18,8 @@
 namespace kelvo {
 namespace {
 
-using standin::RecordingUiHost;
 using standin::StandinWindowSystem;
+using test_support::RecordingUiHost;
 
 constexpr char16_t kMainClass[] = u"Afx:00400000:8:00010003:00000000:00000000";
 constexpr char16_t kTextClass[] = u"Afx:00400000:b:00010003:00000006:00000000";

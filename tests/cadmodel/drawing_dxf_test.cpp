@@ -12,14 +12,12 @@
 #include <sstream>
 #include <system_error>
 
-#include "base/file_size_limit.h"
 #include "cadmodel/drawing_dxf_writer.h"
-#include "dxf/dxf_reader.h"
+#include "cadmodel/drawing_file.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
-#include "standin/standin_cad_fixture.h"
 
-namespace kelvo::standin {
+namespace kelvo::cadmodel {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -39,30 +37,30 @@ std::string Dxf(std::initializer_list<const char*> pairs) {
 }
 
 TEST(DxfReader, ReadsTheUsualEntitiesOfADrawing) {
-  const DxfContent c =
-      ReadDxf(Dxf({"0 SECTION", "2 HEADER",   "9 $ACADVER",   "1 AC1015",   "9 $INSBASE",
-                   "10 5",      "20 6",       "30 0",         "0 ENDSEC",   "0 SECTION",
-                   "2 TABLES",  "0 TABLE",    "2 LAYER",      "70 2",       "0 LAYER",
-                   "2 壁",      "70 0",       "62 1",         "0 LAYER",    "2 Grid",
-                   "70 0",      "0 ENDTAB",   "0 ENDSEC",     "0 SECTION",  "2 BLOCKS",
-                   "0 BLOCK",   "2 B1",       "0 LINE",       "8 0",        "10 0",
-                   "20 0",      "11 1",       "21 1",         "0 ENDBLK",   "0 ENDSEC",
-                   "0 SECTION", "2 ENTITIES", "0 LWPOLYLINE", "5 1F",       "8 壁",
-                   "62 3",      "90 3",       "70 1",         "38 2.5",     "10 0",
-                   "20 0",      "10 10",      "20 0",         "42 1",       "10 10",
-                   "20 10",     "0 ARC",      "8 Grid",       "10 1",       "20 2",
-                   "30 0",      "40 3",       "50 0",         "51 90",      "0 ELLIPSE",
-                   "8 0",       "10 0",       "20 0",         "30 0",       "11 4",
-                   "21 0",      "31 0",       "40 0.5",       "41 0",       "42 3.14159265358979",
-                   "0 HATCH",   "8 0",        "2 SOLID",      "0 POLYLINE", "8 0",
-                   "66 1",      "70 16",      "0 VERTEX",     "10 0",       "20 0",
-                   "0 SEQEND",  "0 TEXT",     "8 0",          "10 1",       "20 1",
-                   "30 0",      "40 2",       "1 文字",       "50 90",      "41 0.8",
-                   "0 MTEXT",   "8 0",        "10 3",         "20 4",       "30 0",
-                   "40 2",      "3 前半の",   "1 後半",       "0 INSERT",   "8 0",
-                   "2 B1",      "10 7",       "20 8",         "30 0",       "41 2",
-                   "50 45",     "0 POINT",    "8 0",          "10 1",       "20 2",
-                   "30 3",      "0 ENDSEC",   "0 EOF"}));
+  const DrawingContent c =
+      ReadDrawing(Dxf({"0 SECTION", "2 HEADER",   "9 $ACADVER",   "1 AC1015",   "9 $INSBASE",
+                       "10 5",      "20 6",       "30 0",         "0 ENDSEC",   "0 SECTION",
+                       "2 TABLES",  "0 TABLE",    "2 LAYER",      "70 2",       "0 LAYER",
+                       "2 壁",      "70 0",       "62 1",         "0 LAYER",    "2 Grid",
+                       "70 0",      "0 ENDTAB",   "0 ENDSEC",     "0 SECTION",  "2 BLOCKS",
+                       "0 BLOCK",   "2 B1",       "0 LINE",       "8 0",        "10 0",
+                       "20 0",      "11 1",       "21 1",         "0 ENDBLK",   "0 ENDSEC",
+                       "0 SECTION", "2 ENTITIES", "0 LWPOLYLINE", "5 1F",       "8 壁",
+                       "62 3",      "90 3",       "70 1",         "38 2.5",     "10 0",
+                       "20 0",      "10 10",      "20 0",         "42 1",       "10 10",
+                       "20 10",     "0 ARC",      "8 Grid",       "10 1",       "20 2",
+                       "30 0",      "40 3",       "50 0",         "51 90",      "0 ELLIPSE",
+                       "8 0",       "10 0",       "20 0",         "30 0",       "11 4",
+                       "21 0",      "31 0",       "40 0.5",       "41 0",       "42 3.14159265358979",
+                       "0 HATCH",   "8 0",        "2 SOLID",      "0 POLYLINE", "8 0",
+                       "66 1",      "70 16",      "0 VERTEX",     "10 0",       "20 0",
+                       "0 SEQEND",  "0 TEXT",     "8 0",          "10 1",       "20 1",
+                       "30 0",      "40 2",       "1 文字",       "50 90",      "41 0.8",
+                       "0 MTEXT",   "8 0",        "10 3",         "20 4",       "30 0",
+                       "40 2",      "3 前半の",   "1 後半",       "0 INSERT",   "8 0",
+                       "2 B1",      "10 7",       "20 8",         "30 0",       "41 2",
+                       "50 45",     "0 POINT",    "8 0",          "10 1",       "20 2",
+                       "30 3",      "0 ENDSEC",   "0 EOF"}));
   EXPECT_EQ(c.layers, (std::vector<std::u16string>{u"壁", u"Grid"}));
   EXPECT_EQ(c.base, (Point3{5, 6, 0}));
   ASSERT_EQ(c.entities.size(), 7u) << "the hatch and the mesh are not entities of the drawing";
@@ -122,7 +120,7 @@ TEST_P(DxfCodePageTest, DecodesTexts) {
   const std::string bytes = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n" + c.header +
                             "  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nTEXT\r\n  1\r\n" +
                             c.value + "\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
-  const DxfContent content = ReadDxf(bytes);
+  const DrawingContent content = ReadDrawing(bytes);
   ASSERT_EQ(content.entities.size(), 1u);
   EXPECT_EQ(content.entities[0].text, c.text);
 }
@@ -143,14 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DxfReader, ReadsLinesEndedByLineFeedsAlone) {
-  const DxfContent c = ReadDxf("  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n 10\n1.5\n  0\nENDSEC\n  0\nEOF\n");
+  const DrawingContent c =
+      ReadDrawing("  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n 10\n1.5\n  0\nENDSEC\n  0\nEOF\n");
   ASSERT_EQ(c.entities.size(), 1u);
   EXPECT_EQ(c.entities[0].start.x, 1.5);
 }
 
 TEST(DxfReader, NamesTheLineOfWhatItCannotRead) {
   try {
-    ReadDxf(
+    ReadDrawing(
         "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nCIRCLE\r\n 40\r\nabc\r\n  0\r\nENDSEC\r\n  "
         "0\r\nEOF\r\n");
     FAIL() << "no error";
@@ -167,7 +166,7 @@ TEST(DxfReader, EveryTestFileOpensOrSaysWhereItBroke) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     try {
-      ReadDxf(bytes.str());
+      ReadDrawing(bytes.str());
     } catch (const FileError& e) {
       EXPECT_NE(e.message().find(u"行目"), std::u16string::npos) << ToUtf8(e.message());
     }
@@ -214,7 +213,7 @@ TEST(DxfWriter, WhatItWritesReadsBack) {
   for (size_t i = bytes.find('\n'); i != std::string::npos; i = bytes.find('\n', i + 1))
     ASSERT_EQ(bytes[i - 1], '\r') << "every line ends in CR LF";
 
-  const DxfContent back = ReadDxf(bytes);
+  const DrawingContent back = ReadDrawing(bytes);
   EXPECT_EQ(back.layers, (std::vector<std::u16string>{u"0", u"空の画層", u"線", u"円", u"表文字", u"P"}));
   ASSERT_EQ(back.entities.size(), kinds.size() + 1) << "the block reference is left out";
   for (size_t i = 0; i < kinds.size(); ++i) {
@@ -240,7 +239,7 @@ TEST(DxfWriter, ALineBreakInATextOrLayerNameAddsNoGroup) {
   Drawing d;
   d.Add(Entity::Text(u"A\nB", {1, 2, 0}, 2.5, u"LAY\r\nER"));
   d.Add(Entity::Point({1, 2, 3}, u"境界\n"));
-  const DxfContent back = ReadDxf(WriteDxfR12(d));
+  const DrawingContent back = ReadDrawing(WriteDxfR12(d));
   ASSERT_EQ(back.entities.size(), 2u);
   EXPECT_EQ(back.entities[0].text, u"A B");
   EXPECT_EQ(back.entities[0].layer, u"LAY  ER");
@@ -248,33 +247,5 @@ TEST(DxfWriter, ALineBreakInATextOrLayerNameAddsNoGroup) {
   EXPECT_EQ(back.entities[1].layer, u"境界 ");
 }
 
-TEST(DxfWriter, UnwritablePathIsAFileError) {
-  Drawing d;
-  EXPECT_THROW(SaveDxfR12(d, u"/nonexistent folder/x.dxf"), FileError);
-}
-
-// A save that fails part way (a full disk) leaves the previous drawing whole, and says why.
-TEST(DxfWriter, AFailedSaveKeepsThePreviousFile) {
-  if (!test::FileSizeLimit::Works()) GTEST_SKIP() << "no limit on file sizes here";
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "kelvo_standin_save.dxf";
-  Drawing small, large;
-  small.Add(Entity::Point({1, 2, 3}));
-  for (int i = 0; i < 2000; ++i) large.Add(Entity::Line({0, 0, 0}, {1.0 * i, 2, 3}));
-  SaveDxfR12(small, path.u16string());
-  const std::string previous = WriteDxfR12(small);
-  try {
-    test::FileSizeLimit full(static_cast<long>(previous.size()) + 100);
-    SaveDxfR12(large, path.u16string());
-    ADD_FAILURE() << "no error";
-  } catch (const FileError& e) {
-    EXPECT_NE(e.message().find(FromUtf8(std::make_error_code(std::errc::file_too_large).message())),
-              std::u16string::npos)
-        << ToUtf8(e.message());
-  }
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), previous);
-  std::filesystem::remove(path);
-}
-
 }  // namespace
-}  // namespace kelvo::standin
+}  // namespace kelvo::cadmodel

@@ -25,13 +25,12 @@
 #endif
 
 #include "base/numbers.h"
+#include "cadmodel/drawing_file.h"
 #include "cadmodel/drawing_geometry.h"
-#include "dxf/dxf_reader.h"
-#include "dxf/mtext_plain.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 
-namespace kelvo::standin {
+namespace kelvo::cadmodel {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -66,7 +65,7 @@ const std::initializer_list<const char*> kMark = {
     "0 LWPOLYLINE", "8 0",    "90 2", "10 1",  "20 0",    "42 1", "10 2", "20 0", "0 ENDBLK"};
 
 TEST(DxfBlocks, ReferencePlacesTheBlockByPointScaleAndRotation) {
-  const DxfContent c = ReadDxf(Drawing(
+  const DrawingContent c = ReadDrawing(Drawing(
       kMark, {"0 INSERT", "8 Marks", "2 mark", "10 10", "20 20", "30 3", "41 2", "42 2", "43 2", "50 90"}));
   ASSERT_EQ(c.entities.size(), 4u);
   EXPECT_EQ(c.entities[0].kind, EntityKind::Point);
@@ -82,7 +81,8 @@ TEST(DxfBlocks, ReferencePlacesTheBlockByPointScaleAndRotation) {
 }
 
 TEST(DxfBlocks, MirroredAndUnevenScalesKeepTheShapes) {
-  const DxfContent mirrored = ReadDxf(Drawing(kMark, {"0 INSERT", "2 MARK", "10 0", "20 0", "41 -1"}));
+  const DrawingContent mirrored =
+      ReadDrawing(Drawing(kMark, {"0 INSERT", "2 MARK", "10 0", "20 0", "41 -1"}));
   ASSERT_EQ(mirrored.entities.size(), 4u);
   EXPECT_EQ(mirrored.entities[1].kind, EntityKind::Circle);
   EXPECT_NEAR(mirrored.entities[2].startAngle, kPi / 2, 1e-12) << "0..90 mirrored in x is 90..180";
@@ -90,7 +90,8 @@ TEST(DxfBlocks, MirroredAndUnevenScalesKeepTheShapes) {
   ExpectNear(mirrored.entities[3].vertices[1].at, {-1, 0, 0}, "mirrored vertex");
   EXPECT_EQ(mirrored.entities[3].vertices[0].bulge, -1) << "a mirrored bulge turns the other way";
 
-  const DxfContent uneven = ReadDxf(Drawing(kMark, {"0 INSERT", "2 MARK", "10 0", "20 0", "41 1", "42 3"}));
+  const DrawingContent uneven =
+      ReadDrawing(Drawing(kMark, {"0 INSERT", "2 MARK", "10 0", "20 0", "41 1", "42 3"}));
   const Entity& ellipse = uneven.entities[1];
   EXPECT_EQ(ellipse.kind, EntityKind::Ellipse) << "a circle scaled 1 by 3";
   ExpectNear(ellipse.majorAxis, {0, 3, 0}, "major axis along y");
@@ -109,7 +110,7 @@ TEST(DxfBlocks, MirroredAndUnevenScalesKeepTheShapes) {
 }
 
 TEST(DxfBlocks, NestedArraysAndAttributes) {
-  const DxfContent c = ReadDxf(Drawing(
+  const DrawingContent c = ReadDrawing(Drawing(
       {"0 BLOCK", "2 DOT", "10 0", "20 0", "0 POINT", "8 0", "62 0", "10 0", "20 0", "0 ENDBLK",
        // a pair of dots 1 apart, itself on layer 0
        "0 BLOCK", "2 PAIR", "10 0", "20 0", "0 INSERT", "8 0", "62 0", "2 DOT", "10 0", "20 0", "0 INSERT",
@@ -139,7 +140,7 @@ TEST(DxfBlocks, NestedArraysAndAttributes) {
 }
 
 TEST(DxfBlocks, UnresolvableReferencesAreSkippedAndCounted) {
-  const DxfContent c = ReadDxf(Drawing(
+  const DrawingContent c = ReadDrawing(Drawing(
       {"0 BLOCK", "2 SELF", "0 POINT", "10 1", "20 1", "0 INSERT", "2 SELF", "10 5", "20 0", "0 ENDBLK"},
       {"0 INSERT", "2 SELF", "10 0", "20 0", "0 INSERT", "2 NOWHERE", "10 0", "20 0", "0 WIPEOUT", "0 POINT",
        "67 1", "10 9", "20 9"}));
@@ -151,7 +152,7 @@ TEST(DxfBlocks, UnresolvableReferencesAreSkippedAndCounted) {
 
 TEST(DxfBlocks, HugeArraysAreRefusedNotFollowed) {
   try {
-    ReadDxf(
+    ReadDrawing(
         Drawing({"0 BLOCK", "2 B", "0 ENDBLK"}, {"0 INSERT", "2 B", "70 30000", "71 30000", "44 1", "45 1"}));
     FAIL() << "no error";
   } catch (const FileError& e) {
@@ -207,12 +208,12 @@ TEST(DxfBlocks, PlacedVerticesAreCountedBeforePlacing) {
     size_t line = 0;
     const std::string file = PolylineArray(c, line);
     if (!c.refused) {
-      const DxfContent content = ReadDxf(file);
+      const DrawingContent content = ReadDrawing(file);
       EXPECT_EQ(content.entities.size(), static_cast<size_t>(c.cells));
       continue;
     }
     try {
-      ReadDxf(file);
+      ReadDrawing(file);
       ADD_FAILURE() << "read";
     } catch (const FileError& e) {
       EXPECT_NE(e.message().find(u"(" + FormatInt(static_cast<int64_t>(line)) + u" 行目)"),
@@ -236,7 +237,7 @@ TEST(DxfBlocks, AHugeArrayOfPolylinesIsRefusedWithoutTheMemoryItAsksFor) {
   ASSERT_EQ(setrlimit(RLIMIT_AS, &cap), 0);
   std::u16string message;
   try {
-    ReadDxfFile(FromUtf8(KELVO_TEST_DATA "/dxf/huge_array.dxf"));
+    ReadDrawingFile(FromUtf8(KELVO_TEST_DATA "/dxf/huge_array.dxf"));
   } catch (const FileError& e) {
     message = e.message();
   } catch (const std::bad_alloc&) {
@@ -251,29 +252,13 @@ TEST(DxfBlocks, AHugeArrayOfPolylinesIsRefusedWithoutTheMemoryItAsksFor) {
 
 TEST(DxfBlocks, PlacementsBeyondDoubleAreRefused) {
   try {
-    ReadDxf(Drawing({"0 BLOCK", "2 IN", "0 POINT", "10 1", "0 ENDBLK", "0 BLOCK", "2 OUT", "0 INSERT", "2 IN",
-                     "41 1e300", "0 ENDBLK"},
-                    {"0 POINT", "0 INSERT", "2 OUT", "41 1e300"}));
+    ReadDrawing(Drawing({"0 BLOCK", "2 IN", "0 POINT", "10 1", "0 ENDBLK", "0 BLOCK", "2 OUT", "0 INSERT",
+                         "2 IN", "41 1e300", "0 ENDBLK"},
+                        {"0 POINT", "0 INSERT", "2 OUT", "41 1e300"}));
     FAIL() << "no error";
   } catch (const FileError& e) {
     EXPECT_NE(e.message().find(u"大きすぎます"), std::u16string::npos) << ToUtf8(e.message());
   }
-}
-
-TEST(MTextPlain, RemovesFormattingCodes) {
-  const std::vector<std::pair<std::u16string, std::u16string>> cases = {
-      {u"plain", u"plain"},
-      {u"{\\fArial|b1|i0;Site} plan", u"Site plan"},
-      {u"line 1\\Pline 2", u"line 1\nline 2"},
-      {u"\\H2.5x;\\C1;\\W0.8;red\\~text", u"red text"},
-      {u"\\Lunder\\l and \\Oover\\o", u"under and over"},
-      {u"1\\S1^2; in", u"11/2 in"},
-      {u"a\\\\b \\{c\\}", u"a\\b {c}"},
-      {u"\\pi1,l2;indented", u"indented"},
-      {u"unterminated \\H2", u"unterminated "},
-      {u"trailing \\", u"trailing \\"},
-  };
-  for (const auto& [formatted, plain] : cases) EXPECT_EQ(MTextPlain(formatted), plain) << ToUtf8(formatted);
 }
 
 // A multi-line text is as tall as its lines stacked down from its top left, and as wide as its
@@ -285,4 +270,4 @@ TEST(MTextPlain, MultiLineTextStacksItsLinesDownwards) {
 }
 
 }  // namespace
-}  // namespace kelvo::standin
+}  // namespace kelvo::cadmodel

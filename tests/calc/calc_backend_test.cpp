@@ -27,7 +27,7 @@ struct Backend {
   standin::StandinAutomation standinAutomation;
   uno::CalcAutomation automation;
   uno::CalcWindowSystem windows;
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   ExcelConnection connection;
   ExcelSession session{connection, windows, automation, ui};
 };

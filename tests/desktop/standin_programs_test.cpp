@@ -80,7 +80,7 @@ class StandinProgramsTest : public ::testing::Test {
   static StandinProcess* sheet_;
   Win32WindowSystem windows_;
   ComAutomation automation_;
-  standin::RecordingUiHost ui_;
+  test_support::RecordingUiHost ui_;
 };
 StandinProcess* StandinProgramsTest::cad_ = nullptr;
 StandinProcess* StandinProgramsTest::sheet_ = nullptr;

@@ -61,7 +61,7 @@ class ExcelFixture : public ::testing::Test {
  public:
   standin::StandinWindowSystem windows;
   standin::StandinAutomation automation;
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   ExcelConnection connection;
   std::unique_ptr<standin::StandinExcel> excel;
   ExcelSession session{connection, windows, automation, ui};

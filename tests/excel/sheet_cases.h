@@ -83,7 +83,7 @@ struct Desk {
   explicit Desk(SheetUnderTest& sheet) : Desk(sheet, sheet.automation()) {}
   Desk(SheetUnderTest& sheet, Automation& automation)
       : session{connection, sheet.windows(), automation, ui} {}
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   ExcelConnection connection;
   ExcelSession session;
 };

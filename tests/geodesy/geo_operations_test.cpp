@@ -10,7 +10,7 @@
 namespace kelvo {
 namespace {
 
-using standin::RecordingUiHost;
+using test_support::RecordingUiHost;
 namespace fs = std::filesystem;
 
 GridTable PointList(std::initializer_list<GridTable::Row> rows) {

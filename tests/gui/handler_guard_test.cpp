@@ -11,7 +11,7 @@ namespace kelvo {
 namespace {
 
 TEST(RunHandler, AnEscapingErrorIsShownWithItsText) {
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   int steps = 0;
   RunHandler(ui, [&] {
     ++steps;

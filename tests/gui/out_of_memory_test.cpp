@@ -38,7 +38,7 @@ void AskTooMuch() {
 }
 
 TEST(OutOfMemory, AGuardedHandlerTellsTheOperationAndTheSize) {
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   RunHandler(ui, AskTooMuch, u"CADへ");
   EXPECT_EQ(ui.Texts(u"message"),
             std::vector<std::u16string>{

@@ -11,6 +11,7 @@ namespace {
 using plotting_test::EntitiesOfType;
 using plotting_test::EntityAt;
 using plotting_test::PointList;
+using plotting_test::TextOf;
 
 GridTable TwoRows() {
   return PointList({{u"A-1", u"100", u"200", u"10", u"1"}, {u"A-2", u"150.5", u"250.25", u"11", u"2"}});
@@ -30,7 +31,7 @@ struct Table {
     for (size_t at : EntitiesOfType(tags, u"LINE")) {
       std::vector<std::u16string> ends;
       for (const auto& tag : EntityAt(tags, at))
-        if (tag.code == 10 || tag.code == 20 || tag.code == 11 || tag.code == 21) ends.push_back(tag.value);
+        if (tag.code == 10 || tag.code == 20 || tag.code == 11 || tag.code == 21) ends.push_back(TextOf(tag));
       lines.push_back(ends);
     }
     return lines;
@@ -41,11 +42,11 @@ struct Table {
     for (size_t at : EntitiesOfType(tags, u"TEXT")) {
       std::string text, x, y, align, width;
       for (const auto& tag : EntityAt(tags, at)) {
-        if (tag.code == 1) text = ToUtf8(tag.value);
-        if (tag.code == 10) x = ToUtf8(tag.value);
-        if (tag.code == 20) y = ToUtf8(tag.value);
-        if (tag.code == 72) align = ToUtf8(tag.value);
-        if (tag.code == 41) width = ToUtf8(tag.value);
+        if (tag.code == 1) text = ToUtf8(TextOf(tag));
+        if (tag.code == 10) x = ToUtf8(TextOf(tag));
+        if (tag.code == 20) y = ToUtf8(TextOf(tag));
+        if (tag.code == 72) align = ToUtf8(TextOf(tag));
+        if (tag.code == 41) width = ToUtf8(TextOf(tag));
       }
       texts.push_back(text + " @ " + x + ", " + y + " / " + align + " / " + width);
     }
@@ -142,7 +143,7 @@ TEST(CoordinateTable, SizesFollowTheSizeFactor) {
   EXPECT_EQ(t.Lines()[1][1], u"-10.00000000");
   EXPECT_EQ(t.Texts()[3], "A @ 10.00000000, -15.00000000 / 0 / 0.8");
   const auto heights = EntityAt(t.tags, EntitiesOfType(t.tags, u"TEXT")[0]);
-  EXPECT_EQ(heights[8], (DxfTag{40, u"5"}));
+  EXPECT_EQ(heights[8], (DxfTag{40, "5"}));
 }
 
 TEST(TableDecimals, MustBeAnInteger) {

@@ -9,6 +9,7 @@ namespace {
 
 using plotting_test::SameGroups;
 using plotting_test::Tags;
+using plotting_test::TextOf;
 
 TEST(DxfByteStream, WritesCodeLinesRightAlignedAndEveryLineEndedByCrLf) {
   DxfByteStream dxf;
@@ -107,8 +108,7 @@ TEST(DxfEntities, PolylineFlagIsRightAlignedAfterFiveBlanks) {
   for (int flag : {0, 1, 8, 9}) {
     DxfTagCollector dxf;
     AddPolylineHeader(dxf, DxfLayer(u"L"), flag);
-    EXPECT_EQ(dxf.tags.back(),
-              (DxfTag{70, u"     " + std::u16string(1, static_cast<char16_t>(u'0' + flag))}));
+    EXPECT_EQ(dxf.tags.back(), (DxfTag{70, "     " + std::string(1, static_cast<char>('0' + flag))}));
   }
 }
 
@@ -123,7 +123,7 @@ TEST(DxfEntities, TextsWithControlCharactersGetBlanksInTheirPlace) {
                u"P\x85");
   std::vector<std::u16string> texts;
   for (const auto& tag : dxf.tags)
-    if (tag.code == 1) texts.push_back(tag.value);
+    if (tag.code == 1) texts.push_back(TextOf(tag));
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"A  1 2 ", u"x y", u" P "}));
 }
 

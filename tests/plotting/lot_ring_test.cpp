@@ -11,6 +11,7 @@ namespace {
 using plotting_test::EntitiesOfType;
 using plotting_test::EntityAt;
 using plotting_test::PointList;
+using plotting_test::TextOf;
 
 TEST(RingCentroid, IsTheCentreOfTheAreaEnclosed) {
   struct Case {
@@ -51,13 +52,13 @@ TEST(AddLotEntities, DrawsAClosedPolylineAndTheNameAtTheCentroid) {
   const auto& tags = dxf.tags;
   const std::vector<size_t> polylines = EntitiesOfType(tags, u"POLYLINE");
   ASSERT_EQ(polylines.size(), 1u);
-  EXPECT_EQ(EntityAt(tags, polylines[0]), (std::vector<DxfTag>{{0, u"POLYLINE"},
-                                                               {8, u"外周"},
-                                                               {66, u"     1"},
-                                                               {10, u"0.0"},
-                                                               {20, u"0.0"},
-                                                               {30, u"0.0"},
-                                                               {70, u"     1"}}));
+  EXPECT_EQ(EntityAt(tags, polylines[0]), (plotting_test::Tags({{0, u"POLYLINE"},
+                                                                {8, u"外周"},
+                                                                {66, u"     1"},
+                                                                {10, u"0.0"},
+                                                                {20, u"0.0"},
+                                                                {30, u"0.0"},
+                                                                {70, u"     1"}})));
   EXPECT_EQ(EntitiesOfType(tags, u"VERTEX").size(), 4u);
   EXPECT_EQ(EntitiesOfType(tags, u"SEQEND").size(), 1u);
   // The coordinate label of the point, then the lot's name, centred at (2, 2), twice 2.5 high.
@@ -66,7 +67,7 @@ TEST(AddLotEntities, DrawsAClosedPolylineAndTheNameAtTheCentroid) {
   const std::vector<DxfTag> name = EntityAt(tags, texts[1]);
   const auto value = [&](int code) {
     for (const DxfTag& tag : name)
-      if (tag.code == code) return tag.value;
+      if (tag.code == code) return TextOf(tag);
     return std::u16string(u"(none)");
   };
   EXPECT_EQ(value(8), u"地番");

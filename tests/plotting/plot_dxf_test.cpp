@@ -14,6 +14,7 @@ using plotting_test::EntityAt;
 using plotting_test::EveryKind;
 using plotting_test::PointList;
 using plotting_test::Tags;
+using plotting_test::TextOf;
 
 GridTable TwoRows() {
   return PointList({{u"A-1", u"100", u"200", u"10", u"1"}, {u"A-2", u"150.5", u"250.25", u"11", u"2"}});
@@ -37,7 +38,7 @@ struct Plotted {
     std::vector<std::u16string> values;
     for (size_t at : EntitiesOfType(tags, type))
       for (const auto& tag : EntityAt(tags, at))
-        if (tag.code == code) values.push_back(tag.value);
+        if (tag.code == code) values.push_back(TextOf(tag));
     return values;
   }
 };
@@ -82,7 +83,7 @@ TEST(PlotDxf, EachGroupIsAPolylineOfItsOwn) {
   const Plotted p = Plot(grid, o);
   std::vector<std::u16string> types;
   for (const auto& tag : p.tags)
-    if (tag.code == 0) types.push_back(tag.value);
+    if (tag.code == 0) types.push_back(TextOf(tag));
   const std::vector<std::u16string> entities(types.begin() + 8, types.end() - 2);  // after the prologue
   EXPECT_EQ(entities, (std::vector<std::u16string>{u"POLYLINE", u"VERTEX", u"VERTEX", u"SEQEND", u"POLYLINE",
                                                    u"VERTEX", u"VERTEX", u"SEQEND"}));

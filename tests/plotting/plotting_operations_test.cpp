@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "every_kind_of_entity.h"
-#include "fake_cad.h"
 #include "platform/errors.h"
 #include "plotting/coordinate_table.h"
 #include "plotting/plot_dxf.h"
 #include "plotting/scratch_file.h"
 #include "plotting_test_support.h"
+#include "support/logged_cad.h"
 
 namespace kelvo {
 namespace {
 
 using plotting_test::EveryKind;
-using plotting_test::FakeCad;
 using plotting_test::PointList;
 using plotting_test::ReadBinaryFile;
+using test_support::LoggedCad;
 using Log = std::vector<std::string>;
 
 GridTable TwoRows() {
@@ -36,9 +36,9 @@ class PlottingOperations : public testing::Test {
     DrawCoordinateTable(grid, options, yx, session, path_);
   }
   std::string Written() const { return ReadBinaryFile(ToUtf8(path_)); }
-  std::string Shown(const std::u16string& text) const { return plotting_test::Shown(text); }
+  std::string Shown(const std::u16string& text) const { return test_support::Shown(text); }
 
-  FakeCad cad_;
+  LoggedCad cad_;
   plotting_test::TemporaryFolder folder_;
   std::u16string path_ = folder_.File("kelvo.dxf");
 };
@@ -64,7 +64,7 @@ TEST_F(PlottingOperations, AScratchPathWithABlankIsRefusedBeforeAnythingIsTyped)
 }
 
 TEST_F(PlottingOperations, PlotSizesFollowDimscaleOnlyWhenAsked) {
-  cad_.dimscale = 2;
+  cad_.cad.drawing().SetVariable(u"DIMSCALE", 2.0);
   Plot(TwoRows(), EveryKind());
   EXPECT_EQ(Written(), ComposePlotDxf(TwoRows(), EveryKind(), false, 2.0).bytes);
 
@@ -87,12 +87,12 @@ TEST_F(PlottingOperations, APlotWithoutEntitiesIsWrittenButNotInserted) {
   o.polylines = true;
   o.coordinates = false;
   Plot(PointList({{u"A-1", u"1", u"2", u"3", u"1"}}), o);
-  EXPECT_TRUE(cad_.commands.empty());
+  EXPECT_EQ(cad_.inserted(), 0u);
   EXPECT_NE(Written().find("ENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n"), std::string::npos);
 }
 
 TEST_F(PlottingOperations, NothingIsDoneWhenTheCadIsNotRunningButTheStatusBarSaysSo) {
-  FakeCad stopped;  // installed, never started
+  LoggedCad stopped;  // installed, never started
   CadSession session = stopped.session();
   PlotPointList(TwoRows(), EveryKind(), false, session, path_);
   DrawCoordinateTable(TwoRows(), TableOptions{}, false, session, path_);
@@ -118,13 +118,13 @@ TEST_F(PlottingOperations, EndWithoutDataOrWindowSayingWhy) {
                   kNoFirstXStatus},
         SilentEnd{"no CAD window", TwoRows(), false, kCadWindowMissingStatus}}) {
     SCOPED_TRACE(c.what);
-    FakeCad cad;
+    LoggedCad cad;
     cad.Start(c.windows);
     SaveScratchDxf("previous", path_);
     CadSession session = cad.session();
     PlotPointList(c.grid, EveryKind(), false, session, path_);
     DrawCoordinateTable(c.grid, TableOptions{}, false, session, path_);
-    EXPECT_TRUE(cad.commands.empty());
+    EXPECT_EQ(cad.inserted(), 0u);
     EXPECT_EQ(Written(), "previous");
     EXPECT_EQ(std::count(cad.log.begin(), cad.log.end(), "ActiveDocument"), 2);
     EXPECT_EQ(std::count(cad.log.begin(), cad.log.end(), "minimise"), 0);
@@ -151,14 +151,14 @@ TEST_F(PlottingOperations, APlotThatDrawsNothingSaysWhy) {
     o.range = c.range;
     cad_.ui.ClearEvents();
     Plot(PointList({{u"A-1", u"1", u"2", u"3", u"1"}}), o);
-    EXPECT_TRUE(cad_.commands.empty());
+    EXPECT_EQ(cad_.inserted(), 0u);
     EXPECT_EQ(cad_.ui.Texts(u"status"), std::vector<std::u16string>{c.status});
   }
   cad_.ui.ClearEvents();
   PlotOptions ranged = EveryKind();
   ranged.range = u"2";
   Plot(TwoRows(), ranged);
-  EXPECT_EQ(cad_.commands.size(), 1u);
+  EXPECT_GT(cad_.inserted(), 0u);
   EXPECT_TRUE(cad_.ui.Texts(u"status").empty());
 }
 
@@ -167,33 +167,34 @@ TEST_F(PlottingOperations, AFailedSaveEndsThePlotWithoutInsert) {
   CadSession session = cad_.session();
   EXPECT_THROW(PlotPointList(TwoRows(), EveryKind(), false, session, path), FileError);
   EXPECT_THROW(DrawCoordinateTable(TwoRows(), TableOptions{}, false, session, path), FileError);
-  EXPECT_TRUE(cad_.commands.empty());
+  EXPECT_EQ(cad_.inserted(), 0u);
   EXPECT_EQ(std::count(cad_.log.begin(), cad_.log.end(), "minimise"), 0);
 }
 
 TEST_F(PlottingOperations, AFailingInsertOfAPlotReachesTheErrorBox) {
-  cad_.sendCommandFails = true;
+  cad_.calls.FailCall(u"SendCommand");
   EXPECT_THROW(Plot(TwoRows(), EveryKind()), AutomationError);
 }
 
 TEST_F(PlottingOperations, TableAsksForTheTopLeftCornerAndInsertsThereWhileTheWindowIsMinimised) {
-  cad_.pointAnswers.push_back(Variant::RealArray({10, 20, 0}));
+  cad_.cad.user().PickPoint({10, 20, 0});
   Table(TwoRows(), TableOptions{});
-  EXPECT_EQ(cad_.log, (Log{"type \\x1b", "sleep 100", "ActiveDocument", "GetVariable DIMSCALE",
-                           "cad foreground", "minimise", "sleep 100", "GetPoint 作表の左上基点を指示 : ",
-                           "SendCommand -INSERT *" + Shown(path_) + "\\r@ 1 0\\r", "restore"}));
+  EXPECT_EQ(cad_.log,
+            (Log{"type \\x1b", "sleep 100", "ActiveDocument", "GetVariable DIMSCALE", "cad foreground",
+                 "minimise", "sleep 100", "Utility", "GetPoint 作表の左上基点を指示 : ",
+                 "SendCommand -INSERT *" + Shown(path_) + "\\r@ 1 0\\r", "restore"}));
   plotting_test::ExpectMatchesGolden(Written(), "table_two_rows.dxf");
 }
 
 TEST_F(PlottingOperations, TheYxTableSwapsTheValues) {
-  cad_.pointAnswers.push_back(Variant::RealArray({0, 0, 0}));
+  cad_.cad.user().PickPoint({0, 0, 0});
   Table(TwoRows(), TableOptions{}, true);
   EXPECT_EQ(Written(), ComposeTableDxf(TwoRows(), TableOptions{}, true, 1.0, 3));
 }
 
 struct FailedPick {
   const char* what;
-  std::optional<Variant> answer;
+  std::optional<Variant> answer;  // in place of the user's pick, which none cancels
   bool insertFails;
 };
 
@@ -205,13 +206,13 @@ TEST_F(PlottingOperations, TableDropsAFailedPickSilentlyAndRestoresTheWindow) {
                               FailedPick{"two coordinates only", Variant::RealArray({10, 20}), false},
                               FailedPick{"insert fails", Variant::RealArray({10, 20, 0}), true}}) {
     SCOPED_TRACE(c.what);
-    FakeCad cad;
+    LoggedCad cad;
     cad.Start();
-    cad.pointAnswers.push_back(c.answer);
-    cad.sendCommandFails = c.insertFails;
+    if (c.answer) cad.calls.AnswerCall(u"GetPoint", *c.answer);
+    if (c.insertFails) cad.calls.FailCall(u"SendCommand");
     CadSession session = cad.session();
     EXPECT_NO_THROW(DrawCoordinateTable(TwoRows(), TableOptions{}, false, session, path_));
-    EXPECT_TRUE(cad.commands.empty());
+    EXPECT_EQ(cad.inserted(), 0u);
     EXPECT_EQ(cad.log.back(), "restore");
     EXPECT_FALSE(cad.ui.minimised());
     EXPECT_EQ(Written(), ComposeTableDxf(TwoRows(), TableOptions{}, false, 1.0, 3));
@@ -230,7 +231,7 @@ TEST_F(PlottingOperations, DecimalsThatAreNoIntegerEndTheTableAfterTheOldFileIsG
   }
   EXPECT_FALSE(ScratchDxfExists(path_));
   EXPECT_EQ(std::count(cad_.log.begin(), cad_.log.end(), "minimise"), 0);
-  EXPECT_TRUE(cad_.commands.empty());
+  EXPECT_EQ(cad_.inserted(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "plotting_test_support.h"
 
+#include "dxf/dxf_tag_writer.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -34,9 +36,13 @@ GridTable NumberedPoints(const std::vector<std::pair<double, double>>& xy) {
 }
 
 std::vector<DxfTag> Tags(std::initializer_list<std::pair<int, std::u16string>> groups) {
-  std::vector<DxfTag> tags;
-  for (const auto& [code, value] : groups) tags.push_back({code, value});
-  return tags;
+  DxfTagCollector collector;
+  for (const auto& [code, value] : groups) collector.Group(code, value);
+  return collector.tags;
+}
+
+std::u16string TextOf(const DxfTag& tag) {
+  return DecodeAnsi(tag.value);
 }
 
 testing::AssertionResult SameGroups(const std::vector<DxfTag>& written, const std::vector<DxfTag>& expected) {
@@ -64,7 +70,7 @@ std::vector<DxfTag> EntityAt(const std::vector<DxfTag>& tags, size_t index) {
 std::vector<size_t> EntitiesOfType(const std::vector<DxfTag>& tags, const std::u16string& type) {
   std::vector<size_t> found;
   for (size_t k = 0; k < tags.size(); ++k)
-    if (tags[k].code == 0 && tags[k].value == type) found.push_back(k);
+    if (tags[k].code == 0 && TextOf(tags[k]) == type) found.push_back(k);
   return found;
 }
 

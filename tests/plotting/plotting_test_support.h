@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "base/grid_table.h"
-#include "dxf/dxf_tag_writer.h"
+#include "dxf/dxf_tag.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {
 
 inline void PrintTo(const DxfTag& tag, std::ostream* os) {
-  *os << "(" << tag.code << ", \"" << ToUtf8(tag.value) << "\")";
+  *os << "(" << tag.code << ", \"" << ToUtf8(DecodeAnsi(tag.value)) << "\")";
 }
 
 namespace plotting_test {
@@ -28,7 +28,10 @@ GridTable PointList(std::initializer_list<std::vector<std::u16string>> rows);
 // Rows numbered 1..n in "PLOT No.", names P1..Pn, coordinates from the lists.
 GridTable NumberedPoints(const std::vector<std::pair<double, double>>& xy);
 
+// The groups as the file holds them: the texts in the ANSI code page.
 std::vector<DxfTag> Tags(std::initializer_list<std::pair<int, std::u16string>> groups);
+// The text of a group's value.
+std::u16string TextOf(const DxfTag& tag);
 
 // Succeeds when the groups are equal; otherwise names the first group that differs.
 testing::AssertionResult SameGroups(const std::vector<DxfTag>& written, const std::vector<DxfTag>& expected);

@@ -15,11 +15,11 @@
 namespace kelvo {
 namespace {
 
+using cadmodel::Entity;
+using cadmodel::EntityKind;
+using cadmodel::Point3;
 using plotting_test::EveryKind;
 using plotting_test::PointList;
-using standin::Entity;
-using standin::EntityKind;
-using standin::Point3;
 
 class DrawingIntoTheStandinCad : public testing::Test {
  protected:
@@ -39,7 +39,7 @@ class DrawingIntoTheStandinCad : public testing::Test {
 
   standin::StandinWindowSystem windows_;
   standin::StandinAutomation automation_;
-  standin::RecordingUiHost ui_;
+  test_support::RecordingUiHost ui_;
   CommandLineChannel channel_{windows_, ui_};
   mutable standin::StandinCad cad_{windows_, automation_};
   plotting_test::TemporaryFolder folder_;
@@ -54,7 +54,7 @@ GridTable Square() {
 }
 
 TEST_F(DrawingIntoTheStandinCad, APlotLeavesEveryKindOnItsLayer) {
-  cad_.drawing().SetVariable(u"DIMSCALE", Variant::Real(2));
+  cad_.drawing().SetVariable(u"DIMSCALE", 2.0);
   Plot(Square(), EveryKind());
 
   const auto polylines = On(EntityKind::Polyline3d, u"KELVO_PLINE");

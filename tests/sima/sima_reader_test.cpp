@@ -192,7 +192,7 @@ TEST_F(SimaFiles, AFileThatCannotBeReadLeavesBothGridsAsTheyWere) {
 }
 
 TEST_F(SimaFiles, TheReadCommandEmptiesSevenEntityListsOnceAFileIsChosen) {
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   HarvestedEntities harvested;
   auto fill = [&] {
     harvested.HarvestedLines.resize(1);

@@ -32,7 +32,7 @@ class CadUnderTest {
 struct Desk {
   explicit Desk(CadUnderTest& cad)
       : channel(cad.windows(), ui), session{cad.windows(), cad.automation(), ui, channel} {}
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   CommandLineChannel channel;
   CadSession session;
 };

@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 
-namespace kelvo::standin {
+namespace kelvo::test_support {
 
 std::vector<std::u16string> RecordingUiHost::Texts(const std::u16string& what) const {
   std::vector<std::u16string> texts;
@@ -88,4 +88,4 @@ std::optional<std::u16string> RecordingUiHost::AskSaveFile(const std::u16string&
   return f;
 }
 
-}  // namespace kelvo::standin
+}  // namespace kelvo::test_support

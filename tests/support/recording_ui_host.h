@@ -10,7 +10,7 @@
 
 #include "platform/ui_host.h"
 
-namespace kelvo::standin {
+namespace kelvo::test_support {
 
 class RecordingUiHost : public UiHost {
  public:
@@ -63,4 +63,4 @@ class RecordingUiHost : public UiHost {
   std::vector<Event> events_;
 };
 
-}  // namespace kelvo::standin
+}  // namespace kelvo::test_support

@@ -14,6 +14,13 @@
 
 namespace kelvo::standin {
 
+using cadmodel::Drawing;
+using cadmodel::Entity;
+using cadmodel::EntityKind;
+using cadmodel::Extents;
+using cadmodel::Point3;
+using cadmodel::Vertex;
+
 // One entity as the canvas paints it, in world coordinates.
 struct CanvasShape {
   std::u16string handle;
@@ -296,7 +303,7 @@ void CadCanvas::PaintText(QPainter& painter, const CanvasShape& s) const {
   if (s.kind == EntityKind::MText) {
     const QStringList lines = s.text.split(u'\n');
     for (qsizetype k = 0; k < lines.size(); ++k)
-      painter.drawText(QPointF(0, static_cast<double>(k) * pixels * kMTextLineSpacing), lines[k]);
+      painter.drawText(QPointF(0, static_cast<double>(k) * pixels * cadmodel::kMTextLineSpacing), lines[k]);
   } else {
     painter.drawText(QPointF(0, 0), s.text);
   }

@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "cadmodel/drawing_dxf_writer.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "standin/cad/drawing_save.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/cad/user_script.h"
 #include "standin/gui/cad_viewer.h"
