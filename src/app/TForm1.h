@@ -18,6 +18,7 @@
 #include "cadlink/command_line_channel.h"
 #include "excel/excel_connection.h"
 #include "listedit/list_history.h"
+#include "plotting/table_options.h"
 #include "sima/sima_lots.h"
 
 class QAction;

@@ -4,11 +4,15 @@
 
 #include "app/TForm1.h"
 #include "app/area_tab.h"
-#include "drawing/drawing_operations.h"
-#include "drawing/point_list_look.h"
-#include "drawing/rows_drawn_as_zero.h"
+#include "plotting/plotting_operations.h"
+#include "plotting/point_list_look.h"
+#include "plotting/rows_drawn_as_zero.h"
 #include "settings/options_from_settings.h"
 #include "settings/settings.h"
+#include "base/narrowing.h"
+#include "plotting/plotting_operations.h"
+#include "plotting/point_list_look.h"
+#include "plotting/rows_drawn_as_zero.h"
 #include "sima/lot_point_list.h"
 
 namespace kelvo {

@@ -1,10 +1,10 @@
 #include "area/area_operation.h"
 
 #include "cadlink/command_line_channel.h"
-#include "drawing/coordinate_table.h"
-#include "drawing/drawing_operations.h"
-#include "drawing/opening_steps.h"
-#include "drawing/scratch_file.h"
+#include "plotting/coordinate_table.h"
+#include "plotting/opening_steps.h"
+#include "plotting/plotting_operations.h"
+#include "plotting/scratch_file.h"
 
 namespace kelvo {
 

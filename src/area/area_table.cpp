@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "drawing/dxf_entities.h"
-#include "drawing/entity_sizes.h"
+#include "plotting/dxf_entities.h"
+#include "plotting/entity_sizes.h"
 
 namespace kelvo {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "area/parcel_area.h"
 #include "area/registered_area.h"
-#include "drawing/dxf_tag_writer.h"
-#include "drawing/table_options.h"
+#include "dxf/dxf_tag_writer.h"
+#include "plotting/table_options.h"
 
 namespace kelvo {
 

@@ -4,7 +4,7 @@
 
 #include "area/polygon_crossing.h"
 #include "base/numbers.h"
-#include "drawing/plot_range.h"
+#include "plotting/plot_range.h"
 
 namespace kelvo {
 namespace {

@@ -6,8 +6,10 @@
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
 #include "batch/lot_commands.h"
-#include "drawing/coordinate_table.h"
+#include "plotting/coordinate_table.h"
 #include "settings/options_from_settings.h"
+#include "settings/options_from_settings.h"
+#include "plotting/coordinate_table.h"
 
 namespace kelvo {
 

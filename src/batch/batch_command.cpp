@@ -7,10 +7,11 @@
 #include "batch/batch_error.h"
 #include "batch/batch_settings.h"
 #include "batch/point_list_file.h"
-#include "drawing/scratch_file.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "settings/options_from_settings.h"
+#include "plotting/scratch_file.h"
+#include "platform/text_file.h"
 
 namespace kelvo {
 

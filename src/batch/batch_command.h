@@ -13,8 +13,9 @@
 #include "base/rows_taken_as_zero.h"
 #include "batch/arguments.h"
 #include "batch/batch_messages.h"
-#include "drawing/dxf_tag_writer.h"
+#include "dxf/dxf_tag_writer.h"
 #include "settings/settings.h"
+#include "dxf/dxf_tag_writer.h"
 #include "sima/sima_lots.h"
 
 namespace kelvo {

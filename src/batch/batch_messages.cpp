@@ -80,8 +80,6 @@ constexpr Entry kCatalogue[] = {
      u"作図するものがありません: {1} にはデータ行がないか、1 行目に X がありません"},
     {u"nothing-selected", u"nothing selected: no entity of {1} is left by --layer and --window",
      u"選択されたものがありません: {1} の図形は --layer と --window ですべて除かれました"},
-    {u"drawing-not-opened", u"the drawing could not be opened for selection",
-     u"図面を選択のために開けませんでした"},
     {u"output-is-folder", u"-o names a folder, not a file: {1}", u"-o にフォルダーが指定されています: {1}"},
     {u"no-sima-records", u"no SIMA records: the first row of {1} lacks X, Y or Z",
      u"SIMA のレコードがありません: {1} の 1 行目に X、Y、Z のどれかがありません"},
@@ -91,7 +89,6 @@ constexpr Entry kCatalogue[] = {
      u"保存しませんでした: 測点名のない点が {1} 点あります"},
     {u"name-missing", u"row {1} has no point name", u"{1} 行の測点名が空白です."},
     {u"not-saved", u"not saved", u"保存しませんでした"},
-    {u"harvest-failed", u"the entities could not be read (取得失敗)", u"取得失敗"},
     {u"out-of-memory", u"out of memory", u"メモリが足りません"},
     {u"cannot-write-output", u"cannot write to standard output", u"標準出力に書き込めません"},
     // Lots (画地)

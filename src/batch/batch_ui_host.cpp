@@ -11,7 +11,6 @@ namespace {
 BatchText Worded(const std::u16string& text) {
   constexpr std::u16string_view kEmptyName = u" 行の測点名が空白です.";
   if (text.ends_with(kEmptyName)) return {u"name-missing", {text.substr(0, text.size() - kEmptyName.size())}};
-  if (text == u"取得失敗") return {u"harvest-failed", {}};
   return {text, {}};
 }
 

@@ -6,10 +6,15 @@
 #include "base/numbers.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
-#include "drawing/coordinate_table.h"
-#include "drawing/plot_dxf.h"
-#include "drawing/rows_drawn_as_zero.h"
+#include "plotting/coordinate_table.h"
+#include "plotting/plot_dxf.h"
+#include "plotting/rows_drawn_as_zero.h"
 #include "settings/options_from_settings.h"
+#include "settings/options_from_settings.h"
+#include "base/errors.h"
+#include "plotting/coordinate_table.h"
+#include "plotting/plot_dxf.h"
+#include "plotting/rows_drawn_as_zero.h"
 
 namespace kelvo {
 namespace {

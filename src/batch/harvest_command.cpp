@@ -1,35 +1,27 @@
-// harvest: the point list that "CADから" makes of a drawing, without a CAD. The drawing is opened
-// in the stand-in CAD's engine, headless, and the window's own harvest and list building run on
-// it; the user of that CAD selects every entity, or those that --layer and --window leave.
+// harvest: the point list that "CADから" makes of a drawing, without a CAD. The drawing's entities
+// are read into Kelvo's CAD model as the file gives them, those that --layer and --window leave
+// are harvested straight from the model into the window's lists (as the window's harvest reads the
+// same entities from the stand-in CAD), and the window's own list building runs on them.
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 
 #include "base/numbers.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
 #include "batch/batch_ui_host.h"
 #include "batch/point_list_file.h"
-#include "cadlink/command_line_channel.h"
+#include "cadmodel/drawing_file.h"
+#include "cadmodel/entity_selection.h"
 #include "reading/entities_to_list.h"
 #include "reading/harvest.h"
-#include "reading/name_search.h"
+#include "reading/model_entity_source.h"
 #include "settings/options_from_settings.h"
-#include "standin/cad/drawing_file.h"
-#include "standin/cad/drawing_geometry.h"
-#include "standin/cad/standin_cad.h"
-#include "standin/standin_automation.h"
-#include "standin/standin_window_system.h"
 
 namespace kelvo {
 namespace {
 
-using standin::Point3;
-
-struct SelectionWindow {
-  Point3 a, b;
-};
+using cadmodel::SelectionWindow;
 
 std::optional<SelectionWindow> WindowOption(const ParsedArguments& args) {
   const std::optional<std::u16string> text = args.Value(u"--window");
@@ -65,23 +57,6 @@ std::vector<std::u16string> LayerOption(const ParsedArguments& args) {
   return layers;
 }
 
-// What the user selects on screen: every entity on one of the layers, if any are named, that lies
-// entirely inside the window, if one is given (a window selection, as a left-to-right drag).
-std::vector<std::u16string> Selection(const standin::Drawing& drawing,
-                                      const std::vector<std::u16string>& layers,
-                                      const std::optional<SelectionWindow>& window) {
-  std::vector<std::u16string> handles;
-  handles.reserve(drawing.EntityCount());
-  for (const standin::Entity& e : drawing.entities()) {
-    if (!layers.empty() &&
-        std::none_of(layers.begin(), layers.end(), [&](const auto& l) { return SameLayerName(l, e.layer); }))
-      continue;
-    if (window && !standin::InsideWindow(e, window->a, window->b)) continue;
-    handles.push_back(e.handle);
-  }
-  return handles;
-}
-
 }  // namespace
 
 int RunHarvestDrawing(const ParsedArguments& args, BatchStreams& io) {
@@ -91,33 +66,33 @@ int RunHarvestDrawing(const ParsedArguments& args, BatchStreams& io) {
   PointListOptions options = PointListOptionsFrom(CommandSettings(args));
   options.ucs = false;  // a drawing from a file has no user coordinate system of its own
 
-  standin::DxfContent content = standin::ReadDxfFile(drawingPath);
-  if (!content.skipped.empty())
-    Warn(io, {u"skipped-entities", {FormatInt(content.SkippedCount()), standin::SkippedKinds(content)}});
-
-  standin::StandinWindowSystem windows;
-  standin::StandinAutomation automation;
-  standin::StandinCad cad(windows, automation);
-  cad.Start();
-  standin::ShowDxfContent(cad.drawing(), std::move(content));
-  cad.SetDrawingName(std::filesystem::path(drawingPath).filename().u16string());
-  cad.user().SelectEntities(Selection(cad.drawing(), layers, window));
-
-  BatchUiHost ui(io.err, io.language);
-  CommandLineChannel channel(windows, ui);
-  CadSession session{windows, automation, ui, channel};
-  GridTable list = NewPointList(1);
+  // Every entity named as the drawing opened in the model names it, so that the lists are those of
+  // the window's harvest to the polylines' handles.
+  DxfFileSummary file;
+  ModelEntitySource source(
+      [&](const std::function<void(const cadmodel::Entity&)>& each) {
+        cadmodel::HandleSequence handles;
+        file = cadmodel::ReadDrawingFileEntities(drawingPath, [&](cadmodel::Entity&& e) {
+          e.handle = handles.Next();
+          each(e);
+        });
+      },
+      {layers, window});
   HarvestedEntities harvested;
-  bool building = false;
-  HarvestHooks hooks;
-  hooks.buildList = [&] { EntitiesToPointList(list, options, harvested, session, building); };
-  const HarvestOutcome outcome = RunHarvest({HarvestTarget::PointList, false}, harvested, session, hooks);
-  if (outcome.failed) return kBatchError;  // the window's "取得失敗", already said
-  if (!outcome.reachedCad) throw BatchError(BatchText(u"drawing-not-opened"));
-  if (!outcome.harvested) {
+  HarvestOutcome outcome;
+  outcome.passedOverMText = source.Harvest(harvested);
+  if (!file.skipped.empty())
+    Warn(io, {u"skipped-entities", {FormatInt(file.SkippedCount()), cadmodel::SkippedKinds(file.skipped)}});
+  if (source.selected() == 0) {
     Print(io.err, u"kelvo-batch: " + Say(io.language, {u"nothing-selected", {drawingPath}}) + u"\n");
     return kBatchNothing;
   }
+
+  BatchUiHost ui(io.err, io.language);
+  GridTable list = NewPointList(1);
+  // The drawing's DIMSCALE as the model holds it: 1 unless the file gives a positive one.
+  const double dimscale = file.dimscale && *file.dimscale > 0 ? *file.dimscale : 1.0;
+  BuildPointList(list, options, harvested, options.radiusByDimscale ? dimscale : 1.0, ui);
   if (const std::u16string note = PassedOverNote(outcome); !note.empty()) Warn(io, note);
   PutRows(list, args, io);
   return LacksFirstX(list) ? kBatchNothing : kBatchOk;

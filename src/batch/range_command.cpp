@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_error.h"
-#include "drawing/plot_range.h"
+#include "plotting/plot_range.h"
 
 namespace kelvo {
 

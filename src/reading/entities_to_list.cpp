@@ -5,8 +5,8 @@
 #include "base/numbers.h"
 #include "cadlink/cad_automation.h"
 #include "cadlink/command_line_channel.h"
-#include "drawing/rounding.h"
 #include "listedit/sorting.h"
+#include "plotting/rounding.h"
 #include "reading/cad_opening.h"
 #include "reading/name_search.h"
 
@@ -65,7 +65,12 @@ void EntitiesToPointList(GridTable& grid, const PointListOptions& options, const
   BusyFlag running(busy);
   cad.ui.ProcessMessages();
   const double scale = SearchScale(options, cad);
-  const double radius = static_cast<double>(ReadReal(options.searchRadius) * scale);
+  BuildPointList(grid, options, harvested, scale, cad.ui);
+}
+
+void BuildPointList(GridTable& grid, const PointListOptions& options, const HarvestedEntities& harvested,
+                    double searchScale, UiHost& ui) {
+  const double radius = static_cast<double>(ReadReal(options.searchRadius) * searchScale);
 
   // Every old row goes; the rows of all sources are made at once rather than one by one.
   size_t total = 0;
@@ -100,7 +105,7 @@ void EntitiesToPointList(GridTable& grid, const PointListOptions& options, const
 
   SortRowsByName(grid, 0);
   TidyRows(grid);
-  cad.ui.SetStatusText(u"1 / " + FormatInt(grid.RowCount() - 1));
+  ui.SetStatusText(u"1 / " + FormatInt(grid.RowCount() - 1));
 }
 
 }  // namespace kelvo

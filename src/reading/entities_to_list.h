@@ -30,5 +30,9 @@ struct PointListOptions {
 // data rows. An automation error while reading "DIMSCALE" leaves the grid untouched.
 void EntitiesToPointList(GridTable& grid, const PointListOptions& options, const HarvestedEntities& harvested,
                          CadSession& cad, bool& busy);
+// The same list where the CAD is not asked: the search radius is multiplied by `searchScale`
+// (the drawing's DIMSCALE, or 1).
+void BuildPointList(GridTable& grid, const PointListOptions& options, const HarvestedEntities& harvested,
+                    double searchScale, UiHost& ui);
 
 }  // namespace kelvo

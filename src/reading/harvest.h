@@ -15,10 +15,7 @@ inline constexpr char16_t kHarvestSelectionSetName[] = u"ssTemp";
 // The document's selection set "ssTemp", emptied; created when it does not exist.
 CadSelectionSet PrepareSelectionSet(CadDocument& document);
 
-// Empties the eight lists and reads every entity of `set` into them. Mode 1 also shows
-// "i / n" in the status bar. Catches nothing: an error ends the harvest at that entity, with the
-// elements read before it kept. Returns how many multi-line texts it passed over: the harvest reads
-// single-line texts only, so a point named by an MTEXT gets no name from it.
+// The entities of `set` read into the lists through automation, as AutomationEntitySource reads them.
 int HarvestEntities(CadSelectionSet& set, int mode, ProgressBarId bar, HarvestedEntities& lists, UiHost& ui);
 
 enum class HarvestTarget { PointList, TextList };

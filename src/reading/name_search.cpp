@@ -13,6 +13,32 @@ bool IsFinitePoint(long double x, long double y) {
   return std::isfinite(x) && std::isfinite(y);
 }
 
+// Texts at one place are equally near every point: the first in list order names the row wherever
+// one of them would, so the others need no place in the index. Texts stacked by the thousand (a
+// drawing whose points all lie at its origin) then cost one look each instead of a scan.
+template <typename Entry>
+void KeepFirstAtEachPlace(std::vector<Entry>& entries) {
+  std::vector<size_t> order(entries.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const Entry& p = entries[a];
+    const Entry& q = entries[b];
+    if (p.x != q.x) return p.x < q.x;
+    if (p.y != q.y) return p.y < q.y;
+    return a < b;
+  });
+  std::vector<bool> repeated(entries.size(), false);
+  for (size_t k = 1; k < order.size(); ++k) {
+    const Entry& p = entries[order[k - 1]];
+    const Entry& q = entries[order[k]];
+    if (p.x == q.x && p.y == q.y) repeated[order[k]] = true;
+  }
+  size_t kept = 0;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (!repeated[i]) entries[kept++] = entries[i];
+  entries.resize(kept);
+}
+
 }  // namespace
 
 TAcadPoint TextReferencePoint(const TTextBlk& text) {
@@ -42,6 +68,7 @@ NameTextIndex::NameTextIndex(const HarvestedEntities& harvested, const NameSearc
     if (!IsFinitePoint(p.x, p.y)) continue;
     found.push_back({p.x, p.y, static_cast<int>(i)});
   }
+  KeepFirstAtEachPlace(found);
   if (found.empty()) return;
 
   long double maxX = found[0].x, maxY = found[0].y;

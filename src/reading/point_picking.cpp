@@ -5,7 +5,7 @@
 
 #include "base/numbers.h"
 #include "cadlink/command_line_channel.h"
-#include "drawing/entity_sizes.h"
+#include "plotting/entity_sizes.h"
 #include "reading/cad_opening.h"
 #include "reading/name_search.h"
 

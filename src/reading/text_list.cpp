@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/numbers.h"
-#include "drawing/rounding.h"
+#include "plotting/rounding.h"
 
 namespace kelvo {
 namespace {

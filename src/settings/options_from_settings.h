@@ -5,8 +5,8 @@
 // the file. A size that is not a number counts as 0; a number that does not fit a double raises
 // ConversionError naming the text.
 
-#include "drawing/plot_options.h"
-#include "drawing/table_options.h"
+#include "plotting/plot_options.h"
+#include "plotting/table_options.h"
 #include "excel/excel_transfer.h"
 #include "reading/entities_to_list.h"
 #include "reading/point_picking.h"

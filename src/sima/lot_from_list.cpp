@@ -2,7 +2,9 @@
 
 #include "base/errors.h"
 #include "base/numbers.h"
-#include "drawing/plot_range.h"
+#include "plotting/plot_range.h"
+#include "base/errors.h"
+#include "plotting/plot_range.h"
 
 namespace kelvo {
 

@@ -3,7 +3,7 @@
 // the SIMA/R tab applies, so that a lot is measured in the list's own terms.
 
 #include "base/grid_table.h"
-#include "drawing/lot_ring.h"
+#include "plotting/lot_ring.h"
 #include "sima/sima_lots.h"
 #include "sima/sima_reader.h"
 

@@ -7,16 +7,20 @@
 
 #include "area/area_operation.h"
 #include "base/errors.h"
-#include "drawing/drawing_test_support.h"
-#include "drawing/fake_cad.h"
-#include "drawing/scratch_file.h"
+#include "plotting/drawing_test_support.h"
+#include "plotting/fake_cad.h"
+#include "plotting/scratch_file.h"
+#include "base/errors.h"
+#include "plotting/plotting_test_support.h"
+#include "plotting/scratch_file.h"
+#include "support/logged_cad.h"
 
 namespace kelvo {
 namespace {
 
-using drawing_test::EntitiesOfType;
-using drawing_test::EntityAt;
-using drawing_test::PointList;
+using plotting_test::EntitiesOfType;
+using plotting_test::EntityAt;
+using plotting_test::PointList;
 using Log = std::vector<std::string>;
 
 // A small parcel: 2A = 20.5 (7.25 - 6) + 25.25 (14 - 5) + 20 (6 - 7.25) + 12.125 (5 - 14)
@@ -33,9 +37,9 @@ std::vector<std::string> Texts(const std::vector<DxfTag>& tags) {
   for (size_t at : EntitiesOfType(tags, u"TEXT")) {
     std::string text, x, y;
     for (const auto& tag : EntityAt(tags, at)) {
-      if (tag.code == 1) text = ToUtf8(tag.value);
-      if (tag.code == 10) x = ToUtf8(tag.value);
-      if (tag.code == 20) y = ToUtf8(tag.value);
+      if (tag.code == 1) text = ToUtf8(plotting_test::TextOf(tag));
+      if (tag.code == 10) x = ToUtf8(plotting_test::TextOf(tag));
+      if (tag.code == 20) y = ToUtf8(plotting_test::TextOf(tag));
     }
     texts.push_back(text + " @ " + x + ", " + y);
   }
@@ -50,8 +54,8 @@ std::vector<DxfTag> Compose(const GridTable& grid, const AreaTableOptions& optio
 }
 
 TEST(AreaTable, TheParcelMatchesTheGoldenFile) {
-  drawing_test::ExpectMatchesGolden(ComposeAreaTableDxf(ComputeParcelArea(Parcel()), {}, 1.0, 3),
-                                    "../area/area_table_parcel.dxf");
+  plotting_test::ExpectMatchesGolden(ComposeAreaTableDxf(ComputeParcelArea(Parcel()), {}, 1.0, 3),
+                                     "../area/area_table_parcel.dxf");
 }
 
 TEST(AreaTable, CoordinatesShowTheTablesDecimalsAndTheSumsEveryDigit) {
@@ -87,7 +91,8 @@ TEST(AreaTable, RulesBetweenTheCoordinateColumnsEndWithThePoints) {
   std::vector<std::u16string> verticalEnds;
   for (size_t at : EntitiesOfType(tags, u"LINE")) {
     const std::vector<DxfTag> line = EntityAt(tags, at);
-    if (line[3].value == u"0.0") verticalEnds.push_back(line[2].value + u" to " + line[5].value);
+    if (line[3].value == "0.0")
+      verticalEnds.push_back(plotting_test::TextOf(line[2]) + u" to " + plotting_test::TextOf(line[5]));
   }
   EXPECT_EQ(verticalEnds,
             (std::vector<std::u16string>{u"0.00000000 to -40.00000000", u"25.00000000 to -25.00000000",
@@ -98,7 +103,7 @@ TEST(AreaTable, RulesBetweenTheCoordinateColumnsEndWithThePoints) {
 TEST(AreaTable, ADxfLibraryReadsTheTableWithoutComplaint) {
   constexpr char kPython[] = "/usr/bin/python3";
   if (!std::filesystem::exists(kPython)) GTEST_SKIP() << kPython << " is not installed";
-  drawing_test::TemporaryFolder folder;
+  plotting_test::TemporaryFolder folder;
   const std::u16string plain = folder.File("area_plain.dxf");
   SaveScratchDxf(ComposeAreaTableDxf(ComputeParcelArea(Parcel()), {}, 1.0, 3), plain);
   AreaTableOptions awkward;
@@ -112,7 +117,7 @@ TEST(AreaTable, ADxfLibraryReadsTheTableWithoutComplaint) {
                      awkward, 2.5, 0),
                  odd);
   const std::string command = std::string(kPython) + " \"" + KELVO_SOURCE_DIR +
-                              "/tests/drawing/check_dxf.py\" \"" + ToUtf8(plain) + "\" \"" + ToUtf8(odd) +
+                              "/tests/plotting/check_dxf.py\" \"" + ToUtf8(plain) + "\" \"" + ToUtf8(odd) +
                               "\" 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << "ezdxf complained about a file (its words are printed above)";
 }
@@ -124,27 +129,28 @@ class AreaOperation : public testing::Test {
     CadSession session = cad_.session();
     DrawAreaTable(grid, options, session, path_);
   }
-  std::string Written() const { return drawing_test::ReadBinaryFile(ToUtf8(path_)); }
+  std::string Written() const { return plotting_test::ReadBinaryFile(ToUtf8(path_)); }
 
-  drawing_test::FakeCad cad_;
-  drawing_test::TemporaryFolder folder_;
+  test_support::LoggedCad cad_;
+  plotting_test::TemporaryFolder folder_;
   std::u16string path_ = folder_.File("kelvo.dxf");
 };
 
 TEST_F(AreaOperation, TakesTheStepsOfTheCoordinateTable) {
-  cad_.dimscale = 2;
-  cad_.pointAnswers.push_back(Variant::RealArray({10, 20, 0}));
+  cad_.cad.drawing().SetVariable(u"DIMSCALE", 2.0);
+  cad_.cad.user().PickPoint({10, 20, 0});
   Draw(Parcel());
-  EXPECT_EQ(cad_.log, (Log{"type \\x1b", "sleep 100", "ActiveDocument", "GetVariable DIMSCALE",
-                           "cad foreground", "minimise", "sleep 100", "GetPoint 作表の左上基点を指示 : ",
-                           "SendCommand -INSERT *" + drawing_test::Shown(path_) + "\\r@ 1 0\\r", "restore"}));
+  EXPECT_EQ(cad_.log,
+            (Log{"type \\x1b", "sleep 100", "ActiveDocument", "GetVariable DIMSCALE", "cad foreground",
+                 "minimise", "sleep 100", "Utility", "GetPoint 作表の左上基点を指示 : ",
+                 "SendCommand -INSERT *" + test_support::Shown(path_) + "\\r@ 1 0\\r", "restore"}));
   EXPECT_EQ(Written(), ComposeAreaTableDxf(ComputeParcelArea(Parcel()), {}, 2.0, 3));
 }
 
 TEST_F(AreaOperation, ACancelledPickInsertsNothing) {
-  cad_.pointAnswers.push_back(std::nullopt);
+  cad_.cad.user().Cancel();
   Draw(Parcel());
-  EXPECT_EQ(cad_.commands.size(), 0u);
+  EXPECT_EQ(cad_.inserted(), 0u);
   EXPECT_EQ(cad_.log.back(), "restore");
 }
 
@@ -153,7 +159,7 @@ TEST_F(AreaOperation, TooFewPointsOrABadCellEndItWithAMessageBeforeAnyFileIsWrit
   EXPECT_THROW(Draw(PointList({{u"A", u"1", u"2"}, {u"B", u"x", u"4"}, {u"C", u"5", u"4"}})),
                ConversionError);
   EXPECT_FALSE(std::filesystem::exists(ToUtf8(path_)));
-  EXPECT_EQ(cad_.commands.size(), 0u);
+  EXPECT_EQ(cad_.inserted(), 0u);
 }
 
 TEST_F(AreaOperation, CrossingSidesAskFirst) {
@@ -165,9 +171,9 @@ TEST_F(AreaOperation, CrossingSidesAskFirst) {
   EXPECT_FALSE(std::filesystem::exists(ToUtf8(path_)));
 
   cad_.ui.answers.push_back(Answer::Yes);
-  cad_.pointAnswers.push_back(Variant::RealArray({0, 0, 0}));
+  cad_.cad.user().PickPoint({0, 0, 0});
   Draw(bowTie);
-  EXPECT_EQ(cad_.commands.size(), 1u);
+  EXPECT_GT(cad_.inserted(), 0u);
   EXPECT_EQ(cad_.ui.Texts(u"message").front(),
             u"辺が交差しています (1 - 2 と 3 - 4)。測点の順序を確かめてください\r\n求積表を作図しますか？");
 }

@@ -4,12 +4,14 @@
 
 #include "base/errors.h"
 #include "base/numbers.h"
-#include "drawing/drawing_test_support.h"
+#include "plotting/drawing_test_support.h"
+#include "base/errors.h"
+#include "plotting/plotting_test_support.h"
 
 namespace kelvo {
 namespace {
 
-using drawing_test::PointList;
+using plotting_test::PointList;
 
 // Nine corners of a real parcel in plane rectangular coordinates (X north, Y east), by hand:
 //   n   X            Y           Yn+1 - Yn-1                      Xn(Yn+1 - Yn-1)

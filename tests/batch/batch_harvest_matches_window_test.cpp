@@ -1,27 +1,30 @@
-// kelvo-batch harvest against the stand-in CAD driven as the window drives it: the drawing opened
-// in the stand-in, the user's window selection, the harvest run of "CADから" and the point list
-// built from it with the options the controls hold. Both must give the same rows.
+// kelvo-batch harvest, which reads the drawing into Kelvo's CAD model, against the stand-in CAD
+// driven as the window drives it: the drawing opened in the stand-in, the user's window selection,
+// the harvest run of "CADから" through automation and the point list built from it with the options
+// the controls hold. Both must give the same rows.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "base/numbers.h"
 #include "batch/batch.h"
 #include "batch_test_support.h"
 #include "cadlink/command_line_channel.h"
+#include "cadmodel/drawing_file.h"
 #include "reading/entities_to_list.h"
 #include "reading/harvest.h"
-#include "standin/cad/drawing_file.h"
 #include "standin/cad/standin_cad.h"
-#include "standin/recording_ui_host.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {
 
-using standin::Point3;
+using cadmodel::Point3;
 
 struct HarvestCase {
   const char* what;
@@ -76,14 +79,15 @@ class HarvestMatchesWindow : public testing::Test {
  protected:
   void SetUp() override { cad_.Start(); }
 
-  // The point list after "CADから" in the window, on the drawing opened in the stand-in CAD.
-  std::string WindowRows(const std::u16string& drawing, const HarvestCase& c) {
-    standin::ShowDxfContent(cad_.drawing(), standin::ReadDxfFile(drawing));
+  // The point list after "CADから" in the window, on the drawing opened in the stand-in CAD; none
+  // when the selection takes nothing.
+  std::optional<std::string> WindowRows(const std::u16string& drawing, const HarvestCase& c) {
+    cadmodel::ShowDrawingContent(cad_.drawing(), cadmodel::ReadDrawingFile(drawing));
     if (c.selection) {
       cad_.user().SelectWindow(c.selection->first, c.selection->second);
     } else {
       std::vector<std::u16string> all;
-      for (const standin::Entity& e : cad_.drawing().entities()) all.push_back(e.handle);
+      for (const cadmodel::Entity& e : cad_.drawing().entities()) all.push_back(e.handle);
       cad_.user().SelectEntities(all);
     }
     GridTable grid(2, 5);
@@ -93,33 +97,51 @@ class HarvestMatchesWindow : public testing::Test {
     HarvestHooks hooks;
     hooks.buildList = [&] { EntitiesToPointList(grid, c.window, harvested, session, busy); };
     const HarvestOutcome outcome = RunHarvest({HarvestTarget::PointList, false}, harvested, session, hooks);
-    EXPECT_TRUE(outcome.harvested);
     EXPECT_FALSE(outcome.failed);
+    if (!outcome.harvested) return std::nullopt;
     return batch_test::CopiedRows(grid);
   }
 
   standin::StandinWindowSystem windows_;
   standin::StandinAutomation automation_;
-  standin::RecordingUiHost ui_;
+  test_support::RecordingUiHost ui_;
   CommandLineChannel channel_{windows_, ui_};
   standin::StandinCad cad_{windows_, automation_};
 };
 
+// The drawings shipped with Kelvo and those of other programs, but one that the reader refuses.
+std::vector<std::filesystem::path> Drawings() {
+  std::vector<std::filesystem::path> drawings;
+  for (const auto* folder : {KELVO_SOURCE_DIR "/data/samples", KELVO_TEST_DATA "/dxf"})
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().extension() == ".dxf" && entry.path().filename() != "huge_array.dxf")
+        drawings.push_back(entry.path());
+  std::sort(drawings.begin(), drawings.end());
+  return drawings;
+}
+
 TEST_F(HarvestMatchesWindow, SameRowsOnTheSameDrawing) {
-  for (const char* file :
-       {"site_r12.dxf", "site_r2000.dxf", "site_r2018.dxf", "japanese_r12.dxf", "japanese_r2010.dxf"}) {
-    const std::u16string drawing = (std::filesystem::path(KELVO_TEST_DATA) / "dxf" / file).u16string();
+  const std::vector<std::filesystem::path> drawings = Drawings();
+  EXPECT_GE(drawings.size(), 10u);
+  int nothingSelected = 0;  // the window of a case lies away from a drawing
+  for (const std::filesystem::path& file : drawings) {
+    const std::u16string drawing = file.u16string();
     for (const HarvestCase& c : Cases()) {
-      SCOPED_TRACE(std::string(file) + ": " + c.what);
-      const std::string window = WindowRows(drawing, c);
-      ASSERT_FALSE(window.empty());
+      SCOPED_TRACE(file.filename().string() + ": " + c.what);
+      const std::optional<std::string> window = WindowRows(drawing, c);
       std::vector<std::u16string> args = {u"harvest", drawing};
       args.insert(args.end(), c.options.begin(), c.options.end());
       const batch_test::BatchResult batch = batch_test::Batch(args);
+      if (!window) {
+        ++nothingSelected;
+        EXPECT_EQ(batch.status, kBatchNothing) << batch.err;
+        continue;
+      }
       EXPECT_EQ(batch.status, kBatchOk) << batch.err;
-      EXPECT_EQ(batch.out, window);
+      EXPECT_EQ(batch.out, *window);
     }
   }
+  EXPECT_LT(nothingSelected, static_cast<int>(drawings.size()));
 }
 
 }  // namespace

@@ -9,17 +9,17 @@
 #include "batch/batch.h"
 #include "batch_test_support.h"
 #include "cadlink/command_line_channel.h"
-#include "drawing/drawing_operations.h"
-#include "drawing/plot_range.h"
 #include "listedit/list_commands.h"
 #include "listedit/sorting.h"
 #include "platform/text_codec.h"
+#include "plotting/plot_range.h"
+#include "plotting/plotting_operations.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
 #include "standin/cad/standin_cad.h"
-#include "standin/recording_ui_host.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {
@@ -48,7 +48,7 @@ class BatchMatchesWindow : public testing::Test {
     batch_test::WriteBytes(path, batch_test::ListFileBytes(rows));
     return path;
   }
-  void SetDimscale(double value) { cad_.drawing().SetVariable(u"DIMSCALE", Variant::Real(value)); }
+  void SetDimscale(double value) { cad_.drawing().SetVariable(u"DIMSCALE", value); }
 
   // The scratch file as the window's plot leaves it.
   std::string WindowPlot(const Rows& rows, const PlotOptions& options, bool zeroZ) {
@@ -67,7 +67,7 @@ class BatchMatchesWindow : public testing::Test {
   std::u16string scratch_ = folder_.File(u"kelvo.dxf");
   standin::StandinWindowSystem windows_;
   standin::StandinAutomation automation_;
-  standin::RecordingUiHost ui_;
+  test_support::RecordingUiHost ui_;
   CommandLineChannel channel_{windows_, ui_};
   standin::StandinCad cad_{windows_, automation_};
 };
@@ -156,7 +156,7 @@ TEST_F(BatchMatchesWindow, PlotFileIsTheOneTheWindowHasInserted) {
     EXPECT_TRUE(ReadBytes(out) == window) << "the plot files differ";
     // The count is that of the entities the CAD received, a polyline counting its vertices.
     size_t count = 0;
-    for (const standin::Entity& e : cad_.drawing().entities())
+    for (const cadmodel::Entity& e : cad_.drawing().entities())
       count += e.vertices.empty() ? 1 : e.vertices.size();
     EXPECT_EQ(batch.out, std::to_string(count) + "\n");
     cad_.drawing().Clear();
@@ -310,7 +310,7 @@ TEST_F(BatchMatchesWindow, SimaWriteSavesTheWritersFile) {
     SCOPED_TRACE(c.what);
     GridTable records(2, 6);
     ASSERT_TRUE(BuildSimaRecords(batch_test::PointList(rows), records, c.window));
-    standin::RecordingUiHost ui;
+    test_support::RecordingUiHost ui;
     const std::u16string saved = folder_.File(u"window-" + FormatInt(++cases) + u".sim");
     ui.saveFiles.push_back(saved);
     ASSERT_EQ(SaveSimaRecords(records, ui), SimaSaveOutcome::Saved);

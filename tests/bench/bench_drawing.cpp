@@ -11,11 +11,11 @@
 
 #include "base/grid_table.h"
 #include "base/numbers.h"
-#include "drawing/coordinate_table.h"
-#include "drawing/every_kind_of_entity.h"
-#include "drawing/plot_dxf.h"
-#include "drawing/plot_list.h"
-#include "drawing/scratch_file.h"
+#include "plotting/coordinate_table.h"
+#include "plotting/every_kind_of_entity.h"
+#include "plotting/plot_dxf.h"
+#include "plotting/plot_list.h"
+#include "plotting/scratch_file.h"
 
 namespace kelvo {
 namespace {
@@ -41,7 +41,7 @@ GridTable SurveyList(int rows) {
   return grid;
 }
 
-using drawing_test::EveryKind;
+using plotting_test::EveryKind;
 
 std::u16string ScratchPath() {
   return (std::filesystem::temp_directory_path() / "kelvo_bench_drawing.dxf").u16string();

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "batch/batch.h"
-#include "standin/cad/dxf_reader.h"
+#include "cadmodel/drawing_file.h"
 
 namespace kelvo {
 namespace {
@@ -61,7 +61,7 @@ class DrawingFile {
 
 void BM_ReadDxf100k(benchmark::State& state) {
   const std::string bytes = LargeDrawing();
-  for (auto _ : state) benchmark::DoNotOptimize(standin::ReadDxf(bytes).entities.size());
+  for (auto _ : state) benchmark::DoNotOptimize(cadmodel::ReadDrawing(bytes).entities.size());
   state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_ReadDxf100k)->Unit(benchmark::kMillisecond);

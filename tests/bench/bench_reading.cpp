@@ -99,8 +99,8 @@ class TimedObject : public AutoObject {
 
 // 100,000 entities of the kinds a survey drawing is made of: points, circles, texts and
 // lightweight polylines of four vertices.
-void AddSurveyEntities(standin::Drawing& drawing, int count) {
-  using standin::Entity;
+void AddSurveyEntities(cadmodel::Drawing& drawing, int count) {
+  using cadmodel::Entity;
   for (int i = 0; i < count; ++i) {
     const double x = i % 1000, y = i / 1000;
     switch (i % 4) {

@@ -9,6 +9,8 @@
 namespace kelvo::standin {
 namespace {
 
+using cadmodel::Entity;
+
 void BM_StandinCadSelectAndReadPoints(benchmark::State& state) {
   StandinWindowSystem windows;
   StandinAutomation automation;

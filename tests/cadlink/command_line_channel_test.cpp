@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "platform/text_codec.h"
-#include "standin/recording_ui_host.h"
 #include "standin/standin_window_system.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {
 
-using standin::RecordingUiHost;
 using standin::StandinWindowSystem;
+using test_support::RecordingUiHost;
 
 constexpr char16_t kMainClass[] = u"Afx:00400000:8:00010003:00000000:00000000";
 constexpr char16_t kTextClass[] = u"Afx:00400000:b:00010003:00000006:00000000";

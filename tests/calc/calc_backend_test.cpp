@@ -12,9 +12,9 @@
 #include "platform/uno/calc_office.h"
 #include "platform/uno/uno_errors.h"
 #include "platform/uno/uno_strings.h"
-#include "standin/recording_ui_host.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
+#include "support/recording_ui_host.h"
 #include "test_office.h"
 
 namespace kelvo {
@@ -27,7 +27,7 @@ struct Backend {
   standin::StandinAutomation standinAutomation;
   uno::CalcAutomation automation;
   uno::CalcWindowSystem windows;
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   ExcelConnection connection;
   ExcelSession session{connection, windows, automation, ui};
 };

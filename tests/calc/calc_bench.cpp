@@ -9,9 +9,9 @@
 #include "excel/excel_transfer.h"
 #include "platform/uno/calc_automation.h"
 #include "platform/uno/uno_strings.h"
-#include "standin/recording_ui_host.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
+#include "support/recording_ui_host.h"
 #include "test_office.h"
 
 namespace kelvo {
@@ -35,7 +35,7 @@ void BM_ImportFromCalc(benchmark::State& state) {
   standin::StandinAutomation standinAutomation;
   uno::CalcAutomation automation(office, standinAutomation);
   uno::CalcWindowSystem windows(office, standinWindows);
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   ExcelConnection connection;
   const ExcelSession session{connection, windows, automation, ui};
   for (auto _ : state) {

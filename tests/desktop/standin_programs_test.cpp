@@ -20,8 +20,8 @@
 #include "platform/win32/com_automation.h"
 #include "platform/win32/dispatch_object.h"
 #include "platform/win32/win32_window_system.h"
-#include "standin/recording_ui_host.h"
 #include "standin_processes.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo::desktop_test {
 namespace {
@@ -80,7 +80,7 @@ class StandinProgramsTest : public ::testing::Test {
   static StandinProcess* sheet_;
   Win32WindowSystem windows_;
   ComAutomation automation_;
-  standin::RecordingUiHost ui_;
+  test_support::RecordingUiHost ui_;
 };
 StandinProcess* StandinProgramsTest::cad_ = nullptr;
 StandinProcess* StandinProgramsTest::sheet_ = nullptr;

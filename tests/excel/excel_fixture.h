@@ -15,7 +15,7 @@
 #include "platform/text_codec.h"
 #include "standin/excel/sheet_cell.h"
 #include "standin/excel/standin_excel.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 
@@ -61,7 +61,7 @@ class ExcelFixture : public ::testing::Test {
  public:
   standin::StandinWindowSystem windows;
   standin::StandinAutomation automation;
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   ExcelConnection connection;
   std::unique_ptr<standin::StandinExcel> excel;
   ExcelSession session{connection, windows, automation, ui};

@@ -16,7 +16,7 @@
 #include "excel/excel_attach.h"
 #include "excel/excel_transfer.h"
 #include "platform/text_codec.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo::sheet_cases {
 
@@ -83,7 +83,7 @@ struct Desk {
   explicit Desk(SheetUnderTest& sheet) : Desk(sheet, sheet.automation()) {}
   Desk(SheetUnderTest& sheet, Automation& automation)
       : session{connection, sheet.windows(), automation, ui} {}
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   ExcelConnection connection;
   ExcelSession session;
 };

@@ -1,6 +1,7 @@
 // The stand-in CAD's DXF saver with hostile layer names and texts (line breaks, lone surrogates,
 // characters the code page cannot hold): a name never adds or removes a group, so the file has
-// the groups of the same drawing with plain names, and it reads back with every entity.
+// the groups of the same drawing with plain names; the tag reader reads back every group the
+// writer wrote, as the tag collector keeps it; and the drawing reads back with every entity.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -8,12 +9,17 @@
 
 #include "base/errors.h"
 #include "fuzz_support.h"
-#include "standin/cad/drawing.h"
-#include "standin/cad/dxf_reader.h"
-#include "standin/cad/dxf_writer.h"
+#include "cadmodel/drawing.h"
+#include "dxf/dxf_reader.h"
+#include "cadmodel/drawing_dxf_writer.h"
+#include "cadmodel/drawing.h"
+#include "cadmodel/drawing_dxf_writer.h"
+#include "cadmodel/drawing_file.h"
+#include "dxf/dxf_tag_reader.h"
+#include "base/errors.h"
 
 using namespace kelvo;
-using namespace kelvo::standin;
+using namespace kelvo::cadmodel;
 
 namespace {
 
@@ -69,8 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string bytes = WriteDxfR12(hostile);
   fuzz::Expect(LineCount(bytes) == LineCount(WriteDxfR12(neutral)), "names add or remove no group");
+  DxfTagCollector collected;
+  WriteDxfR12(hostile, collected);
+  fuzz::Expect(ReadDxfTags(bytes) == collected.tags, "every group reads back as it was written");
   try {
-    const DxfContent read = ReadDxf(bytes);
+    const DrawingContent read = ReadDrawing(bytes);
     fuzz::Expect(read.entities.size() == static_cast<size_t>(entities), "every entity reads back");
   } catch (const FileError& e) {
     fuzz::Fail("the saved file does not read", e.message());

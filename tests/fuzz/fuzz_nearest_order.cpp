@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "drawing/plot_list.h"
 #include "fuzz_support.h"
+#include "plotting/plot_list.h"
 
 using namespace kelvo;
 

@@ -6,8 +6,8 @@
 
 #include "base/narrowing.h"
 #include "base/numbers.h"
-#include "drawing/plot_range.h"
 #include "fuzz_support.h"
+#include "plotting/plot_range.h"
 
 using namespace kelvo;
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {
 
-using standin::RecordingUiHost;
+using test_support::RecordingUiHost;
 namespace fs = std::filesystem;
 
 GridTable PointList(std::initializer_list<GridTable::Row> rows) {

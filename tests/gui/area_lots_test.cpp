@@ -83,16 +83,16 @@ TEST_F(AreaLotsTest, TheButtonDrawsTheChosenLotsTableAndRefusesAnIncompleteOne) 
   QTest::mouseClick(form.TabSheet7->AreaTableButton, Qt::LeftButton);
   ASSERT_TRUE(messages_.empty()) << ToUtf8(messages_.front());
   std::vector<std::u16string> texts;
-  for (const auto* text : cad.drawing().ByKind(standin::EntityKind::Text)) texts.push_back(text->text);
+  for (const auto* text : cad.drawing().ByKind(cadmodel::EntityKind::Text)) texts.push_back(text->text);
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back(), u"72.50");
   EXPECT_NE(std::find(texts.begin(), texts.end(), u"ｶﾄﾞ3"), texts.end());
 
-  const size_t drawn = cad.drawing().ByKind(standin::EntityKind::Line).size();
+  const size_t drawn = cad.drawing().ByKind(cadmodel::EntityKind::Line).size();
   form.TabSheet7->LotCombo->setCurrentIndex(7);
   QTest::mouseClick(form.TabSheet7->AreaTableButton, Qt::LeftButton);
   EXPECT_EQ(messages_, std::vector<std::u16string>{u"7 46-2 の点 P99 がありません"});
-  EXPECT_EQ(cad.drawing().ByKind(standin::EntityKind::Line).size(), drawn);
+  EXPECT_EQ(cad.drawing().ByKind(cadmodel::EntityKind::Line).size(), drawn);
 }
 
 // "CADへ" draws the lot chosen when its kind is checked, and only then.
@@ -102,26 +102,26 @@ TEST_F(AreaLotsTest, CadDrawsTheChosenLotAsAClosedPolylineWithItsName) {
   TForm1& form = StartWithLots();
   form.TabSheet7->LotCombo->setCurrentIndex(1);  // 45-1: (0, 0) (9.75, 0) (9.75, 15) (0, 14.125)
   const auto rings = [&] {
-    std::vector<const standin::Entity*> closed;
-    for (const auto* polyline : cad.drawing().ByKind(standin::EntityKind::Polyline2d))
+    std::vector<const cadmodel::Entity*> closed;
+    for (const auto* polyline : cad.drawing().ByKind(cadmodel::EntityKind::Polyline2d))
       if (polyline->closed) closed.push_back(polyline);
     return closed;
   };
   form.Button2->click();
   EXPECT_TRUE(rings().empty()) << "off unless chosen";
-  const size_t textsBefore = cad.drawing().ByKind(standin::EntityKind::Text).size();
+  const size_t textsBefore = cad.drawing().ByKind(cadmodel::EntityKind::Text).size();
 
   ASSERT_FALSE(form.LotCheckBox->isChecked());
   Click(form.LotCheckBox);
   form.Button2->click();
   ASSERT_TRUE(messages_.empty()) << ToUtf8(messages_.front());
   ASSERT_EQ(rings().size(), 1u);
-  const standin::Entity& ring = *rings()[0];
+  const cadmodel::Entity& ring = *rings()[0];
   ASSERT_EQ(ring.vertices.size(), 4u);
   EXPECT_EQ(ring.vertices[2].at.x, 9.75);
   EXPECT_EQ(ring.vertices[2].at.y, 15);
   EXPECT_EQ(ring.layer, form.Edit2->text().toStdU16String());
-  const auto texts = cad.drawing().ByKind(standin::EntityKind::Text);
+  const auto texts = cad.drawing().ByKind(cadmodel::EntityKind::Text);
   ASSERT_EQ(texts.size(), 2 * textsBefore + 1);
   EXPECT_EQ(texts.back()->text, u"45-1");
   // The centroid of the trapezoid: (4.92382, 7.28344).

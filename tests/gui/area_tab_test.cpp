@@ -100,12 +100,12 @@ TEST_F(AreaTabTest, TheButtonDrawsTheTableAtThePickedCorner) {
 
   EXPECT_TRUE(messages_.empty()) << ToUtf8(messages_.front());
   ASSERT_EQ(cad.user().prompts.size(), 1u);
-  const auto lines = cad.drawing().ByKind(standin::EntityKind::Line);
+  const auto lines = cad.drawing().ByKind(cadmodel::EntityKind::Line);
   ASSERT_EQ(lines.size(), 9u + 6u);
   EXPECT_EQ(lines[0]->start.x, 100);
   EXPECT_EQ(lines[0]->start.y, 200);
   std::vector<std::u16string> texts;
-  for (const auto* text : cad.drawing().ByKind(standin::EntityKind::Text)) texts.push_back(text->text);
+  for (const auto* text : cad.drawing().ByKind(cadmodel::EntityKind::Text)) texts.push_back(text->text);
   EXPECT_EQ(texts.back(), u"59.37");
   EXPECT_EQ(texts[texts.size() - 5], u"118.75000");
 }
@@ -118,7 +118,7 @@ TEST_F(AreaTabTest, TooFewPointsEndTheDrawingWithAMessage) {
   QTest::mouseClick(form.TabSheet7->AreaTableButton, Qt::LeftButton);
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], u"測点が 3 点未満のため、面積を求められません");
-  EXPECT_TRUE(cad.drawing().ByKind(standin::EntityKind::Line).empty());
+  EXPECT_TRUE(cad.drawing().ByKind(cadmodel::EntityKind::Line).empty());
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 
 #include "base/errors.h"
 #include "standin/recording_ui_host.h"
+#include "base/errors.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {
 
 TEST(RunHandler, AnEscapingErrorIsShownWithItsText) {
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   int steps = 0;
   RunHandler(ui, [&] {
     ++steps;

@@ -73,7 +73,7 @@ TEST_F(NumberRangeTest, RowsDrawnAtZeroAreNamedInTheStatusBar) {
   EXPECT_EQ(form.StatusBar1->text(), QStringLiteral(" 数値でないため 0 とした行: 2 行 (2, 3)"));
   bool fullWidthPoint = false;
   for (const auto& entity : cad.drawing().entities())
-    fullWidthPoint = fullWidthPoint || (entity.kind == standin::EntityKind::Point &&
+    fullWidthPoint = fullWidthPoint || (entity.kind == cadmodel::EntityKind::Point &&
                                         std::abs(entity.start.x + 35146.237) < 1e-9 && entity.start.y == 12);
   EXPECT_TRUE(fullWidthPoint);
   form.StatusBar1->clear();

@@ -16,7 +16,7 @@
 #include "platform/text_codec.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/gui/cad_viewer.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 #if __has_include(<sys/resource.h>)
 #include <sys/resource.h>
@@ -38,7 +38,7 @@ void AskTooMuch() {
 }
 
 TEST(OutOfMemory, AGuardedHandlerTellsTheOperationAndTheSize) {
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   RunHandler(ui, AskTooMuch, u"CADへ");
   EXPECT_EQ(ui.Texts(u"message"),
             std::vector<std::u16string>{

@@ -9,11 +9,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "cadmodel/drawing_file.h"
 #include "gui/form_fixture.h"
 #include "platform/text_codec.h"
-#include "standin/cad/drawing_file.h"
-#include "standin/cad/dxf_reader.h"
-#include "standin/cad/dxf_writer.h"
+#include "standin/cad/drawing_save.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/cad/user_script.h"
 #include "standin/excel/sheet_csv.h"
@@ -38,7 +37,7 @@ class ReadmeWorkflowsTest : public FormTest {
   void StartCad(const char* drawing, const char16_t* script) {
     cad_.Start();
     if (drawing) {
-      standin::ShowDxfContent(cad_.drawing(), standin::ReadDxfFile(SourceFile(drawing)));
+      cadmodel::ShowDrawingContent(cad_.drawing(), cadmodel::ReadDrawingFile(SourceFile(drawing)));
       cad_.SetDrawingName(std::filesystem::path(drawing).filename().u16string());
     }
     user_ = std::make_unique<standin::ScriptPlayer>(standin::ParseUserScript(script), nullptr);

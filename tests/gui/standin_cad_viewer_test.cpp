@@ -16,11 +16,18 @@
 #include <numbers>
 
 #include "base/errors.h"
+#include "base/errors.h"
+#include "standin/cad/automation_values.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/gui/cad_canvas.h"
 #include "standin/gui/cad_viewer.h"
 
 namespace kelvo::standin {
+
+using cadmodel::Drawing;
+using cadmodel::Entity;
+using cadmodel::EntityKind;
+using cadmodel::Point3;
 namespace {
 
 const QString kData = QStringLiteral(KELVO_TEST_DATA "/viewers/");

@@ -8,11 +8,12 @@
 
 #include "gui/form_fixture.h"
 #include "standin/cad/standin_cad.h"
+#include "support/cad_calls.h"
 
 namespace kelvo {
 namespace {
 
-using standin::Entity;
+using cadmodel::Entity;
 
 class StandinHarvestTest : public FormTest {
  protected:
@@ -22,6 +23,7 @@ class StandinHarvestTest : public FormTest {
   }
 
   standin::StandinCad cad{windows_, automation_};
+  test_support::CadCalls calls{cad};
 };
 
 TEST_F(StandinHarvestTest, AFailedHarvestLeavesTheRowIndicatorOfTheListAsItStands) {
@@ -36,7 +38,7 @@ TEST_F(StandinHarvestTest, AFailedHarvestLeavesTheRowIndicatorOfTheListAsItStand
   std::vector<std::u16string> selected;
   for (int i = 0; i < 5; ++i) selected.push_back(cad.drawing().Add(Entity::Point({1.0 * i, 0, 0})));
   cad.user().SelectEntities(selected);
-  cad.FailCall(u"Coordinates", 2, u"AcDbPoint");
+  calls.FailCall(u"Coordinates", 2, u"AcDbPoint");
   QTest::mouseClick(form.Button4, Qt::LeftButton);  // CADから
 
   EXPECT_EQ(messages_, std::vector<std::u16string>{u"取得失敗"});

@@ -17,8 +17,8 @@
 namespace kelvo {
 namespace {
 
+using cadmodel::Entity;
 using standin::CadViewer;
-using standin::Entity;
 
 class StandinPickingTest : public FormTest {
  protected:

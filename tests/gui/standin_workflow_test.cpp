@@ -111,8 +111,8 @@ TEST_F(StandinWorkflowTest, SheetToDrawingAndBackByAWindowSelection) {
   form.CheckBox26->setChecked(false);
   form.CheckBox4->setChecked(false);
   QTest::mouseClick(form.Button2, Qt::LeftButton);
-  ASSERT_EQ(cad.drawing().ByKind(standin::EntityKind::Point).size(), 8u);
-  ASSERT_EQ(cad.drawing().ByKind(standin::EntityKind::Text).size(), 8u);
+  ASSERT_EQ(cad.drawing().ByKind(cadmodel::EntityKind::Point).size(), 8u);
+  ASSERT_EQ(cad.drawing().ByKind(cadmodel::EntityKind::Text).size(), 8u);
 
   // CADから: the person frames everything from left to right and ends with a right click.
   form.CheckBox1->setChecked(false);
@@ -189,7 +189,7 @@ TEST_F(StandinWorkflowTest, SimaFileWrittenAndReadBackThenDrawnAsATableAtAClicke
 
   // XY 作表: the person clicks the table's top-left corner in the CAD window.
   cadViewer->SetView({0, 0, 0}, 200);
-  standin::Point3 corner;
+  cadmodel::Point3 corner;
   QObject::connect(
       cadViewer.get(), &CadViewer::promptStarted, cadViewer.get(),
       [&] {
@@ -200,7 +200,7 @@ TEST_F(StandinWorkflowTest, SimaFileWrittenAndReadBackThenDrawnAsATableAtAClicke
       },
       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
   QTest::mouseClick(form.Button3, Qt::LeftButton);
-  const auto lines = cad.drawing().ByKind(standin::EntityKind::Line);
+  const auto lines = cad.drawing().ByKind(cadmodel::EntityKind::Line);
   ASSERT_FALSE(lines.empty());
   double left = lines[0]->start.x, top = lines[0]->start.y;
   for (const auto* line : lines) {
@@ -209,7 +209,7 @@ TEST_F(StandinWorkflowTest, SimaFileWrittenAndReadBackThenDrawnAsATableAtAClicke
   }
   EXPECT_NEAR(left, corner.x, 1e-6);
   EXPECT_NEAR(top, corner.y, 1e-6);
-  EXPECT_GE(cad.drawing().ByKind(standin::EntityKind::Text).size(), 8u * 3);
+  EXPECT_GE(cad.drawing().ByKind(cadmodel::EntityKind::Text).size(), 8u * 3);
   EXPECT_TRUE(messages_.empty());
 }
 

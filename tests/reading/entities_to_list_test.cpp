@@ -106,7 +106,7 @@ TEST_F(EntToSlTest, RadiusThatIsNoNumberNamesNothing) {
 
 TEST_F(EntToSlTest, RadiusIsScaledByDimscaleAfterAnEscape) {
   world.cad.Start();
-  world.drawing().SetVariable(u"DIMSCALE", Variant::Real(2));
+  world.drawing().SetVariable(u"DIMSCALE", 2.0);
   options.radiusByDimscale = true;
   lists.HarvestedTexts = {TextAt(u"N", 8, 0)};
   EXPECT_EQ(NameOfPointAt(0, 0), u"N");
@@ -116,7 +116,7 @@ TEST_F(EntToSlTest, RadiusIsScaledByDimscaleAfterAnEscape) {
 
 TEST_F(EntToSlTest, FailingDimscaleLeavesTheGridAndClearsTheFlag) {
   world.cad.Start();
-  world.cad.FailCall(u"GetVariable");
+  world.calls.FailCall(u"GetVariable");
   options.radiusByDimscale = true;
   grid.SetCell(1, 0, u"kept");
   lists.HarvestedPoints = {{u"0", {1, 2, 3}}};

@@ -11,7 +11,7 @@
 namespace kelvo {
 namespace {
 
-using standin::Vertex;
+using cadmodel::Vertex;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using testing::Entity;
@@ -165,7 +165,7 @@ TEST_F(HarvestTest, AnErrorInTheMiddleKeepsWhatWasReadAndReportsFailure) {
   const auto first = world.Add(Entity::Point({1, 1, 1}));
   const auto second = world.Add(Entity::Point({2, 2, 2}));
   const auto third = world.Add(Entity::Point({3, 3, 3}));
-  world.cad.FailCall(u"Coordinates", 2, u"AcDbPoint");
+  world.calls.FailCall(u"Coordinates", 2, u"AcDbPoint");
   const auto outcome = Run({first, second, third});
   EXPECT_TRUE(outcome.failed);
   ASSERT_EQ(lists.HarvestedPoints.size(), 1u);
@@ -242,7 +242,7 @@ TEST_F(HarvestTest, TextListRunSelectsOnlyTextsAndRestoresBeforeTheEscape) {
 }
 
 TEST_F(HarvestTest, TextListRunIgnoresErrors) {
-  world.cad.FailCall(u"TextString", 1, u"AcDbText");
+  world.calls.FailCall(u"TextString", 1, u"AcDbText");
   const auto outcome =
       Run({world.Add(Entity::Text(u"T1", {1, 1, 0}, 2.5))}, {HarvestTarget::TextList, false});
   EXPECT_FALSE(outcome.failed);
@@ -261,13 +261,13 @@ TEST_F(HarvestTest, ALeftOverSelectionSetIsEmptiedAndReused) {
     world.user.SelectEntities({old});
     sets->Call(u"Add", {Variant::Text(u"ssTemp")}).AsObject()->Call(u"SelectOnScreen");
   }
-  world.cad.RecordCalls(true);
+  world.calls.RecordCalls(true);
   Run({world.Add(Entity::Point({1, 1, 1}))});
   ASSERT_EQ(lists.HarvestedPoints.size(), 1u);
   EXPECT_EQ(lists.HarvestedPoints[0].pt, (TAcadPoint{1, 1, 1}));
   EXPECT_THAT(world.cad.SelectionSetNames(), ElementsAre(u"other"));
-  EXPECT_EQ(world.cad.CallCount(u"Clear"), 1);
-  EXPECT_EQ(world.cad.CallCount(u"Add"), 0);
+  EXPECT_EQ(world.calls.CallCount(u"Clear"), 1);
+  EXPECT_EQ(world.calls.CallCount(u"Add"), 0);
 }
 
 TEST_F(HarvestTest, UcsFrameIsCapturedOnlyWhenAskedAndResetOtherwise) {
@@ -285,7 +285,7 @@ TEST_F(HarvestTest, UcsFrameIsCapturedOnlyWhenAskedAndResetOtherwise) {
 }
 
 TEST_F(HarvestTest, AnErrorBeforeTheSelectionGivesTheWindowBack) {
-  world.cad.FailCall(u"Count", 1, u"SelectionSets");
+  world.calls.FailCall(u"Count", 1, u"SelectionSets");
   CadSession session = world.session();
   EXPECT_THROW(RunHarvest({}, lists, session, {}), AutomationError);
   EXPECT_THAT(world.log,

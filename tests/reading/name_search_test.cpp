@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "base/numbers.h"
 
@@ -89,6 +90,44 @@ TEST(NameSearch, FarAwayRowsAndUnusualRadiiFindWhatTheScanFinds) {
          {TAcadPoint{-1e9, 0, 0}, TAcadPoint{2000.5L, 0, 0}, TAcadPoint{49000, 0.004L, 0},
           TAcadPoint{1e15, 1e15, 0}, TAcadPoint{std::numeric_limits<long double>::infinity(), 0, 0}})
       EXPECT_EQ(index.Nearest(q), NearestByScan(h, o, q)) << radius << " at " << double(q.x);
+  }
+}
+
+// Texts stacked at one place: the first in list order that may name a row names it, past those on
+// another layer, those with a comma and those at infinity, however many lie under it.
+TEST(NameSearch, TextsStackedAtOnePlaceNameTheRowAfterTheFirstThatMay) {
+  struct Stacked {
+    const char* what;
+    std::vector<std::u16string> texts;  // "layer:text", all at (10, 20)
+    std::u16string layer;               // of the search
+    int named;                          // the index found, -1 for none
+  };
+  const Stacked cases[] = {
+      {"the first of many", {u"A:1", u"A:2", u"A:3"}, u"A", 0},
+      {"past one on another layer", {u"B:1", u"A:2", u"A:3"}, u"a", 1},
+      {"past one with a comma", {u"A:1,2", u"A:2", u"A:3"}, u"A", 1},
+      {"none on the layer", {u"B:1", u"B:2"}, u"A", -1},
+  };
+  for (const Stacked& c : cases) {
+    SCOPED_TRACE(c.what);
+    HarvestedEntities h;
+    for (const std::u16string& entry : c.texts) {
+      TTextBlk t;
+      t.layer = entry.substr(0, 1);
+      t.str = entry.substr(2);
+      t.pt10 = {10, 20, 0};
+      h.HarvestedTexts.push_back(t);
+    }
+    TTextBlk nearer;  // and one a little off, on no layer the search takes
+    nearer.layer = u"C";
+    nearer.str = u"C";
+    nearer.pt10 = {10.5L, 20, 0};
+    h.HarvestedTexts.push_back(nearer);
+    NameSearchOptions o;
+    o.layer = c.layer;
+    const NameTextIndex index(h, o);
+    EXPECT_EQ(index.Nearest({10, 20, 0}), c.named);
+    EXPECT_EQ(index.Nearest({10, 20, 0}), NearestByScan(h, o, {10, 20, 0}));
   }
 }
 

@@ -152,7 +152,7 @@ TEST_F(PickTest, CancelAtTheQuestionDoesNothing) {
 
 TEST_F(PickTest, APickWithinOneUnitInPlanEndsTheLoop) {
   struct Case {
-    standin::Point3 next;
+    cadmodel::Point3 next;
     bool added;
   };
   for (const Case& c : {Case{{11, 0, 0}, false}, Case{{11.0001, 0, 0}, true}, Case{{10, 0, 50}, false},
@@ -180,23 +180,23 @@ TEST_F(PickTest, IntersectionOptionSnapsThePick) {
 TEST_F(PickTest, LabelsGoOnTheNameLayerWithTheScaledHeight) {
   options.plotNames = true;
   options.textHeight = u"2";
-  world.drawing().SetVariable(u"DIMSCALE", Variant::Real(500));
-  world.cad.RecordCalls(true);
+  world.drawing().SetVariable(u"DIMSCALE", 500.0);
+  world.calls.RecordCalls(true);
   Pick({At(10, 20, 3), kCancel});
-  auto texts = world.drawing().ByKind(standin::EntityKind::Text);
+  auto texts = world.drawing().ByKind(cadmodel::EntityKind::Text);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0]->text, u"A-1");
-  EXPECT_EQ(texts[0]->start, (standin::Point3{10, 20, 3}));
+  EXPECT_EQ(texts[0]->start, (cadmodel::Point3{10, 20, 3}));
   EXPECT_EQ(texts[0]->height, 1000);
   EXPECT_EQ(texts[0]->layer, u"KELVO_TEXTPT");
-  EXPECT_EQ(world.cad.CallCount(u"Update"), 1);
+  EXPECT_EQ(world.calls.CallCount(u"Update"), 1);
   EXPECT_TRUE(world.drawing().HasLayer(u"KELVO_TEXTPT"));
 
   options.heightByDimscale = false;
   options.textHeight = u"big";
   world.ui.answers = {Answer::No};
   Pick({At(30, 20, 3), kCancel});
-  texts = world.drawing().ByKind(standin::EntityKind::Text);
+  texts = world.drawing().ByKind(cadmodel::EntityKind::Text);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[1]->height, 2.5);
 }
@@ -206,22 +206,22 @@ TEST_F(PickTest, LabelsGoOnTheNameLayerWithTheScaledHeight) {
 TEST_F(PickTest, ALabelHeightNoCadTakesIsRefusedBeforeThePicking) {
   options.plotNames = true;
   options.textHeight = u"1e308";
-  world.drawing().SetVariable(u"DIMSCALE", Variant::Real(1e10));
+  world.drawing().SetVariable(u"DIMSCALE", 1e10);
   EXPECT_THROW(Pick({At(10, 20, 3), kCancel}), KelvoError);
   EXPECT_THAT(Column(0), ElementsAre(u""));
-  EXPECT_THAT(world.drawing().ByKind(standin::EntityKind::Text), IsEmpty());
+  EXPECT_THAT(world.drawing().ByKind(cadmodel::EntityKind::Text), IsEmpty());
 }
 
 TEST_F(PickTest, LayerIsMadeEvenWithoutLabelsAndFoundWhateverItsCase) {
   options.nameLayer = u"kelvo_textpt";
   Pick({kCancel});
   EXPECT_TRUE(world.drawing().HasLayer(u"kelvo_textpt"));
-  EXPECT_THAT(world.drawing().ByKind(standin::EntityKind::Text), IsEmpty());
+  EXPECT_THAT(world.drawing().ByKind(cadmodel::EntityKind::Text), IsEmpty());
 
   options.nameLayer = u"KELVO_TEXTPT";
-  world.cad.RecordCalls(true);
+  world.calls.RecordCalls(true);
   Pick({kCancel});
-  EXPECT_EQ(world.cad.CallCount(u"Add"), 0);
+  EXPECT_EQ(world.calls.CallCount(u"Add"), 0);
 }
 
 TEST_F(PickTest, AnEmptyLayerNameIsNotCreated) {
@@ -229,20 +229,20 @@ TEST_F(PickTest, AnEmptyLayerNameIsNotCreated) {
   options.plotNames = true;
   Pick({At(10, 0), kCancel});
   EXPECT_THAT(Column(0), ElementsAre(u"A-1"));
-  ASSERT_EQ(world.drawing().ByKind(standin::EntityKind::Text).size(), 1u);
-  EXPECT_EQ(world.drawing().ByKind(standin::EntityKind::Text)[0]->layer, u"0");
+  ASSERT_EQ(world.drawing().ByKind(cadmodel::EntityKind::Text).size(), 1u);
+  EXPECT_EQ(world.drawing().ByKind(cadmodel::EntityKind::Text)[0]->layer, u"0");
 }
 
 TEST_F(PickTest, ARefusedLabelStillAddsTheRow) {
   options.plotNames = true;
-  world.cad.FailCall(u"AddText");
+  world.calls.FailCall(u"AddText");
   Pick({At(10, 0), kCancel});
   EXPECT_THAT(Column(0), ElementsAre(u"A-1"));
   EXPECT_THAT(nextNames, ElementsAre(u"A-2"));
 }
 
 TEST_F(PickTest, AFailingStateQueryEndsTheLoopQuietly) {
-  world.cad.FailCall(u"GetAcadState");
+  world.calls.FailCall(u"GetAcadState");
   Pick({At(10, 0)});
   EXPECT_EQ(grid.RowCount(), 2);
   EXPECT_THAT(world.ui.Texts(u"message"), IsEmpty());
@@ -251,10 +251,10 @@ TEST_F(PickTest, AFailingStateQueryEndsTheLoopQuietly) {
 
 TEST_F(PickTest, AnUnansweredPromptIsGivenUpAfterTenMinutes) {
   world.user.neverAnswers = true;
-  world.cad.RecordCalls(true);
+  world.calls.RecordCalls(true);
   Pick({});
   EXPECT_THAT(grid.RowTexts(1), ElementsAre(u"", u"", u"", u"", u""));
-  EXPECT_EQ(world.cad.CallCount(u"IsQuiescent"), kPickAnswerPollLimit);
+  EXPECT_EQ(world.calls.CallCount(u"IsQuiescent"), kPickAnswerPollLimit);
   // The prompt is cancelled in the CAD and the window comes back.
   EXPECT_EQ(world.typed, u"\x1b\x1bID\r\x1b");
   EXPECT_TRUE(world.cad.IsQuiescent());
@@ -269,7 +269,7 @@ TEST_F(PickTest, AnAnswerJustInsideTheBoundCounts) {
 }
 
 TEST_F(PickTest, UnreadableLastPointReachesTheCallerWithTheWindowBack) {
-  world.cad.FailCall(u"GetVariable", 1);
+  world.calls.FailCall(u"GetVariable", 1);
   CadSession session = world.session();
   EXPECT_THROW(PickPoints(grid, options, session, {}), AutomationError);
   EXPECT_FALSE(world.ui.minimised());

@@ -41,7 +41,7 @@ StandinCadFixture::StandinCadFixture(bool start) {
       log.back() += e.character;
     }
   };
-  ui.onEvent = [this](const standin::RecordingUiHost::Event& e) {
+  ui.onEvent = [this](const test_support::RecordingUiHost::Event& e) {
     if (e.what == u"minimise" || e.what == u"restore" || e.what == u"foreground" || e.what == u"message")
       log.push_back(e.what);
   };

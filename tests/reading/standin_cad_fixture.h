@@ -11,14 +11,15 @@
 #include "cadlink/cad_session.h"
 #include "cadlink/command_line_channel.h"
 #include "standin/cad/standin_cad.h"
-#include "standin/recording_ui_host.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
+#include "support/cad_calls.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo::testing {
 
-using standin::Entity;
-using standin::Point3;
+using cadmodel::Entity;
+using cadmodel::Point3;
 using standin::UserAction;
 
 // A scripted user that logs its turns and can keep a waiting command waiting for some idle polls.
@@ -44,12 +45,12 @@ class StandinCadFixture {
   explicit StandinCadFixture(bool start = true);
 
   CadSession session() { return {windows, automation, ui, channel}; }
-  standin::Drawing& drawing() { return cad.drawing(); }
+  cadmodel::Drawing& drawing() { return cad.drawing(); }
   std::u16string Add(Entity e) { return cad.drawing().Add(std::move(e)); }
 
   standin::StandinWindowSystem windows;
   standin::StandinAutomation automation;
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   CommandLineChannel channel{windows, ui};
   // "minimise", "restore", "foreground", "message" (the tool's window); "cad-foreground";
   // "type:<characters>" (one entry for characters typed one after the other); "select",
@@ -58,6 +59,7 @@ class StandinCadFixture {
   std::u16string typed;  // every character that reached the CAD's command line
   LoggingUser user{log};
   standin::StandinCad cad{windows, automation};
+  test_support::CadCalls calls{cad};
 };
 
 }  // namespace kelvo::testing

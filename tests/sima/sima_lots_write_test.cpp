@@ -11,7 +11,7 @@
 #include "sima/sima_lots.h"
 #include "sima/sima_reader.h"
 #include "sima/sima_writer.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {
@@ -123,7 +123,7 @@ TEST(LotFromPointList, TakesTheRowsOfThePlotRangeThatAreWritten) {
 
 class SimaLotsSave : public ScratchFolder {
  protected:
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   GridTable list =
       PointListOf({{u"1000", u"2000", u"0"}, {u"3000", u"2000", u"0"}, {u"3000", u"4000", u"0"}});
   SimaLots lots = ReadSimaLots(

@@ -10,7 +10,7 @@
 #include "platform/text_codec.h"
 #include "sima/sima_fixture.h"
 #include "sima/sima_records.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {
@@ -192,7 +192,7 @@ TEST_F(SimaFiles, AFileThatCannotBeReadLeavesBothGridsAsTheyWere) {
 }
 
 TEST_F(SimaFiles, TheReadCommandEmptiesSevenEntityListsOnceAFileIsChosen) {
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   HarvestedEntities harvested;
   auto fill = [&] {
     harvested.HarvestedLines.resize(1);

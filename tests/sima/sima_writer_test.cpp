@@ -9,7 +9,7 @@
 #include "base/numbers.h"
 #include "sima/sima_fixture.h"
 #include "sima/sima_reader.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {
@@ -246,7 +246,7 @@ TEST(ForEachSimaPointListBlock, HandsOverNothingForWhatTheBuildRefuses) {
 
 class SimaSave : public ScratchFolder {
  protected:
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   GridTable records = Built(ExampleList(), Options(true, true));
 };
 
@@ -370,7 +370,7 @@ class SimaSaveOfAPointList : public ScratchFolder {
     const std::string sub = streamed ? "streamed" : "built";
     std::filesystem::create_directory(folder_ / sub);
     for (const auto& [name, bytes] : existing) Write(sub + "/" + name, bytes);
-    standin::RecordingUiHost ui;
+    test_support::RecordingUiHost ui;
     for (const auto& file : saveFiles) {
       if (!file || file->empty())
         ui.saveFiles.push_back(file ? std::optional(std::u16string()) : std::nullopt);
@@ -446,13 +446,13 @@ TEST_F(SimaSaveOfAPointList, DecidesEveryRefusalBeforeAskingOrWriting) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    standin::RecordingUiHost ui;
+    test_support::RecordingUiHost ui;
     ui.saveFiles.push_back(Path("old.sim"));
     ui.answers.push_back(Answer::Yes);
     EXPECT_EQ(SaveSimaPointList(c.list, c.options, ui), c.outcome);
     EXPECT_TRUE(ui.events().empty());
   }
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   ui.saveFiles.push_back(Path("old.sim"));
   ui.answers.push_back(Answer::Yes);
   EXPECT_THROW(SaveSimaPointList(ExampleList(), Options(true, true, u"P99999999999"), ui), ConversionError);
@@ -463,7 +463,7 @@ TEST_F(SimaSaveOfAPointList, DecidesEveryRefusalBeforeAskingOrWriting) {
 
 TEST_F(SimaSaveOfAPointList, AFailedWriteLeavesNothingHalfWritten) {
   std::filesystem::create_directory(folder_ / "taken.sim");
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   ui.saveFiles = {Path("taken.sim"), Path("no/such/folder/x.sim")};
   ui.answers = {Answer::Yes};
   EXPECT_THROW(SaveSimaPointList(ExampleList(), {}, ui), FileError);

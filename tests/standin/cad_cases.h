@@ -15,7 +15,7 @@
 #include "cadlink/command_line_channel.h"
 #include "reading/harvest.h"
 #include "reading/point_picking.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo::cad_cases {
 
@@ -32,7 +32,7 @@ class CadUnderTest {
 struct Desk {
   explicit Desk(CadUnderTest& cad)
       : channel(cad.windows(), ui), session{cad.windows(), cad.automation(), ui, channel} {}
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   CommandLineChannel channel;
   CadSession session;
 };

@@ -412,7 +412,7 @@ TEST_F(StandinCadTest, LayersAreFoundWithoutRegardToCase) {
 // ---- System variables and the view
 
 TEST_F(StandinCadTest, VariablesHaveTheirKinds) {
-  cad.drawing().SetVariable(u"DIMSCALE", Variant::Real(250));
+  cad.drawing().SetVariable(u"DIMSCALE", 250.0);
   cad.drawing().SetPointVariable(u"UCSXDIR", {0, 1, 0});
   CadDocument doc = Doc();
   EXPECT_TRUE(SameVariant(doc.GetVariable(u"dimscale"), Variant::Real(250)));
@@ -466,7 +466,7 @@ TEST_F(StandinCadTest, ZoomCenterKeepsTheGivenHeight) {
 
 struct FailureCase {
   const char* name;
-  std::function<void(StandinCad&)> rule;
+  std::function<void(CadCalls&)> rule;
   std::vector<bool> fails;  // of the calls below, in order
 };
 
@@ -477,9 +477,9 @@ TEST_P(FailureTest, FailsTheChosenCalls) {
   cad.user().SelectEntities({d.Add(Entity::Circle({1, 1, 0}, 2)), d.Add(Entity::Circle({5, 5, 0}, 3))});
   CadSelectionSet set = Doc().AddSelectionSet(u"ssTemp");
   set.SelectOnScreen();
-  GetParam().rule(cad);
+  GetParam().rule(calls);
   // The calls: Item(0), Item(1), Item(0), Radius, Center, Layers.Item(0), Radius
-  const std::vector<std::function<void()>> calls = {
+  const std::vector<std::function<void()>> attempts = {
       [&] { set.Item(0); },
       [&] { set.Item(1); },
       [&] { set.Item(0); },
@@ -489,11 +489,11 @@ TEST_P(FailureTest, FailsTheChosenCalls) {
       [&] { set.Item(1).GetReal(u"radius"); },
   };
   // Calls made to build a call (Item before Radius) must not fail where the case does not say so.
-  ASSERT_EQ(calls.size(), GetParam().fails.size());
-  for (size_t i = 0; i < calls.size(); ++i) {
+  ASSERT_EQ(attempts.size(), GetParam().fails.size());
+  for (size_t i = 0; i < attempts.size(); ++i) {
     bool failed = false;
     try {
-      calls[i]();
+      attempts[i]();
     } catch (const AutomationError&) {
       failed = true;
     }
@@ -503,23 +503,23 @@ TEST_P(FailureTest, FailsTheChosenCalls) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, FailureTest,
                          testing::Values(FailureCase{"NoRule",
-                                                     [](StandinCad&) {},
+                                                     [](CadCalls&) {},
                                                      {false, false, false, false, false, false, false}},
                                          FailureCase{"SecondItemCallOnly",
-                                                     [](StandinCad& c) { c.FailCall(u"Item", 2); },
+                                                     [](CadCalls& c) { c.FailCall(u"Item", 2); },
                                                      {false, true, false, false, false, false, false}},
                                          FailureCase{"EveryRadius",
-                                                     [](StandinCad& c) { c.FailCall(u"RADIUS"); },
+                                                     [](CadCalls& c) { c.FailCall(u"RADIUS"); },
                                                      {false, false, false, true, false, false, true}},
                                          FailureCase{"ItemOfLayersOnly",
-                                                     [](StandinCad& c) { c.FailCall(u"Item", 0, u"Layers"); },
+                                                     [](CadCalls& c) { c.FailCall(u"Item", 0, u"Layers"); },
                                                      {false, false, false, false, false, true, false}},
                                          FailureCase{
                                              "RadiusOfLinesOnlyFailsNoCircle",
-                                             [](StandinCad& c) { c.FailCall(u"Radius", 0, u"AcDbLine"); },
+                                             [](CadCalls& c) { c.FailCall(u"Radius", 0, u"AcDbLine"); },
                                              {false, false, false, false, false, false, false}},
                                          FailureCase{"ClearedRules",
-                                                     [](StandinCad& c) {
+                                                     [](CadCalls& c) {
                                                        c.FailCall(u"Item");
                                                        c.ClearFailures();
                                                      },
@@ -527,17 +527,17 @@ INSTANTIATE_TEST_SUITE_P(Rules, FailureTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StandinCadTest, CallsAreRecordedWithTheirObjects) {
-  cad.RecordCalls(true);
+  calls.RecordCalls(true);
   CadApplication app = App();
   app.IsQuiescent();
   app.ActiveDocument().GetVariable(u"DIMSCALE");
-  ASSERT_EQ(cad.calls().size(), 4u);
-  EXPECT_EQ(cad.calls()[0].object, u"Application");
-  EXPECT_EQ(cad.calls()[0].name, u"GetAcadState");
-  EXPECT_EQ(cad.calls()[1].object, u"AcadState");
-  EXPECT_EQ(cad.calls()[1].name, u"IsQuiescent");
-  EXPECT_EQ(cad.calls()[3].object, u"Document");
-  EXPECT_EQ(cad.CallCount(u"getvariable"), 1);
+  ASSERT_EQ(calls.calls().size(), 4u);
+  EXPECT_EQ(calls.calls()[0].object, u"Application");
+  EXPECT_EQ(calls.calls()[0].name, u"GetAcadState");
+  EXPECT_EQ(calls.calls()[1].object, u"AcadState");
+  EXPECT_EQ(calls.calls()[1].name, u"IsQuiescent");
+  EXPECT_EQ(calls.calls()[3].object, u"Document");
+  EXPECT_EQ(calls.CallCount(u"getvariable"), 1);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "cad_cases.h"
+#include "cadmodel/drawing_file.h"
+#include "dxf/dxf_reader.h"
 #include "platform/text_codec.h"
-#include "standin/cad/drawing_file.h"
-#include "standin/cad/dxf_reader.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/cad/user_script.h"
 
@@ -16,7 +16,8 @@ class StandinCadCases : public cad_cases::CadUnderTest, public ::testing::Test {
  public:
   void Start(const std::string& drawing, const std::u16string& script) override {
     cad_.Start();
-    standin::ShowDxfContent(cad_.drawing(), standin::ReadDxfFile(FromUtf8(KELVO_SOURCE_DIR "/" + drawing)));
+    cadmodel::ShowDrawingContent(cad_.drawing(),
+                                 cadmodel::ReadDrawingFile(FromUtf8(KELVO_SOURCE_DIR "/" + drawing)));
     user_ = std::make_unique<standin::ScriptPlayer>(standin::ParseUserScript(script), nullptr);
     cad_.SetUser(user_.get());
   }

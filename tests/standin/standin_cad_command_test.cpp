@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "platform/text_codec.h"
+#include "standin/cad/automation_values.h"
 #include "standin_cad_fixture.h"
 
 namespace kelvo::standin {
@@ -226,15 +227,16 @@ TEST_F(StandinCadTest, TwoCadsTypeIntoTheirOwnCommandLines) {
 TEST_F(StandinCadTest, ListenersHearPromptsAndDrawingChanges) {
   std::vector<CadEvent::What> events;
   cad.Subscribe([&](const CadEvent& e) { events.push_back(e.what); });
-  std::vector<DrawingChange::What> changes;
-  cad.drawing().Subscribe([&](const DrawingChange& c) { changes.push_back(c.what); });
+  std::vector<cadmodel::DrawingChange::What> changes;
+  cad.drawing().Subscribe([&](const cadmodel::DrawingChange& c) { changes.push_back(c.what); });
   cad.SetAnswerOnIdlePoll(false);
   cad.Type(u"ID\r");
   EXPECT_NE(std::find(events.begin(), events.end(), CadEvent::What::PromptChanged), events.end());
   cad.Type(u"1,1\r");
-  EXPECT_EQ(changes, (std::vector<DrawingChange::What>{DrawingChange::What::VariableChanged}));
+  EXPECT_EQ(changes,
+            (std::vector<cadmodel::DrawingChange::What>{cadmodel::DrawingChange::What::VariableChanged}));
   Doc().AddText(u"A-1", Variant::RealArray({1, 1, 0}), 2.5);
-  EXPECT_EQ(changes.back(), DrawingChange::What::EntityAdded);
+  EXPECT_EQ(changes.back(), cadmodel::DrawingChange::What::EntityAdded);
 }
 
 }  // namespace

@@ -12,11 +12,21 @@
 #include "cadlink/cad_automation.h"
 #include "cadlink/command_line_channel.h"
 #include "standin/cad/standin_cad.h"
-#include "standin/recording_ui_host.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
+#include "support/cad_calls.h"
+#include "support/recording_ui_host.h"
 
 namespace kelvo::standin {
+
+// The stand-in's tests speak of the model's entities as the stand-in does.
+using cadmodel::Drawing;
+using cadmodel::Entity;
+using cadmodel::EntityKind;
+using cadmodel::Point3;
+using cadmodel::Vertex;
+using test_support::CadCalls;
+using test_support::RecordingUiHost;
 
 class StandinCadTest : public testing::Test {
  public:
@@ -48,6 +58,7 @@ class StandinCadTest : public testing::Test {
   StandinAutomation automation;
   RecordingUiHost ui;
   StandinCad cad{windows, automation};
+  CadCalls calls{cad};
   CommandLineChannel channel{windows, ui};
   std::filesystem::path folder;
 };

@@ -6,6 +6,8 @@
 #include "standin/cad/user_script.h"
 
 namespace kelvo::standin {
+
+using cadmodel::Point3;
 namespace {
 
 TEST(UserScript, EachLineIsOneAnswerInTurn) {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "drawing/scratch_file.h"
 #include "platform/command_line_path.h"
 #include "platform/profile_file_cases.h"
+#include "plotting/scratch_file.h"
 
 namespace kelvo {
 namespace {

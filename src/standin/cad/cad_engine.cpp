@@ -9,22 +9,12 @@ void CadEngine::Log(CommandLogEntry::Kind kind, std::u16string text) {
   Notify(CadEvent::What::CommandLine);
 }
 
-void CadEngine::BeforeCall(int objectGeneration, const std::u16string& object, InvokeKind kind,
-                           std::u16string_view name) {
+std::optional<Variant> CadEngine::BeforeCall(int objectGeneration, const std::u16string& object,
+                                             InvokeKind kind, std::u16string_view name,
+                                             const std::vector<Variant>& args) {
   // The server of a closed CAD is gone: what the caller still holds answers nothing.
   if (!running || objectGeneration != generation) throw AutomationError(u"RPC サーバーを利用できません。");
-  if (recordCalls) calls.push_back({object, kind, std::u16string(name)});
-  if (failures.empty()) return;
-  const std::u16string folded = UpperAscii(name);
-  for (auto it = failures.begin(); it != failures.end(); ++it) {
-    if (it->name != folded) continue;
-    if (!it->objectKind.empty() && UpperAscii(it->objectKind) != UpperAscii(object)) continue;
-    if (it->remaining < 0) throw AutomationError(u"呼び出しに失敗しました: " + std::u16string(name));
-    if (it->remaining-- == 0) {
-      failures.erase(it);
-      throw AutomationError(u"呼び出しに失敗しました: " + std::u16string(name));
-    }
-  }
+  return observer ? observer->BeforeCall(object, kind, name, args) : std::nullopt;
 }
 
 void CadEngine::Notify(CadEvent::What what) {

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "cadmodel/drawing.h"
 #include "standin/cad/cad_user.h"
+#include "standin/cad/call_observer.h"
 #include "standin/cad/command_interpreter.h"
-#include "standin/cad/drawing.h"
 #include "standin/cad/standin_cad.h"
 
 namespace kelvo::standin {
@@ -26,7 +27,7 @@ class CadEngine {
  public:
   CadEngine() : interpreter(*this) {}
 
-  Drawing drawing;
+  cadmodel::Drawing drawing;
   ScriptedUser scriptedUser;
   CadUser* user = &scriptedUser;
   CommandInterpreter interpreter;
@@ -45,18 +46,11 @@ class CadEngine {
   // Selection sets of the document, in the order they were added.
   std::vector<std::shared_ptr<SelectionSetData>> selectionSets;
 
-  // Every automation call passes here first: it fails when the CAD has quit or a test asked it
-  // to, and it is recorded when recording is on.
-  void BeforeCall(int objectGeneration, const std::u16string& object, InvokeKind kind,
-                  std::u16string_view name);
-  struct FailureRule {
-    std::u16string name;  // folded
-    int remaining = 0;    // calls to let pass before the failing one; -1: every call fails
-    std::u16string objectKind;
-  };
-  std::vector<FailureRule> failures;
-  bool recordCalls = false;
-  std::vector<CallRecord> calls;
+  // Every automation call passes here first: it fails when the CAD has quit, and the observer, if
+  // one watches, hears of it and may answer it instead.
+  std::optional<Variant> BeforeCall(int objectGeneration, const std::u16string& object, InvokeKind kind,
+                                    std::u16string_view name, const std::vector<Variant>& args);
+  CallObserver* observer = nullptr;
 
   void Notify(CadEvent::What what);
   std::map<int, std::function<void(const CadEvent&)>> listeners;

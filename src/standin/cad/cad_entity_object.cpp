@@ -7,10 +7,19 @@
 #include <unordered_map>
 
 #include "base/errors.h"
+#include "cadmodel/drawing_geometry.h"
+#include "base/errors.h"
+#include "standin/cad/automation_values.h"
 #include "standin/cad/cad_objects.h"
 
 namespace kelvo::standin {
 namespace {
+
+using cadmodel::Drawing;
+using cadmodel::Entity;
+using cadmodel::EntityKind;
+using cadmodel::Point3;
+using cadmodel::Vertex;
 
 enum class Member {
   ObjectName,
@@ -51,8 +60,12 @@ enum class Member {
   Name,
 };
 
-const std::unordered_map<std::u16string, Member>& Members() {
-  static const std::unordered_map<std::u16string, Member> members = {
+// By name in any case of ASCII letters, found without folding a copy of the name.
+using MemberTable =
+    std::unordered_map<std::u16string, Member, cadmodel::FoldedNameHash, cadmodel::FoldedNameEqual>;
+
+const MemberTable& Members() {
+  static const MemberTable members = {
       {u"OBJECTNAME", Member::ObjectName},
       {u"HANDLE", Member::Handle},
       {u"LAYER", Member::Layer},
@@ -190,14 +203,6 @@ Point3 EllipsePoint(const Entity& e, double parameter) {
           e.center.z + e.majorAxis.z * c};
 }
 
-// The angle of the ellipse's point of a parameter, measured from the major axis (what the
-// object model calls an ellipse's start and end angles).
-double EllipseAngle(const Entity& e, double parameter) {
-  double angle = std::atan2(e.radiusRatio * std::sin(parameter), std::cos(parameter));
-  if (angle < 0) angle += 2 * std::numbers::pi;
-  return angle;
-}
-
 double PolylineLength(const Entity& e) {
   double length = 0;
   const auto& v = e.vertices;
@@ -225,7 +230,7 @@ class EntityObject : public NamedObject {
 
   // The members of the entity's kind; an erased entity fails at the call instead.
   bool HasMember(std::u16string_view name) const override {
-    const auto it = Members().find(UpperAscii(name));
+    const auto it = Members().find(name);
     if (it == Members().end()) return false;
     const Entity* e = engine_->drawing.Find(handle_);
     return !e || Has(e->kind, it->second);
@@ -233,9 +238,11 @@ class EntityObject : public NamedObject {
 
   Variant Invoke(InvokeKind kind, std::u16string_view name, std::vector<Variant>& args) override {
     const Entity* e = engine_->drawing.Find(handle_);
-    engine_->BeforeCall(generation_, e ? ObjectNameOf(e->kind) : u"AcDbEntity", kind, name);
+    if (std::optional<Variant> answer =
+            engine_->BeforeCall(generation_, e ? ObjectNameOf(e->kind) : u"AcDbEntity", kind, name, args))
+      return *answer;
     if (!e) throw AutomationError(u"オブジェクトは削除されています");
-    const auto it = Members().find(UpperAscii(name));
+    const auto it = Members().find(name);
     if (it == Members().end() || !Has(e->kind, it->second))
       throw AutomationError(u"不明な名前です: " + std::u16string(name));
     if (kind == InvokeKind::Put) return Put(it->second, name, args);
@@ -282,9 +289,11 @@ class EntityObject : public NamedObject {
       case Member::Radius:
         return Variant::Real(e.radius);
       case Member::StartAngle:
-        return Variant::Real(e.kind == EntityKind::Ellipse ? EllipseAngle(e, e.startAngle) : e.startAngle);
+        return Variant::Real(e.kind == EntityKind::Ellipse ? cadmodel::EllipseAngle(e, e.startAngle)
+                                                           : e.startAngle);
       case Member::EndAngle:
-        return Variant::Real(e.kind == EntityKind::Ellipse ? EllipseAngle(e, e.endAngle) : e.endAngle);
+        return Variant::Real(e.kind == EntityKind::Ellipse ? cadmodel::EllipseAngle(e, e.endAngle)
+                                                           : e.endAngle);
       case Member::MajorAxis:
         return PointVariant(e.majorAxis);
       case Member::MinorAxis:
@@ -346,10 +355,10 @@ class EntityObject : public NamedObject {
     Drawing& drawing = engine_->drawing;
     switch (m) {
       case Member::Layer: {
-        const std::u16string layer = value.AsText();
-        if (!drawing.HasLayer(layer)) throw AutomationError(u"キーが見つかりません");
-        for (const auto& l : drawing.layers())
-          if (UpperAscii(l) == UpperAscii(layer)) drawing.Modify(handle_, [&](Entity& x) { x.layer = l; });
+        const std::u16string* layer = drawing.LayerNamed(value.AsText());
+        if (!layer) throw AutomationError(u"キーが見つかりません");
+        const std::u16string named = *layer;
+        drawing.Modify(handle_, [&](Entity& x) { x.layer = named; });
         return Variant();
       }
       case Member::Color: {

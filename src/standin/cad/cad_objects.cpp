@@ -5,12 +5,21 @@
 
 #include "base/errors.h"
 #include "base/numbers.h"
-#include "standin/cad/drawing_geometry.h"
+#include "cadmodel/drawing_geometry.h"
+#include "cadmodel/drawing_geometry.h"
+#include "base/errors.h"
+#include "standin/cad/automation_values.h"
 
 namespace kelvo::standin {
 
+using cadmodel::Drawing;
+using cadmodel::Entity;
+using cadmodel::Point3;
+using cadmodel::UpperAscii;
+
 Variant CadObject::Invoke(InvokeKind kind, std::u16string_view name, std::vector<Variant>& args) {
-  engine_->BeforeCall(generation_, kind_, kind, name);
+  if (std::optional<Variant> answer = engine_->BeforeCall(generation_, kind_, kind, name, args))
+    return *answer;
   return NamedObject::Invoke(kind, name, args);
 }
 
@@ -40,7 +49,7 @@ struct SelectionFilter {
   std::u16string types;   // group code 0
   std::u16string layers;  // group code 8
   bool Accepts(const Entity& e) const {
-    return ListMatches(types, DxfNameOf(e.kind)) && ListMatches(layers, e.layer);
+    return ListMatches(types, cadmodel::DxfNameOf(e.kind)) && ListMatches(layers, e.layer);
   }
 };
 
@@ -132,7 +141,7 @@ class ModelSpaceObject : public CadObject {
       const Point3 at = ToPoint3(Arg(args, 1, u"AddText"));
       const double height = Arg(args, 2, u"AddText").AsReal();
       if (!(height > 0)) throw AutomationError(u"AddText: 文字の高さが無効です");
-      Entity e = Entity::Text(text, at, height, engine().drawing.Variable(u"CLAYER").AsText());
+      Entity e = Entity::Text(text, at, height, engine().drawing.TextVariable(u"CLAYER"));
       const std::u16string handle = engine().drawing.Add(std::move(e));
       return Variant::Object(MakeEntityObject(sharedEngine(), handle));
     });
@@ -308,7 +317,7 @@ class DocumentObject : public CadObject {
       const std::u16string name = Arg(args, 0, u"GetVariable").AsText();
       if (!engine().drawing.HasVariable(name))
         throw AutomationError(u"GetVariable: システム変数名が無効です");
-      return engine().drawing.Variable(name);
+      return VariableVariant(*engine().drawing.Variable(name));
     });
     OnCall(u"SetVariable", [this](Args& args) {
       const std::u16string name = Arg(args, 0, u"SetVariable").AsText();
@@ -318,13 +327,13 @@ class DocumentObject : public CadObject {
       if (ReadOnlyVariable(name)) throw AutomationError(u"SetVariable: 読み込み専用のシステム変数です");
       // The real CAD takes only the variable's own type: a 32-bit integer or a real for an integer
       // variable fails there, so it fails here too.
-      const Variant current = drawing.Variable(name);
+      const Variant current = VariableVariant(*drawing.Variable(name));
       if (value.type() != current.type())
         throw AutomationError(u"SetVariable: 値の型がシステム変数と一致しません");
       if (current.type() == Variant::Type::Array)
         drawing.SetPointVariable(name, ToPoint3(value));
       else
-        drawing.SetVariable(name, value);
+        drawing.SetVariable(name, VariableOf(value));
       return Variant();
     });
     OnCall(u"SendCommand", [this](Args& args) {
@@ -367,7 +376,7 @@ class ApplicationObject : public CadObject {
       const double height = Arg(args, 1, u"ZoomCenter").AsReal();
       if (!(height > 0)) throw AutomationError(u"ZoomCenter: 高さが無効です");
       engine().drawing.SetPointVariable(u"VIEWCTR", center);
-      engine().drawing.SetVariable(u"VIEWSIZE", Variant::Real(height));
+      engine().drawing.SetVariable(u"VIEWSIZE", height);
       engine().Notify(CadEvent::What::ViewChanged);
       return Variant();
     });

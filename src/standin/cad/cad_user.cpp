@@ -2,6 +2,8 @@
 
 namespace kelvo::standin {
 
+using cadmodel::Point3;
+
 UserAction UserAction::PickPoint(Point3 p) {
   UserAction a;
   a.kind = Kind::PickPoint;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "standin/cad/drawing.h"
+#include "cadmodel/entity.h"
 
 namespace kelvo::standin {
 
@@ -26,17 +26,17 @@ struct Prompt {
 struct UserAction {
   enum class Kind { Cancel, PickPoint, PickEntity, SelectEntities, SelectWindow, Type };
   Kind kind = Kind::Cancel;
-  Point3 point;   // the point picked; where an entity was picked; a window's first corner
-  Point3 corner;  // a window's opposite corner
+  cadmodel::Point3 point;   // the point picked; where an entity was picked; a window's first corner
+  cadmodel::Point3 corner;  // a window's opposite corner
   std::vector<std::u16string> handles;  // the entity picked (one), the entities selected
   std::u16string text;                  // typed at a text prompt
 
   static UserAction Cancel() { return {}; }
-  static UserAction PickPoint(Point3 p);
-  static UserAction PickEntity(std::u16string handle, Point3 at = {});
+  static UserAction PickPoint(cadmodel::Point3 p);
+  static UserAction PickEntity(std::u16string handle, cadmodel::Point3 at = {});
   static UserAction SelectEntities(std::vector<std::u16string> handles);
   // Everything entirely inside the rectangle of the two corners (x and y).
-  static UserAction SelectWindow(Point3 a, Point3 b);
+  static UserAction SelectWindow(cadmodel::Point3 a, cadmodel::Point3 b);
   static UserAction Type(std::u16string text);
 };
 
@@ -54,14 +54,16 @@ class CadUser {
 class ScriptedUser : public CadUser {
  public:
   ScriptedUser& Then(UserAction action);
-  ScriptedUser& PickPoint(Point3 p) { return Then(UserAction::PickPoint(p)); }
-  ScriptedUser& PickEntity(std::u16string handle, Point3 at = {}) {
+  ScriptedUser& PickPoint(cadmodel::Point3 p) { return Then(UserAction::PickPoint(p)); }
+  ScriptedUser& PickEntity(std::u16string handle, cadmodel::Point3 at = {}) {
     return Then(UserAction::PickEntity(std::move(handle), at));
   }
   ScriptedUser& SelectEntities(std::vector<std::u16string> handles) {
     return Then(UserAction::SelectEntities(std::move(handles)));
   }
-  ScriptedUser& SelectWindow(Point3 a, Point3 b) { return Then(UserAction::SelectWindow(a, b)); }
+  ScriptedUser& SelectWindow(cadmodel::Point3 a, cadmodel::Point3 b) {
+    return Then(UserAction::SelectWindow(a, b));
+  }
   ScriptedUser& Cancel() { return Then(UserAction::Cancel()); }
   ScriptedUser& Type(std::u16string text) { return Then(UserAction::Type(std::move(text))); }
 

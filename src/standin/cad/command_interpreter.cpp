@@ -7,11 +7,18 @@
 #include "base/errors.h"
 #include "base/numbers.h"
 #include "base/out_of_memory.h"
+#include "cadmodel/drawing_file.h"
+#include "cadmodel/drawing_geometry.h"
+#include "base/errors.h"
 #include "standin/cad/cad_engine.h"
-#include "standin/cad/drawing_geometry.h"
-#include "standin/cad/dxf_reader.h"
 
 namespace kelvo::standin {
+
+using cadmodel::Drawing;
+using cadmodel::Entity;
+using cadmodel::Point3;
+using cadmodel::UpperAscii;
+
 namespace {
 
 constexpr char16_t kEscape = 0x1B;
@@ -305,9 +312,9 @@ void CommandInterpreter::RunInsert() {
   std::u16string path = insertName_;
   namespace fs = std::filesystem;
   if (!fs::path(path).has_extension() && !fs::exists(fs::path(path))) path += u".dxf";
-  DxfContent content;
+  cadmodel::DrawingContent content;
   try {
-    content = ReadDxfFile(path);
+    content = cadmodel::ReadDrawingFile(path);
   } catch (const KelvoError& e) {
     Fail(e.message());
     return;
@@ -317,13 +324,13 @@ void CommandInterpreter::RunInsert() {
   }
   Drawing& drawing = engine_.drawing;
   if (explode_) {
-    const Placement placement{content.base, insertPoint_, insertScale_,
-                              insertRotation_ * std::numbers::pi / 180};
+    const cadmodel::Placement placement{content.base, insertPoint_, insertScale_,
+                                        insertRotation_ * std::numbers::pi / 180};
     for (const auto& layer : content.layers) drawing.AddLayer(layer);
     for (const auto& e : content.entities) drawing.Add(Placed(e, placement));
   } else {
     Entity block = Entity::BlockReference(fs::path(path).stem().u16string(), insertPoint_,
-                                          drawing.Variable(u"CLAYER").AsText());
+                                          drawing.TextVariable(u"CLAYER"));
     block.scale = insertScale_;
     block.rotation = insertRotation_ * std::numbers::pi / 180;
     for (const auto& layer : content.layers) drawing.AddLayer(layer);

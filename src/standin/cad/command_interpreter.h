@@ -36,8 +36,8 @@ class CommandInterpreter {
   void EndInput();
   void Accept(const std::u16string& input);
   void StartCommand(const std::u16string& input);
-  void AcceptPoint(Point3 p);
-  void PickPoint(Point3 p);
+  void AcceptPoint(cadmodel::Point3 p);
+  void PickPoint(cadmodel::Point3 p);
   void AcceptNumber(const std::u16string& input, double defaultValue);
   void Ask(Step step);
   void Cancel();
@@ -54,7 +54,7 @@ class CommandInterpreter {
   // -INSERT's answers so far
   std::u16string insertName_;
   bool explode_ = false;
-  Point3 insertPoint_;
+  cadmodel::Point3 insertPoint_;
   double insertScale_ = 1;
   double insertRotation_ = 0;
 };

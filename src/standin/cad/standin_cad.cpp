@@ -68,8 +68,7 @@ void StandinCad::CreateWindows(const CadWindowLayout& layout) {
   auto type = [engine = engine_](char16_t c) { engine->interpreter.TypeChar(c); };
   // The text window first: the main window then lies in front of it, as after the CAD's start.
   if (layout.textWindow) {
-    text_ = windows_.CreateWindow(TextWindowTitle(layout.drawingName), kTextWindowClass,
-                                  processId_);
+    text_ = windows_.CreateWindow(TextWindowTitle(layout.drawingName), kTextWindowClass, processId_);
     const WindowHandle frame = windows_.CreateWindow(u"", u"Afx:00400000:0", processId_, text_);
     textEdit_ = windows_.CreateWindow(u"", u"Edit", processId_, frame, type);
   }
@@ -91,7 +90,7 @@ void StandinCad::DestroyWindows() {
   main_ = commandLine_ = commandLineEdit_ = text_ = textEdit_ = kNoWindow;
 }
 
-Drawing& StandinCad::drawing() {
+cadmodel::Drawing& StandinCad::drawing() {
   return engine_->drawing;
 }
 
@@ -169,31 +168,11 @@ AutoObjectPtr StandinCad::application() {
   return MakeApplicationObject(engine_);
 }
 
-void StandinCad::FailCall(const std::u16string& name, int nth, const std::u16string& objectKind) {
-  engine_->failures.push_back({UpperAscii(name), nth <= 0 ? -1 : nth - 1, objectKind});
+void StandinCad::SetCallObserver(CallObserver* observer) {
+  engine_->observer = observer;
 }
 
-void StandinCad::ClearFailures() {
-  engine_->failures.clear();
-}
-
-void StandinCad::RecordCalls(bool on) {
-  engine_->recordCalls = on;
-}
-
-const std::vector<CallRecord>& StandinCad::calls() const {
-  return engine_->calls;
-}
-
-int StandinCad::CallCount(std::u16string_view name) const {
-  int count = 0;
-  const std::u16string folded = UpperAscii(name);
-  for (const auto& c : engine_->calls)
-    if (UpperAscii(c.name) == folded) ++count;
-  return count;
-}
-
-Point3 StandinCad::viewCenter() const {
+cadmodel::Point3 StandinCad::viewCenter() const {
   return engine_->drawing.PointVariable(u"VIEWCTR");
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The stand-in CAD: a headless engine that plays the running CAD for Kelvo. It registers itself
-// as "Gcad.Application" in the stand-in running-object table, puts its windows (main window,
-// docked command line, text window) on the stand-in desktop, answers the automation object model
-// by name and interprets what is typed into its command line or sent by Document.SendCommand.
+// The stand-in CAD: a headless CAD over Kelvo's CAD model that plays the running CAD for Kelvo.
+// It registers itself as "Gcad.Application" in the stand-in running-object table, puts its windows
+// (main window, docked command line, text window) on the stand-in desktop, answers the automation
+// object model by name over the model's drawing and interprets what is typed into its command line
+// or sent by Document.SendCommand.
 //
 // How a test drives it:
 //   StandinWindowSystem windows;  StandinAutomation automation;
@@ -10,7 +11,7 @@
 //   cad.Start();
 // Set up a drawing:
 //   auto h = cad.drawing().Add(Entity::Point({1, 2, 3}, u"P"));
-//   cad.drawing().SetVariable(u"DIMSCALE", Variant::Real(250));
+//   cad.drawing().SetVariable(u"DIMSCALE", 250.0);
 // Script the user: each prompt takes the next action; with none left it is cancelled.
 //   cad.user().SelectEntities({h});                      // SelectOnScreen
 //   cad.user().SelectWindow({0, 0, 0}, {100, 100, 0});   // or everything inside a rectangle
@@ -18,16 +19,14 @@
 //   cad.user().PickEntity(h, {1, 2, 0});                 // GetEntity
 //   cad.user().Cancel();
 // A typed command (ID) waits for its point until someone looks: Kelvo's poll of
-// GetAcadState.IsQuiescent gives the user a turn, and a test may do the same from
-// RecordingUiHost::onIdle with LetUserAct().
+// GetAcadState.IsQuiescent gives the user a turn, and a test may do the same with LetUserAct().
 // Inspect the result: drawing().ByKind / ByLayer / EntityCount, commandLog() (Inputs, Prompts,
-// Messages), user().prompts, viewCenter(), and with RecordCalls(true) every automation call.
-// Make calls fail: FailCall(u"Item", 3) fails the third Item call from now, FailCall(u"Radius")
-// every Radius, FailCall(u"Item", 0, u"Layers") only those of the layer collection.
+// Messages), user().prompts, viewCenter(). An observer (SetCallObserver) hears of every automation
+// call before it is answered, and may make it fail.
 //
 // A viewer listens to drawing().Subscribe and Subscribe, answers waiting prompts with Respond, and
 // installs its own CadUser (SetUser) for the prompts of automation calls, which block until
-// answered. drawing_geometry.h finds what a click hits; dxf_writer.h saves the drawing.
+// answered. cadmodel/drawing_geometry.h finds what a click hits; drawing_save.h saves the drawing.
 
 #include <cstdint>
 #include <functional>
@@ -36,9 +35,10 @@
 #include <string>
 #include <vector>
 
+#include "cadmodel/drawing.h"
 #include "platform/automation.h"
 #include "standin/cad/cad_user.h"
-#include "standin/cad/drawing.h"
+#include "standin/cad/call_observer.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
 
@@ -52,13 +52,6 @@ struct CommandLogEntry {
   Kind kind;
   std::u16string text;  // an input as typed (without its Enter or blank); a prompt; a message
   bool operator==(const CommandLogEntry&) const = default;
-};
-
-// One automation call, as the CAD saw it.
-struct CallRecord {
-  std::u16string object;  // "Application", "Document", "SelectionSet", ..., or the entity's ObjectName
-  InvokeKind kind;
-  std::u16string name;  // as the caller spelt it
 };
 
 // Something a viewer may want to redraw for (the drawing's own changes come from Drawing::Subscribe).
@@ -90,7 +83,7 @@ class StandinCad {
   void Quit();
   bool running() const;
 
-  Drawing& drawing();
+  cadmodel::Drawing& drawing();
   // The drawing's name ("Drawing1.dwg"), which the document reports and the windows' titles carry.
   const std::u16string& drawingName() const;
   void SetDrawingName(const std::u16string& name);
@@ -128,18 +121,10 @@ class StandinCad {
 
   // ---- Automation
   AutoObjectPtr application();
-  // Makes calls of this name fail with an AutomationError: the nth such call from now (1 = the
-  // next one), or every call when nth is 0. objectKind narrows it to one kind of object
-  // ("SelectionSet", "Utility", "AcDbText", ...). Names compare without regard to ASCII case.
-  void FailCall(const std::u16string& name, int nth = 0, const std::u16string& objectKind = {});
-  void ClearFailures();
-  // Every automation call, in order, once recording is on (off by default: a large harvest makes
-  // millions of calls).
-  void RecordCalls(bool on);
-  const std::vector<CallRecord>& calls() const;
-  int CallCount(std::u16string_view name) const;  // of the recorded calls
+  // The observer of every automation call from now on (nullptr: none); it must outlive the calls.
+  void SetCallObserver(CallObserver* observer);
   // The view that ZoomCenter sets: centre and height ("VIEWCTR", "VIEWSIZE").
-  Point3 viewCenter() const;
+  cadmodel::Point3 viewCenter() const;
   double viewHeight() const;
   // Selection sets of the document, by name, with their entities' handles.
   std::vector<std::u16string> SelectionSetNames() const;

@@ -9,6 +9,8 @@
 #include "platform/text_codec.h"
 
 namespace kelvo::standin {
+
+using cadmodel::Point3;
 namespace {
 
 std::vector<std::u16string_view> Words(std::u16string_view line) {

@@ -9,10 +9,17 @@
 #include <cmath>
 #include <numbers>
 
-#include "standin/cad/drawing_geometry.h"
+#include "cadmodel/drawing_geometry.h"
 #include "standin/gui/layer_colors.h"
 
 namespace kelvo::standin {
+
+using cadmodel::Drawing;
+using cadmodel::Entity;
+using cadmodel::EntityKind;
+using cadmodel::Extents;
+using cadmodel::Point3;
+using cadmodel::Vertex;
 
 // One entity as the canvas paints it, in world coordinates.
 struct CanvasShape {
@@ -296,7 +303,7 @@ void CadCanvas::PaintText(QPainter& painter, const CanvasShape& s) const {
   if (s.kind == EntityKind::MText) {
     const QStringList lines = s.text.split(u'\n');
     for (qsizetype k = 0; k < lines.size(); ++k)
-      painter.drawText(QPointF(0, static_cast<double>(k) * pixels * kMTextLineSpacing), lines[k]);
+      painter.drawText(QPointF(0, static_cast<double>(k) * pixels * cadmodel::kMTextLineSpacing), lines[k]);
   } else {
     painter.drawText(QPointF(0, 0), s.text);
   }

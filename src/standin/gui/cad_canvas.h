@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "standin/cad/drawing.h"
+#include "cadmodel/drawing.h"
 
 namespace kelvo::standin {
 
@@ -23,16 +23,16 @@ class CadCanvas : public QWidget {
   // What a left click means.
   enum class Mode { Idle, Point, Entity, Selection };
 
-  explicit CadCanvas(const Drawing& drawing, QWidget* parent = nullptr);
+  explicit CadCanvas(const cadmodel::Drawing& drawing, QWidget* parent = nullptr);
   ~CadCanvas() override;
 
   // ---- The view: the world point at the centre and the world height of the window.
-  Point3 viewCenter() const { return center_; }
+  cadmodel::Point3 viewCenter() const { return center_; }
   double viewHeight() const { return height_; }
-  void SetView(Point3 center, double height);
+  void SetView(cadmodel::Point3 center, double height);
   void ZoomExtents();
-  QPointF ToScreen(Point3 world) const;
-  Point3 ToWorld(QPointF screen) const;
+  QPointF ToScreen(cadmodel::Point3 world) const;
+  cadmodel::Point3 ToWorld(QPointF screen) const;
   double WorldPerPixel() const;
 
   // ---- The prompt being answered
@@ -52,10 +52,10 @@ class CadCanvas : public QWidget {
 
  signals:
   void viewChangedByUser();
-  void pointClicked(Point3 world);                                // Point mode
-  void entityClicked(QString handle, Point3 world);               // Entity and Selection modes
-  void nothingClicked(Point3 world);                              // Entity mode, a click beside everything
-  void windowChosen(Point3 first, Point3 second, bool crossing);  // Selection mode
+  void pointClicked(cadmodel::Point3 world);                   // Point mode
+  void entityClicked(QString handle, cadmodel::Point3 world);  // Entity and Selection modes
+  void nothingClicked(cadmodel::Point3 world);                 // Entity mode, a click beside everything
+  void windowChosen(cadmodel::Point3 first, cadmodel::Point3 second, bool crossing);  // Selection mode
   void rightClicked();
   void enterPressed();
   void escapePressed();
@@ -76,22 +76,22 @@ class CadCanvas : public QWidget {
   void LeftClick(QPointF at);
   void UpdateSnapMarker(QPointF at);
 
-  const Drawing& drawing_;
+  const cadmodel::Drawing& drawing_;
   std::vector<CanvasShape> shapes_;
   bool dirty_ = true;
   size_t built_ = 0;  // entities that have their shape
   std::unordered_set<std::u16string> highlighted_;
 
-  Point3 center_{0, 0, 0};
+  cadmodel::Point3 center_{0, 0, 0};
   double height_ = 100;
   Mode mode_ = Mode::Idle;
   bool snapIntersection_ = false;
-  std::optional<Point3> snapMarker_;
+  std::optional<cadmodel::Point3> snapMarker_;
 
   // Mouse state
   std::optional<QPointF> panFrom_;
-  std::optional<QPointF> pressAt_;     // a left press that may become a click or a drag
-  std::optional<Point3> windowFirst_;  // first corner of a selection window
+  std::optional<QPointF> pressAt_;               // a left press that may become a click or a drag
+  std::optional<cadmodel::Point3> windowFirst_;  // first corner of a selection window
   QPointF mouseAt_;
   bool removing_ = false;
 };

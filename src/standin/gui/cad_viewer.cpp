@@ -20,15 +20,24 @@
 #include "base/errors.h"
 #include "base/numbers.h"
 #include "base/out_of_memory.h"
-#include "standin/cad/drawing_file.h"
-#include "standin/cad/drawing_geometry.h"
-#include "standin/cad/dxf_reader.h"
-#include "standin/cad/dxf_writer.h"
+#include "cadmodel/drawing_file.h"
+#include "cadmodel/drawing_geometry.h"
+#include "dxf/dxf_reader.h"
+#include "cadmodel/drawing_dxf_writer.h"
+#include "cadmodel/drawing_file.h"
+#include "cadmodel/drawing_geometry.h"
+#include "base/errors.h"
+#include "standin/cad/drawing_save.h"
 #include "standin/gui/cad_canvas.h"
 #include "standin/gui/headless.h"
 #include "standin/gui/save_question.h"
 
 namespace kelvo::standin {
+
+using cadmodel::DrawingChange;
+using cadmodel::Entity;
+using cadmodel::EntityKind;
+using cadmodel::Point3;
 namespace {
 
 // The pick box of the intersection snap, in pixels of the window.
@@ -190,12 +199,12 @@ void CadViewer::BuildMenus() {
 // ---- Files
 
 bool CadViewer::OpenDrawing(const QString& path) {
-  DxfContent content;
+  cadmodel::DrawingContent content;
   std::u16string skipped;
   try {
-    content = ReadDxfFile(path.toStdU16String());
-    skipped = SkippedEntitiesNote(content);
-    ShowDxfContent(cad_.drawing(), std::move(content));
+    content = cadmodel::ReadDrawingFile(path.toStdU16String());
+    skipped = cadmodel::SkippedEntitiesNote(content);
+    cadmodel::ShowDrawingContent(cad_.drawing(), std::move(content));
   } catch (const KelvoError& e) {
     Fail(QStringLiteral("図面を開けません: %1\n%2").arg(QDir::toNativeSeparators(path), Q(e.message())));
     return false;
@@ -259,7 +268,7 @@ void CadViewer::UpdateTitle() {
 void CadViewer::PushViewToCad() {
   pushingView_ = true;
   cad_.drawing().SetPointVariable(u"VIEWCTR", canvas_->viewCenter());
-  cad_.drawing().SetVariable(u"VIEWSIZE", Variant::Real(canvas_->viewHeight()));
+  cad_.drawing().SetVariable(u"VIEWSIZE", canvas_->viewHeight());
   pushingView_ = false;
   cad_.SetSnapAperture(kSnapPixels * canvas_->WorldPerPixel());
 }

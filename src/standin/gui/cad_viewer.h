@@ -40,7 +40,7 @@ class CadViewer : public QMainWindow, public CadUser {
   void NewDrawing();
   void ZoomExtents();
   // Shows the view centred on the point and so many drawing units high, as the CAD's view.
-  void SetView(Point3 center, double height);
+  void SetView(cadmodel::Point3 center, double height);
 
   // ---- CadUser: a prompt that an automation call or a polling caller waits on.
   UserAction Answer(const Prompt& prompt) override;
@@ -79,20 +79,20 @@ class CadViewer : public QMainWindow, public CadUser {
  private:
   void BuildMenus();
   void OnCadEvent(const CadEvent& event);
-  void OnDrawingChange(const DrawingChange& change);
+  void OnDrawingChange(const cadmodel::DrawingChange& change);
   void AppendNewLogEntries();
   void ShowPromptState();
   void Fail(const QString& text);
 
   // What the mouse and the keys answer.
-  void OnPoint(Point3 world);
-  void OnEntity(const std::u16string& handle, Point3 world);
-  void OnWindow(Point3 first, Point3 second, bool crossing);
+  void OnPoint(cadmodel::Point3 world);
+  void OnEntity(const std::u16string& handle, cadmodel::Point3 world);
+  void OnWindow(cadmodel::Point3 first, cadmodel::Point3 second, bool crossing);
   void OnEnter(const QString& typed);
   void OnEscape();
   void OnRightClick();
-  void AddToSelection(const Entity& e);
-  void RemoveFromSelection(const Entity& e);
+  void AddToSelection(const cadmodel::Entity& e);
+  void RemoveFromSelection(const cadmodel::Entity& e);
   void Finish(UserAction action);
   std::optional<Prompt> CurrentPrompt() const;
 

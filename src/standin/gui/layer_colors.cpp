@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 namespace kelvo::standin {
+
+using cadmodel::Drawing;
+using cadmodel::Entity;
 namespace {
 
 // Colour numbers 1 to 7 of the CAD: red, yellow, green, cyan, blue, magenta, white.

@@ -4,13 +4,13 @@
 
 #include <QColor>
 
-#include "standin/cad/drawing.h"
+#include "cadmodel/drawing.h"
 
 namespace kelvo::standin {
 
 // Layer "0" is white; every other layer gets a colour from a small palette, by its place in the
 // drawing's layer table, so that one layer keeps its colour while the drawing grows.
-QColor LayerColor(std::u16string_view layer, const Drawing& drawing);
-QColor EntityColor(const Entity& entity, const Drawing& drawing);
+QColor LayerColor(std::u16string_view layer, const cadmodel::Drawing& drawing);
+QColor EntityColor(const cadmodel::Entity& entity, const cadmodel::Drawing& drawing);
 
 }  // namespace kelvo::standin

@@ -16,7 +16,7 @@
 
 #include "base/errors.h"
 #include "platform/text_codec.h"
-#include "standin/cad/dxf_writer.h"
+#include "standin/cad/drawing_save.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/cad/user_script.h"
 #include "standin/gui/cad_viewer.h"
