@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "app/TForm1.h"
-#include "app/kelvo_application.h"
-#include "app/program_files.h"
-#include "app/program_icon.h"
-#include "app/qt_translations.h"
-#include "app/standins_startup.h"
-#include "app/window_fonts.h"
+#include "gui/TForm1.h"
+#include "gui/kelvo_application.h"
+#include "gui/program_files.h"
+#include "gui/program_icon.h"
+#include "gui/qt_translations.h"
+#include "gui/standins_startup.h"
+#include "gui/window_fonts.h"
 #ifdef _WIN32
 #include "platform/win32/com_automation.h"
 #include "platform/win32/win32_window_system.h"

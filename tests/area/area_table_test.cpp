@@ -7,8 +7,7 @@
 
 #include "area/area_operation.h"
 #include "base/errors.h"
-#include "plotting/drawing_test_support.h"
-#include "plotting/fake_cad.h"
+#include "plotting/plotting_test_support.h"
 #include "plotting/scratch_file.h"
 #include "base/errors.h"
 #include "plotting/plotting_test_support.h"

@@ -4,7 +4,7 @@
 
 #include "base/errors.h"
 #include "base/numbers.h"
-#include "plotting/drawing_test_support.h"
+#include "plotting/plotting_test_support.h"
 #include "base/errors.h"
 #include "plotting/plotting_test_support.h"
 

@@ -89,7 +89,7 @@ TEST(CoreBoundary, ClassifiesIncludes) {
   }
   EXPECT_TRUE(IsCoreFile("platform/variant.cpp"));
   EXPECT_FALSE(IsCoreFile("platform/posix/ansi_codec_iconv.cpp"));
-  EXPECT_TRUE(IsCoreFile("app/settings/settings.cpp"));
+  EXPECT_TRUE(IsCoreFile("settings/settings.cpp"));
   EXPECT_FALSE(IsCoreFile("app/TForm1_shell.cpp"));
 }
 

@@ -66,7 +66,7 @@ void BM_ExportToCalc(benchmark::State& state) {
   standin::StandinAutomation standinAutomation;
   uno::CalcAutomation automation(office, standinAutomation);
   uno::CalcWindowSystem windows(office, standinWindows);
-  standin::RecordingUiHost ui;
+  test_support::RecordingUiHost ui;
   ExcelConnection connection;
   const ExcelSession session{connection, windows, automation, ui};
   for (auto _ : state) ExportToExcel(list, ExcelColumns{}, session);

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/qt_ui_host.h"
+#include "gui/qt_ui_host.h"
 #include "gui/readme_workflows.h"
 #include "platform/text_codec.h"
 #include "platform/win32/com_automation.h"

@@ -14,8 +14,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/area_tab.h"
-#include "app/lot_name_dialog.h"
+#include "gui/area_tab.h"
+#include "gui/lot_name_dialog.h"
 #include "gui/form_fixture.h"
 #include "listedit/list_history.h"
 #include "platform/text_codec.h"

@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/area_tab.h"
+#include "gui/area_tab.h"
 #include "gui/form_fixture.h"
 #include "platform/text_codec.h"
 #include "standin/cad/standin_cad.h"

@@ -12,8 +12,8 @@
 #include <memory>
 #include <random>
 
-#include "app/TForm1.h"
-#include "app/qt_ui_host.h"
+#include "gui/TForm1.h"
+#include "gui/qt_ui_host.h"
 #include "standin/standin_automation.h"
 #include "standin/standin_window_system.h"
 

@@ -10,8 +10,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
-#include "app/about_box.h"
-#include "app/mouse_down_filter.h"
+#include "gui/about_box.h"
+#include "gui/mouse_down_filter.h"
 #include "base/numbers.h"
 #include "form_fixture.h"
 #include "platform/profile_file.h"

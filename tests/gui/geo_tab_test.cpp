@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "app/geo_tab.h"
+#include "gui/geo_tab.h"
 #include "form_fixture.h"
 
 namespace kelvo {

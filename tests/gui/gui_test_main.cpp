@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/kelvo_application.h"
+#include "gui/kelvo_application.h"
 
 namespace {
 

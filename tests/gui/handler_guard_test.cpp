@@ -1,11 +1,11 @@
-#include "app/handler_guard.h"
+#include "gui/handler_guard.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "base/errors.h"
-#include "standin/recording_ui_host.h"
+#include "support/recording_ui_host.h"
 #include "base/errors.h"
 #include "support/recording_ui_host.h"
 

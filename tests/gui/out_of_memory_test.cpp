@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "app/handler_guard.h"
-#include "app/kelvo_application.h"
+#include "gui/handler_guard.h"
+#include "gui/kelvo_application.h"
 #include "gui/form_fixture.h"
 #include "platform/text_codec.h"
 #include "standin/cad/standin_cad.h"
-#include "standin/gui/cad_viewer.h"
+#include "viewers/cad_viewer.h"
 #include "support/recording_ui_host.h"
 
 #if __has_include(<sys/resource.h>)

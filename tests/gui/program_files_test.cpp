@@ -1,4 +1,4 @@
-#include "app/program_files.h"
+#include "gui/program_files.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32

@@ -1,6 +1,6 @@
 // Qt's own dialogs and buttons speak Japanese once Kelvo's start has installed the catalogue.
 
-#include "app/qt_translations.h"
+#include "gui/qt_translations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/qt_ui_host.h"
+#include "gui/qt_ui_host.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/TForm1.h"
-#include "app/area_tab.h"
-#include "app/qt_ui_host.h"
+#include "gui/TForm1.h"
+#include "gui/area_tab.h"
+#include "gui/qt_ui_host.h"
 
 namespace kelvo::readme_workflows {
 

@@ -19,8 +19,8 @@
 #include "base/errors.h"
 #include "standin/cad/automation_values.h"
 #include "standin/cad/standin_cad.h"
-#include "standin/gui/cad_canvas.h"
-#include "standin/gui/cad_viewer.h"
+#include "viewers/cad_canvas.h"
+#include "viewers/cad_viewer.h"
 
 namespace kelvo::standin {
 

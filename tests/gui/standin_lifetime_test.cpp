@@ -13,11 +13,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/standins_startup.h"
+#include "gui/standins_startup.h"
 #include "gui/form_fixture.h"
-#include "standin/gui/cad_viewer.h"
-#include "standin/gui/sheet_model.h"
-#include "standin/gui/sheet_viewer.h"
+#include "viewers/cad_viewer.h"
+#include "viewers/sheet_model.h"
+#include "viewers/sheet_viewer.h"
 
 namespace kelvo {
 namespace {

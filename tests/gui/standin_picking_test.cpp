@@ -11,8 +11,8 @@
 #include "base/numbers.h"
 #include "gui/form_fixture.h"
 #include "standin/cad/standin_cad.h"
-#include "standin/gui/cad_canvas.h"
-#include "standin/gui/cad_viewer.h"
+#include "viewers/cad_canvas.h"
+#include "viewers/cad_viewer.h"
 
 namespace kelvo {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "standin/excel/sheet_csv.h"
 #include "standin/excel/standin_excel.h"
-#include "standin/gui/sheet_model.h"
-#include "standin/gui/sheet_viewer.h"
+#include "viewers/sheet_model.h"
+#include "viewers/sheet_viewer.h"
 
 namespace kelvo::standin {
 namespace {

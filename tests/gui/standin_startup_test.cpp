@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "app/standins_startup.h"
+#include "gui/standins_startup.h"
 #include "platform/automation.h"
 
 namespace kelvo {

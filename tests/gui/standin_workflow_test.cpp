@@ -21,9 +21,9 @@
 #include "gui/form_fixture.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/excel/standin_excel.h"
-#include "standin/gui/cad_canvas.h"
-#include "standin/gui/cad_viewer.h"
-#include "standin/gui/sheet_viewer.h"
+#include "viewers/cad_canvas.h"
+#include "viewers/cad_viewer.h"
+#include "viewers/sheet_viewer.h"
 
 namespace kelvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/string_grid.h"
+#include "gui/string_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/qt_ui_host.h"
+#include "gui/qt_ui_host.h"
 #include "base/numbers.h"
 #include "form_fixture.h"
 #include "standin/excel/standin_excel.h"

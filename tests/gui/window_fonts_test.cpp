@@ -2,7 +2,7 @@
 // read as a comma at the window's 12 pixels. These run on every platform the window tests run on,
 // under wine too, where the fonts and their rendering are Windows'.
 
-#include "app/window_fonts.h"
+#include "gui/window_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "drawing_test_support.h"
+#include "plotting_test_support.h"
 #include "base/errors.h"
 #include "plotting_test_support.h"
 

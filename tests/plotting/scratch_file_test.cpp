@@ -8,7 +8,7 @@
 
 #include "base/errors.h"
 #include "base/file_size_limit.h"
-#include "drawing_test_support.h"
+#include "plotting_test_support.h"
 #include "base/errors.h"
 #include "plotting_test_support.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/uno/calc_automation.h"
 #include "platform/uno/calc_office.h"
-#include "standin/gui/sheet_viewer.h"
+#include "viewers/sheet_viewer.h"
 
 namespace kelvo {
 namespace {

@@ -19,7 +19,7 @@
 #include "standin/cad/drawing_save.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/cad/user_script.h"
-#include "standin/gui/cad_viewer.h"
+#include "viewers/cad_viewer.h"
 #include "standin/windows/standin_program.h"
 
 using namespace kelvo;

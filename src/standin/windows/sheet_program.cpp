@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "standin/excel/standin_excel.h"
-#include "standin/gui/sheet_viewer.h"
+#include "viewers/sheet_viewer.h"
 #include "standin/windows/standin_program.h"
 
 using namespace kelvo;

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/string_grid.h"
+#include "gui/string_grid.h"
 #include "base/numbers.h"
 #include "sima/sima_reader.h"
 
