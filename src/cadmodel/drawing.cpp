@@ -5,12 +5,13 @@ namespace {
 
 std::u16string Hex(uint32_t value) {
   static const char16_t digits[] = u"0123456789ABCDEF";
-  std::u16string text;
+  char16_t text[8];
+  size_t at = sizeof text / sizeof text[0];
   do {
-    text.insert(text.begin(), digits[value % 16]);
+    text[--at] = digits[value % 16];
     value /= 16;
   } while (value != 0);
-  return text;
+  return std::u16string(text + at, text + sizeof text / sizeof text[0]);
 }
 
 }  // namespace

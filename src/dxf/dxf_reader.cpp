@@ -60,35 +60,34 @@ struct Block {
   std::vector<Item> items;
 };
 
-std::optional<DxfEntity> ReadSimpleEntity(const DxfRecord& r) {
-  DxfEntity e;
+// The entity of a record of one of the simple kinds, before its common groups.
+std::optional<DxfEntity> SimpleEntityOf(const DxfRecord& r) {
   const std::string_view type = r.type();
-  if (type == "LINE") {
-    e = DxfEntity::Line(r.Point(10), r.Point(11));
-  } else if (type == "POINT") {
-    e = DxfEntity::Point(r.Point(10));
-  } else if (type == "CIRCLE") {
-    e = DxfEntity::Circle(r.Point(10), r.Real(40));
-  } else if (type == "ARC") {
-    e = DxfEntity::Arc(r.Point(10), r.Real(40), r.Real(50) * kRadiansPerDegree,
-                       r.Real(51) * kRadiansPerDegree);
-  } else if (type == "ELLIPSE") {
-    e = DxfEntity::Ellipse(r.Point(10), r.Point(11), r.Real(40, 1));
+  if (type == "LINE") return DxfEntity::Line(r.Point(10), r.Point(11));
+  if (type == "POINT") return DxfEntity::Point(r.Point(10));
+  if (type == "CIRCLE") return DxfEntity::Circle(r.Point(10), r.Real(40));
+  if (type == "ARC")
+    return DxfEntity::Arc(r.Point(10), r.Real(40), r.Real(50) * kRadiansPerDegree,
+                          r.Real(51) * kRadiansPerDegree);
+  if (type == "ELLIPSE") {
+    DxfEntity e = DxfEntity::Ellipse(r.Point(10), r.Point(11), r.Real(40, 1));
     e.startAngle = r.Real(41, 0);
     e.endAngle = r.Real(42, 2 * std::numbers::pi);
-  } else if (type == "TEXT") {
-    e = DxfEntity::AlignedText(r.Text(1), r.Point(10), r.Point(11), r.Real(40, 2.5), r.Int(72), r.Int(73));
-    e.widthFactor = r.Real(41, 1);
-    e.rotation = r.Real(50) * kRadiansPerDegree;
-  } else if (type == "ATTRIB") {
-    // An attribute's vertical alignment is group 74; its 73 is a field length.
-    e = DxfEntity::AlignedText(r.Text(1), r.Point(10), r.Point(11), r.Real(40, 2.5), r.Int(72), r.Int(74));
-    e.widthFactor = r.Real(41, 1);
-    e.rotation = r.Real(50) * kRadiansPerDegree;
-  } else {
-    return std::nullopt;
+    return e;
   }
-  ReadCommon(r, e);
+  const bool text = type == "TEXT";
+  if (!text && type != "ATTRIB") return std::nullopt;
+  // An attribute's vertical alignment is group 74; its 73 is a field length.
+  DxfEntity e = DxfEntity::AlignedText(r.Text(1), r.Point(10), r.Point(11), r.Real(40, 2.5), r.Int(72),
+                                       r.Int(text ? 73 : 74));
+  e.widthFactor = r.Real(41, 1);
+  e.rotation = r.Real(50) * kRadiansPerDegree;
+  return e;
+}
+
+std::optional<DxfEntity> ReadSimpleEntity(const DxfRecord& r) {
+  std::optional<DxfEntity> e = SimpleEntityOf(r);
+  if (e) ReadCommon(r, *e);
   return e;
 }
 
@@ -324,17 +323,22 @@ class DroppedItems final : public ItemSink {
   void Take(Item&&) override {}
 };
 
-// The drawing's own items, counted and placed as they come; or, where the file defines blocks
-// after them, held until the end. Counting and placing keep the order of a count of every item
-// before any is placed: a file refused by its count is refused so, even where placing an earlier
-// item failed first, and a broken record anywhere is what the reader says first of all.
+// The drawing's own items, counted and placed as they come; or, from the first block reference on,
+// held until the end where blocks may yet be defined after it: the rest of the file holds the word
+// BLOCKS. Counting and placing keep the order of a count of every item before any is placed: a
+// file refused by its count is refused so, even where placing an earlier item failed first, and a
+// broken record anywhere is what the reader says first of all.
 class DrawingItems final : public ItemSink {
  public:
   DrawingItems(const std::map<std::u16string, Block>& blocks, DxfFileSummary& summary,
-               DxfEntityReceiver& receiver, bool hold)
-      : counter_(blocks), placer_(blocks, summary, receiver), hold_(hold) {}
+               DxfEntityReceiver& receiver, DxfTagReader& file)
+      : counter_(blocks), placer_(blocks, summary, receiver), file_(file) {}
 
   void Take(Item&& item) override {
+    if (!looked_ && std::holds_alternative<Insert>(item)) {
+      looked_ = true;
+      hold_ = file_.RestHolds("BLOCKS");
+    }
     if (hold_) {
       held_.push_back(std::move(item));
     } else {
@@ -369,7 +373,9 @@ class DrawingItems final : public ItemSink {
 
   PlacementCounter counter_;
   Placer placer_;
-  bool hold_;
+  DxfTagReader& file_;
+  bool looked_ = false;  // for blocks after the first reference
+  bool hold_ = false;
   std::vector<Item> held_;
   std::exception_ptr refused_;
   std::exception_ptr placingFailed_;
@@ -461,54 +467,26 @@ class EntityCollector {
   std::optional<Insert> insert_;       // a reference collecting its attributes
 };
 
-// What the reader learns of the whole file before it reads its records.
-struct FirstLook {
-  DxfCodePage codePage = DxfCodePage::Ansi932;
-  bool blocksAfterEntities = false;  // a BLOCKS section begins after an ENTITIES section
-};
-
-// Reads every group once: a broken group anywhere refuses the file before anything is read of it.
-// The code page follows from the groups before the first section's end; a file that does not
-// begin with a group 0 is refused then.
-FirstLook LookThrough(DxfTagReader& file) {
-  FirstLook look;
+// The code page of the file follows from the groups before the first section's end.
+DxfCodePage CodePageOf(DxfTagReader& file) {
   std::string version, codePage;
-  bool headerDone = false;
-  bool sawEntities = false;
-  bool inSection = false;  // in a SECTION record, before its name
   DxfTag tags[2];
-  size_t count = 0;
-  int firstCode = 0;
-  while (file.Next(tags[count % 2])) {
-    const DxfTag& tag = tags[count % 2];
-    if (count == 0) firstCode = tag.code;
+  for (size_t count = 0; file.Next(tags[count % 2]); ++count) {
+    if (count == 0) continue;
     // The group before this one, with this one as its value, where the header names a variable.
-    if (count > 0 && !headerDone) {
-      const DxfTag& before = tags[(count + 1) % 2];
-      if (before.code == 0 && TrimDxf(before.value) == "ENDSEC") {
-        headerDone = true;
-      } else if (before.code == 9) {
-        const std::string_view name = TrimDxf(before.value);
-        if (name == "$ACADVER") version = TrimDxf(tag.value);
-        if (name == "$DWGCODEPAGE") {
-          codePage = TrimDxf(tag.value);
-          for (auto& c : codePage) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-      }
+    const DxfTag& before = tags[(count + 1) % 2];
+    const DxfTag& tag = tags[count % 2];
+    if (before.code == 0 && TrimDxf(before.value) == "ENDSEC") break;
+    if (before.code != 9) continue;
+    const std::string_view name = TrimDxf(before.value);
+    if (name == "$ACADVER") version = TrimDxf(tag.value);
+    if (name == "$DWGCODEPAGE") {
+      codePage = TrimDxf(tag.value);
+      for (auto& c : codePage) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    if (tag.code == 0) {
-      inSection = TrimDxf(tag.value) == "SECTION";
-    } else if (tag.code == 2 && inSection) {
-      inSection = false;
-      const std::string_view name = TrimDxf(tag.value);
-      if (name == "ENTITIES") sawEntities = true;
-      if (name == "BLOCKS" && sawEntities) look.blocksAfterEntities = true;
-    }
-    ++count;
   }
-  look.codePage = DxfCodePageOf(version, codePage);
-  if (firstCode != 0) RefuseDxf(1, u"グループ 0 で始まっていません", u"it does not begin with group 0");
-  return look;
+  file.Rewind();
+  return DxfCodePageOf(version, codePage);
 }
 
 // The records of the file one after the other, each valid until the next.
@@ -522,6 +500,8 @@ class RecordReader {
       started_ = true;
       tags_.resize(1);
       if (!file_.Next(tags_[0])) return false;
+      if (tags_[0].code != 0)
+        RefuseDxf(1, u"グループ 0 で始まっていません", u"it does not begin with group 0");
       nextLine_ = file_.valueLine();
     } else {
       std::swap(tags_[0], tags_[count_]);
@@ -566,26 +546,26 @@ int DxfFileSummary::SkippedCount() const {
   return count;
 }
 
-DxfFileSummary ReadDxf(DxfTagReader& file, DxfEntityReceiver& entities) {
-  if (file.Empty()) RefuseDxf(1, u"ファイルが空です", u"the file is empty");
-  const FirstLook look = LookThrough(file);
-  file.Rewind();
+namespace {
 
+// The records of the file, read once.
+DxfFileSummary ReadRecords(DxfTagReader& file, DxfEntityReceiver& entities, DxfCodePage codePage) {
   DxfFileSummary summary;
   DxfLayerNames layerNames;
   std::map<std::u16string, Block> blocks;  // by upper-case name
-  DrawingItems drawing(blocks, summary, entities, look.blocksAfterEntities);
+  DrawingItems drawing(blocks, summary, entities, file);
   ItemList block;
   DroppedItems dropped;
   EntityCollector collector;
   collector.Start(&dropped, false);
-  std::string section;
+  std::string section;  // its name: empty outside a section
+  enum class Known { Header, Tables, Blocks, Entities, Other } known = Known::Other;
   bool inBlock = false;
   bool sawEnd = false;
 
   RecordReader records(file);
   while (records.Next()) {
-    const DxfRecord r = records.record(look.codePage, layerNames);
+    const DxfRecord r = records.record(codePage, layerNames);
     const std::string_view type = r.type();
     if (type == "EOF") {
       if (!section.empty())
@@ -599,7 +579,12 @@ DxfFileSummary ReadDxf(DxfTagReader& file, DxfEntityReceiver& entities) {
       const DxfTag* name = r.Find(2);
       if (!name) RefuseDxf(r.line(), u"セクション名がありません", u"a section has no name");
       section = TrimDxf(name->value);
-      if (section == "HEADER") {
+      known = section == "HEADER"     ? Known::Header
+              : section == "TABLES"   ? Known::Tables
+              : section == "BLOCKS"   ? Known::Blocks
+              : section == "ENTITIES" ? Known::Entities
+                                      : Known::Other;
+      if (known == Known::Header) {
         for (size_t i = 1; i + 1 < r.size(); ++i) {
           if (r.tag(i).code != 9) continue;
           const std::string_view var = TrimDxf(r.tag(i).value);
@@ -610,7 +595,7 @@ DxfFileSummary ReadDxf(DxfTagReader& file, DxfEntityReceiver& entities) {
           if (var == "$DIMSCALE" && value.Find(40)) summary.dimscale = value.Real(40);
         }
       }
-      if (section == "ENTITIES") collector.Start(&drawing, true);
+      if (known == Known::Entities) collector.Start(&drawing, true);
       continue;
     }
     if (type == "ENDSEC") {
@@ -618,13 +603,14 @@ DxfFileSummary ReadDxf(DxfTagReader& file, DxfEntityReceiver& entities) {
         RefuseDxf(r.line(), u"ENDSEC に対応するセクションがありません", u"an ENDSEC without its section");
       collector.Start(&dropped, false);
       section.clear();
+      known = Known::Other;
       inBlock = false;
       continue;
     }
     if (section.empty())
       RefuseDxf(r.line(), u"セクションの外にあります: " + LatinOf(type.substr(0, 40)),
                 u"outside any section: " + LatinOf(type.substr(0, 40)));
-    if (section == "TABLES") {
+    if (known == Known::Tables) {
       if (type == "LAYER") {
         const std::u16string name = r.Text(2);
         if (!name.empty() && !summary.layerColors.contains(name)) {
@@ -634,7 +620,7 @@ DxfFileSummary ReadDxf(DxfTagReader& file, DxfEntityReceiver& entities) {
       }
       continue;
     }
-    if (section == "BLOCKS") {
+    if (known == Known::Blocks) {
       if (type == "BLOCK") {
         Block& defined = blocks[UpperAscii(r.Text(2))];
         defined = Block{r.Point(10), {}};
@@ -651,7 +637,7 @@ DxfFileSummary ReadDxf(DxfTagReader& file, DxfEntityReceiver& entities) {
       }
       continue;
     }
-    if (section == "ENTITIES") collector.Read(r);
+    if (known == Known::Entities) collector.Read(r);
   }
   if (!sawEnd)
     RefuseDxf(records.lastLine(), u"ファイルの終わり (EOF) がありません",
@@ -659,6 +645,25 @@ DxfFileSummary ReadDxf(DxfTagReader& file, DxfEntityReceiver& entities) {
   collector.Finish();
   drawing.Finish();
   return summary;
+}
+
+}  // namespace
+
+DxfFileSummary ReadDxf(DxfTagReader& file, DxfEntityReceiver& entities) {
+  if (file.Empty()) RefuseDxf(1, u"ファイルが空です", u"the file is empty");
+  const DxfCodePage codePage = CodePageOf(file);
+  try {
+    return ReadRecords(file, entities, codePage);
+  } catch (const FileError&) {
+    // A group that cannot be read refuses the file before any other reason does: the rest of the
+    // file is read for one.
+    if (!file.broken()) {
+      DxfTag tag;
+      while (file.Next(tag)) {
+      }
+    }
+    throw;
+  }
 }
 
 }  // namespace kelvo

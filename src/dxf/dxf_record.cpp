@@ -8,7 +8,17 @@
 
 namespace kelvo {
 
+DxfRecord::DxfRecord(std::span<const DxfTag> tags, size_t line, DxfCodePage codePage, DxfLayerNames& layers)
+    : tags_(tags), line_(line), codePage_(codePage), layers_(layers) {
+  for (size_t i = 1; i < tags_.size(); ++i) {
+    const unsigned code = static_cast<unsigned>(tags_[i].code);
+    if (code < 128) present_[code / 64] |= uint64_t{1} << (code % 64);
+  }
+}
+
 const DxfTag* DxfRecord::Find(int code) const {
+  const unsigned bit = static_cast<unsigned>(code);
+  if (bit < 128 && (present_[bit / 64] & (uint64_t{1} << (bit % 64))) == 0) return nullptr;
   for (size_t i = 1; i < tags_.size(); ++i)
     if (tags_[i].code == code) return &tags_[i];
   return nullptr;

@@ -3,6 +3,7 @@
 // reader reads it. A value that is not what its group code asks for refuses the file at its line.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <string>
@@ -21,8 +22,7 @@ using DxfLayerNames = std::map<std::string, std::u16string, std::less<>>;
 class DxfRecord {
  public:
   // `line` is that of the first group's value.
-  DxfRecord(std::span<const DxfTag> tags, size_t line, DxfCodePage codePage, DxfLayerNames& layers)
-      : tags_(tags), line_(line), codePage_(codePage), layers_(layers) {}
+  DxfRecord(std::span<const DxfTag> tags, size_t line, DxfCodePage codePage, DxfLayerNames& layers);
 
   // The value of the first group, trimmed: "LINE", "SECTION", ...
   std::string_view type() const { return TrimDxf(tags_.front().value); }
@@ -53,6 +53,9 @@ class DxfRecord {
   int IntOf(const DxfTag& tag) const;
 
   std::span<const DxfTag> tags_;
+  // The codes below 128 that a group after the first has: most groups a record is asked for it
+  // does not have, and those are known without a look at its groups.
+  uint64_t present_[2] = {0, 0};
   size_t line_;
   DxfCodePage codePage_;
   DxfLayerNames& layers_;

@@ -31,18 +31,27 @@ class DxfTagReader {
   bool Next(DxfTag& tag);
   // The line of the value of the group last read, counted from 1.
   size_t valueLine() const { return line_; }
+  // Next has refused a group.
+  bool broken() const { return broken_; }
   // Back before the first group, to read the file once more.
   void Rewind();
+  // Whether the bytes not read yet hold `word` anywhere: a quick look ahead, sure when it says no.
+  // What Next reads next stays as it was.
+  bool RestHolds(std::string_view word);
 
  private:
   bool NextLine(std::string_view& line);
+  // The code of a code line, or a refusal naming its line.
+  void ReadCode(std::string_view codeLine, int& code);
   bool Fill();  // more of the file into the buffer; false at its end
 
   std::string_view bytes_;  // what is held: all of it in memory, or what the buffer holds of the file
   size_t at_ = 0;           // of the next line in bytes_
   size_t line_ = 0;         // lines read
   bool started_ = false;    // the byte-order mark has been looked for
+  bool broken_ = false;
   std::unique_ptr<std::ifstream> file_;
+  std::u16string path_;
   std::vector<char> buffer_;
 };
 

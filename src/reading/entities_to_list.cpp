@@ -37,16 +37,17 @@ class RowWriter {
       : grid_(grid),
         options_(options),
         harvested_(harvested),
-        decimals_(std::clamp(options.decimals, 0, 8)) {}
+        decimals_(std::clamp(options.decimals, 0, 8)),
+        rounded_(decimals_) {}
 
   void Add(const std::u16string& name, TAcadPoint p) {
     ++count_;
     if (grid_.RowCount() <= count_) grid_.SetRowCount(count_ + 1);
     if (options_.ucs) p = WorldToUcs(p, harvested_.UcsXAxis, harvested_.UcsYAxis, harvested_.UcsOrigin);
     grid_.SetCell(count_, 0, name);
-    grid_.SetCell(count_, 1, FormatFixed(RoundToDecimals(p.x, decimals_), decimals_));
-    grid_.SetCell(count_, 2, FormatFixed(RoundToDecimals(p.y, decimals_), decimals_));
-    grid_.SetCell(count_, 3, FormatFixed(RoundToDecimals(p.z, decimals_), decimals_));
+    grid_.SetCell(count_, 1, FormatFixed(rounded_(p.x), decimals_));
+    grid_.SetCell(count_, 2, FormatFixed(rounded_(p.y), decimals_));
+    grid_.SetCell(count_, 3, FormatFixed(rounded_(p.z), decimals_));
   }
   int count() const { return count_; }
 
@@ -55,6 +56,7 @@ class RowWriter {
   const PointListOptions& options_;
   const HarvestedEntities& harvested_;
   int decimals_;
+  DecimalRounding rounded_;
   int count_ = 0;
 };
 

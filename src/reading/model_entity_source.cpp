@@ -100,7 +100,7 @@ bool HarvestModelEntity(const Entity& e, HarvestedEntities& lists) {
       ReadPolyline(e, lists);
       break;
     case EntityKind::Text: {
-      TTextBlk text;
+      TTextBlk& text = lists.HarvestedTexts.emplace_back();
       text.pt10 = Point(e.start);
       text.pt11 = Point(e.end);
       text.layer = e.layer;
@@ -112,14 +112,12 @@ bool HarvestModelEntity(const Entity& e, HarvestedEntities& lists) {
       text.code72 = Low16(e.horizontal);
       text.code73 = Low16(e.vertical);
       text.code210 = kUnitZ;
-      lists.HarvestedTexts.push_back(std::move(text));
       break;
     }
     case EntityKind::Point: {
-      TPointEnt point;
+      TPointEnt& point = lists.HarvestedPoints.emplace_back();
       point.pt = Point(e.start);
       point.layer = e.layer;
-      lists.HarvestedPoints.push_back(std::move(point));
       break;
     }
     case EntityKind::MText:

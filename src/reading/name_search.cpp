@@ -13,30 +13,24 @@ bool IsFinitePoint(long double x, long double y) {
   return std::isfinite(x) && std::isfinite(y);
 }
 
-// Texts at one place are equally near every point: the first in list order names the row wherever
-// one of them would, so the others need no place in the index. Texts stacked by the thousand (a
-// drawing whose points all lie at its origin) then cost one look each instead of a scan.
+// Appends the entries first to last of one cell, the first in list order of those at each place.
 template <typename Entry>
-void KeepFirstAtEachPlace(std::vector<Entry>& entries) {
-  std::vector<size_t> order(entries.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+void KeepOneOfEachPlace(const std::vector<Entry>& byCell, size_t first, size_t last,
+                        std::vector<size_t>& order, std::vector<Entry>& kept) {
+  order.resize(last - first);
+  for (size_t k = 0; k < order.size(); ++k) order[k] = first + k;
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    const Entry& p = entries[a];
-    const Entry& q = entries[b];
+    const Entry& p = byCell[a];
+    const Entry& q = byCell[b];
     if (p.x != q.x) return p.x < q.x;
     if (p.y != q.y) return p.y < q.y;
     return a < b;
   });
-  std::vector<bool> repeated(entries.size(), false);
-  for (size_t k = 1; k < order.size(); ++k) {
-    const Entry& p = entries[order[k - 1]];
-    const Entry& q = entries[order[k]];
-    if (p.x == q.x && p.y == q.y) repeated[order[k]] = true;
+  for (size_t k = 0; k < order.size(); ++k) {
+    const Entry& e = byCell[order[k]];
+    if (k > 0 && byCell[order[k - 1]].x == e.x && byCell[order[k - 1]].y == e.y) continue;
+    kept.push_back(e);
   }
-  size_t kept = 0;
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (!repeated[i]) entries[kept++] = entries[i];
-  entries.resize(kept);
 }
 
 }  // namespace
@@ -57,6 +51,7 @@ NameTextIndex::NameTextIndex(const HarvestedEntities& harvested, const NameSearc
 
   std::vector<Entry> found;
   const auto& texts = harvested.HarvestedTexts;
+  found.reserve(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) {
     const TTextBlk& t = texts[i];
     if (!options.layer.empty() && !SameLayerName(t.layer, options.layer)) continue;
@@ -68,7 +63,6 @@ NameTextIndex::NameTextIndex(const HarvestedEntities& harvested, const NameSearc
     if (!IsFinitePoint(p.x, p.y)) continue;
     found.push_back({p.x, p.y, static_cast<int>(i)});
   }
-  KeepFirstAtEachPlace(found);
   if (found.empty()) return;
 
   long double maxX = found[0].x, maxY = found[0].y;
@@ -99,23 +93,42 @@ NameTextIndex::NameTextIndex(const HarvestedEntities& harvested, const NameSearc
     }
   }
 
+  cellScale_ = static_cast<double>(1 / cellSize_);
+  originX_ = static_cast<double>(minX_);
+  originY_ = static_cast<double>(minY_);
   const size_t cellCount = static_cast<size_t>(cellsX_) * static_cast<size_t>(cellsY_);
-  cellStart_.assign(cellCount + 1, 0);
+  std::vector<int> start(cellCount + 1, 0);
   std::vector<int> cellOf(found.size());
   for (size_t i = 0; i < found.size(); ++i) {
-    const int cell = CellIndex(found[i].y, minY_, cellsY_) * cellsX_ + CellIndex(found[i].x, minX_, cellsX_);
+    const int cell =
+        CellIndex(found[i].y, originY_, cellsY_) * cellsX_ + CellIndex(found[i].x, originX_, cellsX_);
     cellOf[i] = cell;
-    ++cellStart_[static_cast<size_t>(cell) + 1];
+    ++start[static_cast<size_t>(cell) + 1];
   }
-  for (size_t c = 0; c < cellCount; ++c) cellStart_[c + 1] += cellStart_[c];
-  entries_.resize(found.size());
-  std::vector<int> next(cellStart_.begin(), cellStart_.end() - 1);
-  for (size_t i = 0; i < found.size(); ++i) entries_[static_cast<size_t>(next[cellOf[i]]++)] = found[i];
+  for (size_t c = 0; c < cellCount; ++c) start[c + 1] += start[c];
+  std::vector<Entry> byCell(found.size());
+  std::vector<int> next(start.begin(), start.end() - 1);
+  for (size_t i = 0; i < found.size(); ++i) byCell[static_cast<size_t>(next[cellOf[i]]++)] = found[i];
+
+  // Texts at one place are equally near every point, and lie in one cell: the first of them in
+  // list order names a row wherever any of them would, so only it is kept. Texts stacked by the
+  // thousand (a drawing whose points all lie at one place) then cost one look each, not a scan.
+  cellStart_.assign(cellCount + 1, 0);
+  entries_.reserve(byCell.size());
+  std::vector<size_t> order;
+  for (size_t c = 0; c < cellCount; ++c) {
+    const size_t first = static_cast<size_t>(start[c]), last = static_cast<size_t>(start[c + 1]);
+    if (last - first == 1) entries_.push_back(byCell[first]);
+    if (last - first > 1) KeepOneOfEachPlace(byCell, first, last, order, entries_);
+    cellStart_[c + 1] = static_cast<int>(entries_.size());
+  }
 }
 
-int NameTextIndex::CellIndex(long double v, long double origin, int count) const {
+int NameTextIndex::CellIndex(long double v, double origin, int count) const {
   if (count <= 1) return 0;
-  const long double c = std::floor((v - origin) / cellSize_);
+  // In doubles, which is quick and as monotonic as the exact quotient: a point and a window's
+  // bounds fall into cells in their order, which is all that the test below needs of them.
+  const double c = std::floor((static_cast<double>(v) - origin) * cellScale_);
   if (!(c >= 0)) return 0;  // below the grid, or not a number
   if (c >= count - 1) return count - 1;
   return static_cast<int>(c);
@@ -126,10 +139,10 @@ int NameTextIndex::Nearest(const TAcadPoint& q) const {
   const double firstBest = radius_ * 100;
   // One cell more on each side than the window needs: the cell of a point and the window's
   // bounds are both computed with rounding, the exact test below decides.
-  const int x0 = std::max(CellIndex(q.x - radius_, minX_, cellsX_) - 1, 0);
-  const int x1 = std::min(CellIndex(q.x + radius_, minX_, cellsX_) + 1, cellsX_ - 1);
-  const int y0 = std::max(CellIndex(q.y - radius_, minY_, cellsY_) - 1, 0);
-  const int y1 = std::min(CellIndex(q.y + radius_, minY_, cellsY_) + 1, cellsY_ - 1);
+  const int x0 = std::max(CellIndex(q.x - radius_, originX_, cellsX_) - 1, 0);
+  const int x1 = std::min(CellIndex(q.x + radius_, originX_, cellsX_) + 1, cellsX_ - 1);
+  const int y0 = std::max(CellIndex(q.y - radius_, originY_, cellsY_) - 1, 0);
+  const int y1 = std::min(CellIndex(q.y + radius_, originY_, cellsY_) + 1, cellsY_ - 1);
 
   int best = -1;
   double bestDistance = firstBest;

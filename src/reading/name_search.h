@@ -40,12 +40,13 @@ class NameTextIndex {
     long double x, y;
     int text;
   };
-  int CellIndex(long double v, long double origin, int count) const;
+  int CellIndex(long double v, double origin, int count) const;
 
   double radius_;
-  std::vector<Entry> entries_;  // grouped by cell, list order within a cell
+  std::vector<Entry> entries_;  // grouped by cell, one of each place
   std::vector<int> cellStart_;  // cellsX * cellsY + 1 offsets into entries_
   long double minX_ = 0, minY_ = 0, cellSize_ = 1;
+  double originX_ = 0, originY_ = 0, cellScale_ = 1;  // the corner and 1 / cellSize_, in doubles
   int cellsX_ = 1, cellsY_ = 1;
 };
 

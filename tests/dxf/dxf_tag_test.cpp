@@ -17,13 +17,14 @@
 #include "platform/text_codec.h"
 
 namespace kelvo {
-namespace {
-
-using Tags = std::vector<DxfTag>;
 
 void PrintTo(const DxfTag& tag, std::ostream* os) {
   *os << "(" << tag.code << ", \"" << tag.value << "\")";
 }
+
+namespace {
+
+using Tags = std::vector<DxfTag>;
 
 struct TagCase {
   const char* what;
