@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 
 #include "base/line_views.h"
 #include "base/numbers.h"
 #include "batch/list_file_kind.h"
+#include "batch/list_line_cuts.h"
+#include "batch/list_pieces_ahead.h"
 #include "listedit/clipboard_text.h"
 #include "listedit/list_commands.h"
 #include "platform/errors.h"
@@ -37,6 +40,7 @@ GridTable FromSimaFile(FileChunks& file, const SimaReadOptions& sima, std::vecto
 }
 
 constexpr size_t kMaxHintedRows = 1 << 26;
+static_assert(kCutFields == kPointListColumns);
 
 // The text comes in pieces and is gone through once, every field put straight into its cell. Until
 // a line with a PLOT No. turns up, each row gets its number with its other cells, so renumbering
@@ -57,14 +61,12 @@ class ListRows {
 
   // Whole lines of UTF-8 (the piece's every character up to U+FFFF or not).
   void Utf8Piece(std::string_view piece) {
-    size_t start = 0;
-    for (size_t i = 0; i < piece.size(); ++i) {
-      if (piece[i] != '\r' && piece[i] != '\n') continue;
-      Utf8Line(piece.substr(start, i - start));
-      if (piece[i] == '\r' && i + 1 < piece.size() && piece[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-    if (start < piece.size()) Utf8Line(piece.substr(start));
+    CutListLines(piece, cuts_);
+    Utf8Lines(piece, cuts_);
+  }
+  // The same with the piece's lines cut already.
+  void Utf8Lines(std::string_view piece, const std::vector<CutLine>& lines) {
+    for (const CutLine& line : lines) Utf8Line(piece, line);
   }
 
   GridTable Finish() {
@@ -95,21 +97,13 @@ class ListRows {
 
   // A TAB line's cells are its bytes between TABs, as SplitListLine cuts its text; a line of other
   // separators, or one the grid does not take from its bytes, goes as its text.
-  void Utf8Line(std::string_view rest) {
-    if (headerLeft_ || separator_ != ListSeparator::Tab) return Line(FromUtf8(rest));
-    std::string_view fields[kPointListColumns];
-    size_t split = 0;
-    for (std::string_view left = rest;;) {
-      const size_t at = left.find('\t');
-      if (split < kPointListColumns) fields[split] = left.substr(0, at);
-      ++split;
-      if (at == std::string_view::npos || split > kPointListColumns) break;
-      left.remove_prefix(at + 1);
-    }
+  void Utf8Line(std::string_view piece, const CutLine& cut) {
+    if (headerLeft_ || separator_ != ListSeparator::Tab) return Line(FromUtf8(cut.Line(piece)));
     const int lineBefore = line_, rowBefore = row_;
     ++line_;
-    const size_t count = Fields(split);
-    for (size_t col = count; col < kPointListColumns; ++col) fields[col] = {};
+    const size_t count = Fields(cut.fields);
+    std::string_view fields[kPointListColumns];
+    for (size_t col = 0; col < count; ++col) fields[col] = cut.Field(piece, col);
     char digits[16];
     if (firstPlotNumber_ == 0) {
       char* start = std::end(digits);
@@ -120,7 +114,7 @@ class ListRows {
     line_ = lineBefore;
     if (row_ != rowBefore && firstPlotNumber_ == row_) firstPlotNumber_ = 0;
     row_ = rowBefore;
-    Line(FromUtf8(rest));
+    Line(FromUtf8(cut.Line(piece)));
   }
 
   // Takes the next row for a line of `count` fields (as SplitListLine counts them) and returns
@@ -145,6 +139,7 @@ class ListRows {
   bool surplusWarned_ = false;
   int line_ = 0;
   int row_ = 0;
+  std::vector<CutLine> cuts_;  // kept from piece to piece
 };
 
 template <typename ForEachPiece>
@@ -187,11 +182,68 @@ GridTable ParseListChunks(FileChunks& file, bool utf8, std::vector<BatchText>& w
   return rows.Finish();
 }
 
+void WarnOfReadingAsList(const ListFileKindLook& kind, std::vector<BatchText>& warnings) {
+  if (!kind.plain)
+    warnings.push_back({u"read-as-list", {FormatInt(kind.lines - kind.recordLines), FormatInt(kind.lines)}});
+}
+
+struct ListForm {
+  ListSeparator separator;
+  bool header;
+};
+
+// The separator and the header row as the command line gives them, or as the head of the text
+// shows them.
+ListForm FormOfList(std::u16string_view head, const ListReading& reading, std::vector<BatchText>& warnings) {
+  const ListSeparator separator = reading.separator.value_or(SniffListSeparator(head));
+  const bool header = reading.header.value_or(FirstLineIsHeader(head, separator));
+  if (!reading.header && header) warnings.push_back({u"header-row", {}});
+  return {separator, header};
+}
+
+// Most lists are their text's UTF-8 (or plain ASCII), which is read from the bytes: such a file
+// is read in one pass, parsed while a second thread reads and looks at the chunks ahead, into the
+// list that looking at the whole file first and then reading it gives. Nothing, with what was read
+// dropped, once the file turns out to be anything else (a byte-order mark, the code page, bytes
+// that no text holds, SIMA records, no bytes at all): the caller then reads it in two passes.
+std::optional<GridTable> ReadUtf8ListInOnePass(FileChunks& file, const std::u16string& path,
+                                               const ListReading& reading, std::vector<BatchText>& warnings) {
+  ListPiecesAhead pieces(file);
+  const ListPiecesAhead::Piece first = pieces.Next();
+  if (first.bytes.empty() || !first.utf8) return std::nullopt;
+  // Plain ASCII reads the same in the code page as in UTF-8: the head is the one the two passes see.
+  std::u16string head = pieces.TakeHead();
+  const ListFileKindLook kind = DecideListFileKind(head, EndsWithSim(path));
+  if (kind.kind == ListFileKind::Sima) return std::nullopt;
+  std::vector<BatchText> said;
+  WarnOfReadingAsList(kind, said);
+  const ListForm form = FormOfList(head, reading, said);
+  head = {};
+  // The rows are about as many as the first piece's lines tell for the whole file.
+  std::error_code unknown;
+  const auto fileBytes =
+      static_cast<double>(std::filesystem::file_size(std::filesystem::path(path), unknown));
+  const double perByte = static_cast<double>(first.lines->size()) / static_cast<double>(first.bytes.size());
+  const size_t rowsHint = unknown ? 0 : static_cast<size_t>(fileBytes * perByte * 1.01) + 1;
+  ListRows rows(said, form.separator, form.header, rowsHint);
+  for (ListPiecesAhead::Piece piece = first; !piece.bytes.empty(); piece = pieces.Next()) {
+    if (!piece.utf8) return std::nullopt;
+    rows.Utf8Lines(piece.bytes, *piece.lines);
+  }
+  warnings.insert(warnings.end(), said.begin(), said.end());
+  return rows.Finish();
+}
+
 // The list's text: a byte-order mark decides its encoding, else UTF-8 when the bytes are valid
 // UTF-8, else the code page.
 GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, const ListReading& reading,
                      std::vector<BatchText>& warnings, RowsTakenAsZero* zeros, SimaLots* lots) {
   FileChunks file(path, kFileChunkBytes);
+  if (file.HasSize()) {
+    if (std::optional<GridTable> list = ReadUtf8ListInOnePass(file, path, reading, warnings))
+      return std::move(*list);
+    file.Rewind();
+  }
   // Read in chunks, so that a large list never has all its bytes in memory beside its cells: once
   // to see what it holds, once to read it. A UTF-16 file or a pipe is read whole.
   TextBytesLook look;
@@ -236,14 +288,12 @@ GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, co
     }
     return FromSimaFile(file, sima, warnings, zeros, lots);
   }
-  if (!kind.plain)
-    warnings.push_back({u"read-as-list", {FormatInt(kind.lines - kind.recordLines), FormatInt(kind.lines)}});
-  const ListSeparator separator = reading.separator.value_or(SniffListSeparator(head));
-  const bool header = reading.header.value_or(FirstLineIsHeader(head, separator));
-  if (!reading.header && header) warnings.push_back({u"header-row", {}});
+  WarnOfReadingAsList(kind, warnings);
+  const ListForm form = FormOfList(head, reading, warnings);
   if (inMemory)
-    return ParseListPieces([&text](const auto& visit) { visit(text); }, warnings, separator, header);
-  return ParseListChunks(file, look.utf8WithoutMark(), warnings, separator, header, lineFeeds);
+    return ParseListPieces([&text](const auto& visit) { visit(text); }, warnings, form.separator,
+                           form.header);
+  return ParseListChunks(file, look.utf8WithoutMark(), warnings, form.separator, form.header, lineFeeds);
 }
 
 }  // namespace
