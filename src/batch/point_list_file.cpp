@@ -12,6 +12,7 @@
 #include "batch/list_file_kind.h"
 #include "batch/list_line_cuts.h"
 #include "batch/list_pieces_ahead.h"
+#include "drawing/ordered_blocks.h"
 #include "listedit/clipboard_text.h"
 #include "listedit/list_commands.h"
 #include "platform/errors.h"
@@ -346,57 +347,82 @@ namespace kelvo {
 
 namespace {
 
-// A cell in UTF-8 with TAB and line breaks as blanks. Most cells are kept in UTF-8 by the grid and
-// are copied as they are, those bytes being single bytes in UTF-8; of the others, plain ASCII is
-// narrowed unit by unit and the rest goes through the converter. Converting cell by cell gives the
-// bytes of converting whole rows: a surrogate pair never spans the TAB or line end between two
-// cells.
-void AppendCellUtf8(const GridTable::StoredCell& cell, std::string& out) {
-  const size_t start = out.size();
+bool BreaksRow(char c) {
+  return c == '\t' || c == '\r' || c == '\n';
+}
+
+// A cell in UTF-8 with TAB and line breaks as blanks, at `out`, which has room for its bytes (three
+// for each unit kept). Most cells are kept in UTF-8 by the grid and are copied as they are, those
+// bytes being single bytes in UTF-8; of the others, plain ASCII is narrowed unit by unit and the
+// rest goes through the converter. Converting cell by cell gives the bytes of converting whole
+// rows: a surrogate pair never spans the TAB or line end between two cells.
+char* PutCellUtf8(const GridTable::StoredCell& cell, char* out) {
   if (!cell.utf8.empty()) {
-    out += cell.utf8;
-    std::replace_if(
-        out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-        [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
-    return;
+    for (const char c : cell.utf8) *out++ = BreaksRow(c) ? ' ' : c;
+    return out;
   }
+  char* const start = out;
   for (const char16_t ch : cell.units) {
-    if (ch >= 0x80 || ch == u'\t' || ch == u'\r' || ch == u'\n') {
-      out.resize(start);
+    if (ch >= 0x80) {
       std::u16string blanked(cell.units);
       std::replace_if(
           blanked.begin(), blanked.end(), [](char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; },
           u' ');
-      out += ToUtf8(blanked);
-      return;
+      const std::string bytes = ToUtf8(blanked);
+      return std::copy(bytes.begin(), bytes.end(), start);
     }
-    out += static_cast<char>(ch);
+    *out++ = BreaksRow(static_cast<char>(ch)) ? ' ' : static_cast<char>(ch);
   }
+  return out;
+}
+
+// Rows of a block, at most; a block is formatted on one thread, the next on the other.
+constexpr int kBlockRows = 2048;
+
+// The data rows of block `index` into `bytes` from its start; returns how many bytes they take.
+size_t FormatRowsUtf8(const GridTable& grid, size_t index, int numberedColumn, std::string& bytes) {
+  const int first = 1 + static_cast<int>(index) * kBlockRows;
+  const int last = std::min(grid.RowCount() - 1, first + kBlockRows - 1);
+  const int columns = grid.ColCount();
+  std::vector<GridTable::StoredCell> cells(static_cast<size_t>(columns));
+  size_t used = 0;
+  for (int r = first; r <= last; ++r) {
+    grid.RowStoredCells(r, cells.data());
+    char digits[16];
+    if (numberedColumn >= 0 && numberedColumn < columns) {
+      char* start = std::end(digits);
+      for (int value = r; value > 0; value /= 10) *--start = static_cast<char>('0' + value % 10);
+      cells[numberedColumn] = {{}, std::string_view(start, static_cast<size_t>(std::end(digits) - start))};
+    }
+    size_t most = static_cast<size_t>(columns) + 1;
+    for (const GridTable::StoredCell& cell : cells) most += cell.utf8.size() + 3 * cell.units.size();
+    if (bytes.size() < used + most) bytes.resize(std::max(2 * bytes.size(), used + most));
+    char* out = bytes.data() + used;
+    for (int c = 0; c < columns; ++c) {
+      out = PutCellUtf8(cells[c], out);
+      *out++ = '\t';
+    }
+    out[-1] = '\r';
+    *out++ = '\n';
+    used = static_cast<size_t>(out - bytes.data());
+  }
+  return used;
 }
 
 }  // namespace
 
-void ForEachDataRowsUtf8Block(const GridTable& grid, const std::function<void(std::string_view)>& block) {
-  // Converted a block of rows at a time and handed on, so that a million rows never have their
-  // whole text in memory, nor their bytes.
-  constexpr size_t kBlockBytes = 128 * 1024;
+void ForEachDataRowsUtf8Block(const GridTable& grid, const std::function<void(std::string_view)>& block,
+                              int numberedColumn) {
+  // Formatted a block of rows at a time, on two threads, and handed on in order, so that a million
+  // rows never have their whole text in memory, nor their bytes.
   if (grid.DataRowCount() == 0 || grid.ColCount() == 0) return;
-  std::string bytes;
-  bytes.reserve(kBlockBytes + 4096);
-  const int last = grid.ColCount() - 1;
-  std::vector<GridTable::StoredCell> cells(static_cast<size_t>(grid.ColCount()));
-  for (int r = 1; r < grid.RowCount(); ++r) {
-    grid.RowStoredCells(r, cells.data());
-    for (int c = 0; c <= last; ++c) {
-      AppendCellUtf8(cells[c], bytes);
-      bytes += c == last ? "\r\n" : "\t";
-    }
-    if (bytes.size() >= kBlockBytes) {
-      block(bytes);
-      bytes.clear();
-    }
-  }
-  if (!bytes.empty()) block(bytes);
+  const auto blocks = static_cast<size_t>((grid.DataRowCount() + kBlockRows - 1) / kBlockRows);
+  FormatBlocksInOrder(
+      blocks,
+      [&grid, numberedColumn](size_t index, std::string& bytes) {
+        return FormatRowsUtf8(grid, index, numberedColumn, bytes);
+      },
+      block);
 }
 
 std::string DataRowsUtf8(const GridTable& grid) {
