@@ -8,6 +8,7 @@
 
 #include "base/numbers.h"
 #include "listedit/exchange_order.h"
+#include "listedit/two_threads.h"
 
 namespace kelvo {
 namespace {
@@ -83,17 +84,20 @@ class KeyOrder {
  public:
   KeyOrder(const GridTable& grid, int column, bool byName) : grid_(grid), column_(column), byName_(byName) {}
 
+  // The prefixes and numbers settle nearly every comparison here, inline; only heads that reach
+  // past the prefix are read from the grid.
   bool operator()(const NameKey& a, const NameKey& b) const {
-    if (byName_)
-      if (const int c = CompareHeads(a, b); c != 0) return c < 0;
+    if (byName_) {
+      if (a.prefix[0] != b.prefix[0]) return a.prefix[0] < b.prefix[0];
+      if (a.prefix[1] != b.prefix[1]) return a.prefix[1] < b.prefix[1];
+      if (!(a.rowAndHead & b.rowAndHead & kPrefixIsHead))
+        if (const int c = CompareWholeHeads(a, b); c != 0) return c < 0;
+    }
     return a.number < b.number;
   }
 
  private:
-  int CompareHeads(const NameKey& a, const NameKey& b) const {
-    for (int k = 0; k < 2; ++k)
-      if (a.prefix[k] != b.prefix[k]) return a.prefix[k] < b.prefix[k] ? -1 : 1;
-    if (a.rowAndHead & b.rowAndHead & kPrefixIsHead) return 0;
+  int CompareWholeHeads(const NameKey& a, const NameKey& b) const {
     const CellText nameA = Name(a), nameB = Name(b);
     return nameA.substr(0, HeadLength(nameA)).compare(nameB.substr(0, HeadLength(nameB)));
   }
@@ -104,21 +108,42 @@ class KeyOrder {
   bool byName_;
 };
 
+// Lists shorter than this are sorted and tidied on one thread: a second costs more than it saves.
+constexpr int kTwoThreadsFrom = 20000;
+
+// Runs `work(first, last)` over the rows 1 to n, on two threads for a long list, each taking half.
+template <typename Work>
+void ForRowsInHalves(int n, const Work& work) {
+  if (n < kTwoThreadsFrom) return work(1, n);
+  const int half = n / 2;
+  RunOnTwoThreads([&] { work(1, half); }, [&] { work(half + 1, n); });
+}
+
 // The rank of each data row's key (from row 0): equal keys, equal ranks. The keys are gone when
-// it returns, before the rows are moved.
+// it returns, before the rows are moved. The rows' keys are sorted in two halves at once, then
+// merged.
 std::vector<int> RanksOfKeys(const GridTable& grid, int column, bool byName) {
   const int n = grid.DataRowCount();
-  std::vector<NameKey> keys;
-  keys.reserve(static_cast<size_t>(n));
-  std::vector<GridTable::StoredCell> cells(static_cast<size_t>(grid.ColCount()));
+  std::vector<NameKey> keys(static_cast<size_t>(n));
   const bool inside = column >= 0 && column < grid.ColCount();
-  for (int r = 1; r <= n; ++r) {
-    grid.RowStoredCells(r, cells.data());
-    const GridTable::StoredCell name = inside ? cells[static_cast<size_t>(column)] : GridTable::StoredCell{};
-    keys.push_back(name.utf8.empty() ? KeyOf(name.units, r - 1) : KeyOfStoredUtf8(name.utf8, r - 1));
-  }
+  ForRowsInHalves(n, [&](int first, int last) {
+    std::vector<GridTable::StoredCell> cells(static_cast<size_t>(grid.ColCount()));
+    for (int r = first; r <= last; ++r) {
+      grid.RowStoredCells(r, cells.data());
+      const GridTable::StoredCell name =
+          inside ? cells[static_cast<size_t>(column)] : GridTable::StoredCell{};
+      keys[r - 1] = name.utf8.empty() ? KeyOf(name.units, r - 1) : KeyOfStoredUtf8(name.utf8, r - 1);
+    }
+  });
   const KeyOrder less(grid, column, byName);
-  std::sort(keys.begin(), keys.end(), less);
+  if (n < kTwoThreadsFrom) {
+    std::sort(keys.begin(), keys.end(), less);
+  } else {
+    const auto middle = keys.begin() + n / 2;
+    RunOnTwoThreads([&] { std::sort(keys.begin(), middle, less); },
+                    [&] { std::sort(middle, keys.end(), less); });
+    std::inplace_merge(keys.begin(), middle, keys.end(), less);
+  }
   std::vector<int> ranks(static_cast<size_t>(n));
   int rank = 0;
   for (int k = 0; k < n; ++k) {
@@ -142,43 +167,60 @@ constexpr int kTidyColumns = 4;  // name, X, Y, Z
 // The rows to keep, in order: not empty, and no identical row above. Each row is looked up by the
 // hash of its cells in a table of the rows kept so far, where a repeat finds its row, the first of
 // its texts; rows with equal hashes are compared. The table's slots are found a few rows ahead, so
-// that the memory fetches of several rows overlap.
+// that the memory fetches of several rows overlap. A long list is hashed in two halves at once, and
+// looked up in two tables at once, each taking the rows of one value of a bit of the hash: a row
+// and its repeats always meet in one table.
 std::vector<int> RowsToKeep(const GridTable& grid) {
   const int n = grid.DataRowCount();
   std::vector<uint64_t> hashes(static_cast<size_t>(n) + 1, 0);
-  for (int r = 1; r <= n; ++r) {
-    const std::u16string_view key = grid.TextsKey(r, kTidyColumns);
-    // 0 stands for an empty row, which no hash of texts gives.
-    if (!key.empty()) hashes[r] = std::hash<std::u16string_view>{}(key) | 1;
-  }
-  size_t slots = 1024;
-  while (slots < 2 * static_cast<size_t>(n)) slots *= 2;
-  const size_t mask = slots - 1;
-  // A slot holds a kept row (0: none) and the top half of its hash, to be compared before its texts.
-  std::vector<uint64_t> table(slots, 0);
-  const auto slotOf = [&](int r) { return static_cast<size_t>(hashes[r] >> 7) & mask; };
-  constexpr int kAhead = 16;
-  std::vector<int> kept;
-  for (int r = 1; r <= n; ++r) {
-    if (r + kAhead <= n) __builtin_prefetch(&table[slotOf(r + kAhead)]);
-    const uint64_t hash = hashes[r];
-    if (hash == 0) continue;
-    const uint64_t top = hash & 0xFFFFFFFF00000000u;
-    bool repeated = false;
-    size_t slot = slotOf(r);
-    for (; table[slot] != 0; slot = (slot + 1) & mask) {
-      const uint64_t entry = table[slot];
-      if ((entry & 0xFFFFFFFF00000000u) != top) continue;
-      const int earlier = static_cast<int>(entry & 0xFFFFFFFFu);
-      if (hashes[earlier] == hash && grid.TextsKey(earlier, kTidyColumns) == grid.TextsKey(r, kTidyColumns)) {
-        repeated = true;
-        break;
-      }
+  ForRowsInHalves(n, [&](int first, int last) {
+    for (int r = first; r <= last; ++r) {
+      const std::u16string_view key = grid.TextsKey(r, kTidyColumns);
+      // 0 stands for an empty row, which no hash of texts gives.
+      if (!key.empty()) hashes[r] = std::hash<std::u16string_view>{}(key) | 1;
     }
-    if (repeated) continue;
-    table[slot] = top | static_cast<uint32_t>(r);
-    kept.push_back(r);
+  });
+  const bool twoTables = n >= kTwoThreadsFrom;
+  std::vector<unsigned char> keep(static_cast<size_t>(n) + 1, 0);
+  const auto lookUp = [&](uint64_t part) {
+    size_t slots = 1024;
+    while (slots < (twoTables ? 1 : 2) * static_cast<size_t>(n)) slots *= 2;
+    const size_t mask = slots - 1;
+    // A slot holds a kept row (0: none) and the top half of its hash, to compare before its texts.
+    std::vector<uint64_t> table(slots, 0);
+    const auto slotOf = [&](int r) { return static_cast<size_t>(hashes[r] >> 8) & mask; };
+    const auto mine = [&](int r) { return hashes[r] != 0 && (!twoTables || (hashes[r] >> 1 & 1) == part); };
+    constexpr int kAhead = 16;
+    for (int r = 1; r <= n; ++r) {
+      if (r + kAhead <= n && mine(r + kAhead)) __builtin_prefetch(&table[slotOf(r + kAhead)]);
+      if (!mine(r)) continue;
+      const uint64_t hash = hashes[r];
+      const uint64_t top = hash & 0xFFFFFFFF00000000u;
+      bool repeated = false;
+      size_t slot = slotOf(r);
+      for (; table[slot] != 0; slot = (slot + 1) & mask) {
+        const uint64_t entry = table[slot];
+        if ((entry & 0xFFFFFFFF00000000u) != top) continue;
+        const int earlier = static_cast<int>(entry & 0xFFFFFFFFu);
+        if (hashes[earlier] == hash &&
+            grid.TextsKey(earlier, kTidyColumns) == grid.TextsKey(r, kTidyColumns)) {
+          repeated = true;
+          break;
+        }
+      }
+      if (repeated) continue;
+      table[slot] = top | static_cast<uint32_t>(r);
+      keep[r] = 1;
+    }
+  };
+  if (twoTables) {
+    RunOnTwoThreads([&] { lookUp(0); }, [&] { lookUp(1); });
+  } else {
+    lookUp(0);
   }
+  std::vector<int> kept;
+  for (int r = 1; r <= n; ++r)
+    if (keep[r]) kept.push_back(r);
   return kept;
 }
 
