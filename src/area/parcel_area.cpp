@@ -1,6 +1,8 @@
 #include "area/parcel_area.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <type_traits>
 
 #include "area/polygon_crossing.h"
 #include "base/numbers.h"
@@ -65,23 +67,27 @@ bool SumWithinBounds(ParcelArea& area, int xDecimals) {
     units = u;
     return true;
   };
-  std::vector<__int128> xs(n), ys(n);
-  __int128 mostX = 0;
+  // Each coordinate is put on its column's scale where it is needed rather than kept so: a table
+  // of 100,000 rows would hold 3 MB more, all of it new memory to the system.
+  const auto xAt = [&](size_t k, __int128& units) { return scaled(area.rows[k].x, xDecimals, units); };
+  const auto yAt = [&](size_t k, __int128& units) { return scaled(area.rows[k].y, area.yDecimals, units); };
+  __int128 mostX = 0, mostDy = 0;
   for (size_t k = 0; k < n; ++k) {
-    if (!scaled(area.rows[k].x, xDecimals, xs[k]) || !scaled(area.rows[k].y, area.yDecimals, ys[k]))
-      return false;
-    mostX = std::max(mostX, xs[k] < 0 ? -xs[k] : xs[k]);
-  }
-  __int128 mostDy = 0;
-  for (size_t k = 0; k < n; ++k) {
-    const __int128 dy = ys[(k + 1) % n] - ys[(k + n - 1) % n];
+    __int128 x = 0, next = 0, previous = 0;
+    if (!xAt(k, x) || !yAt((k + 1) % n, next) || !yAt((k + n - 1) % n, previous)) return false;
+    mostX = std::max(mostX, x < 0 ? -x : x);
+    const __int128 dy = next - previous;
     mostDy = std::max(mostDy, dy < 0 ? -dy : dy);
   }
   if (BitLength(mostX) + BitLength(mostDy) + BitLength(static_cast<__int128>(n)) > 126) return false;
   __int128 sum = 0;
   for (size_t k = 0; k < n; ++k) {
-    const __int128 dy = ys[(k + 1) % n] - ys[(k + n - 1) % n];
-    const __int128 product = xs[k] * dy;
+    __int128 x = 0, next = 0, previous = 0;
+    xAt(k, x);
+    yAt((k + 1) % n, next);
+    yAt((k + n - 1) % n, previous);
+    const __int128 dy = next - previous;
+    const __int128 product = x * dy;
     area.rows[k].dy = ExactDecimal(dy, area.yDecimals);
     area.rows[k].product = ExactDecimal(product, area.productDecimals);
     sum += product;
@@ -90,33 +96,63 @@ bool SumWithinBounds(ParcelArea& area, int xDecimals) {
   return true;
 }
 
-// The shape of the polygon through the rows' points, tested on one common scale.
-void CheckShape(ParcelArea& area) {
-  int scale = 0;
-  for (const AreaRow& row : area.rows) scale = std::max({scale, row.x.scale(), row.y.scale()});
-  std::vector<GridPoint> corners;
-  std::vector<size_t> rowOfCorner;
+// The corners of the rows' points on one common scale: consecutive repeats dropped, and the last
+// ones where they repeat the first; rowOfCorner[k] is corner k's row. False, with the corners
+// unfinished, where a coordinate does not fit a SmallGridPoint and `Point` is one.
+template <typename Point>
+bool CollectCorners(const ParcelArea& area, int scale, std::vector<Point>& corners,
+                    std::vector<uint32_t>& rowOfCorner) {
+  corners.clear();
+  rowOfCorner.clear();
+  corners.reserve(area.rows.size());
+  rowOfCorner.reserve(area.rows.size());
   for (size_t k = 0; k < area.rows.size(); ++k) {
-    const GridPoint p{area.rows[k].x.WithScale(scale).units(), area.rows[k].y.WithScale(scale).units()};
+    const __int128 x = area.rows[k].x.WithScale(scale).units(), y = area.rows[k].y.WithScale(scale).units();
+    Point p;
+    if constexpr (std::is_same_v<Point, SmallGridPoint>) {
+      const auto fits = [](__int128 v) { return -kSmallGridBound < v && v < kSmallGridBound; };
+      if (!fits(x) || !fits(y)) return false;
+      p = {static_cast<int32_t>(x), static_cast<int32_t>(y)};
+    } else {
+      p = {x, y};
+    }
     if (!corners.empty() && corners.back() == p) continue;
     corners.push_back(p);
-    rowOfCorner.push_back(k);
+    rowOfCorner.push_back(static_cast<uint32_t>(k));
   }
   while (corners.size() > 1 && corners.back() == corners.front()) {
     corners.pop_back();
     rowOfCorner.pop_back();
   }
-  if (corners.size() < 3) {
+  return true;
+}
+
+// The shape of the polygon through the rows' points, tested on one common scale; in 32 bits where
+// the corners fit them, as a parcel's corners in millimetres do, which takes a quarter of the
+// memory.
+void CheckShape(ParcelArea& area) {
+  int scale = 0;
+  for (const AreaRow& row : area.rows) scale = std::max({scale, row.x.scale(), row.y.scale()});
+  std::vector<uint32_t> rowOfCorner;
+  std::vector<SmallGridPoint> small;
+  std::vector<GridPoint> corners;
+  const bool fits = CollectCorners(area, scale, small, rowOfCorner);
+  if (!fits) {
+    small = {};
+    CollectCorners(area, scale, corners, rowOfCorner);
+  }
+  const size_t count = fits ? small.size() : corners.size();
+  if (count < 3) {
     area.shape = PolygonShape::TooFewPoints;
     return;
   }
-  const CrossingResult crossing = FindCrossingSides(corners);
+  const CrossingResult crossing = fits ? FindCrossingSidesOfSmallCorners(small) : FindCrossingSides(corners);
   if (!crossing.checked) {
     area.shape = PolygonShape::NotChecked;
   } else if (crossing.sides) {
     area.shape = PolygonShape::SelfCrossing;
     const auto side = [&](size_t k) {
-      return area.rows[rowOfCorner[k]].name + u" - " + area.rows[rowOfCorner[(k + 1) % corners.size()]].name;
+      return area.rows[rowOfCorner[k]].name + u" - " + area.rows[rowOfCorner[(k + 1) % count]].name;
     };
     area.crossingSides = side(crossing.sides->first) + u" と " + side(crossing.sides->second);
   } else {
