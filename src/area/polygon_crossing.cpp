@@ -174,16 +174,20 @@ class CrossingSweep {
     }
     for (const Sorted& corner : order) {
       const size_t k = corner.corner;
-      const size_t before = (k + n_ - 1) % n_;  // the side that ends at corner k along the polygon
-      const size_t after = k;                   // the side that begins there
-      for (const size_t side : {before, after}) {
-        if (SideOf<Math>(corners_, side).last == corner.at) {
-          if (auto found = Leave(side)) return found;
+      // The side that ends at corner k along the polygon, and the side that begins there.
+      const size_t sides[2] = {k == 0 ? n_ - 1 : k - 1, k};
+      const Side<Math> ends[2] = {SideOf<Math>(corners_, sides[0]), SideOf<Math>(corners_, sides[1])};
+      // Where a side leaves the line at a corner, the side that enters there mostly takes its place:
+      // it is put there first, in the node the other one left.
+      auto place = status_.end();
+      for (int j = 0; j < 2; ++j) {
+        if (ends[j].last == corner.at) {
+          if (auto found = Leave(sides[j], place)) return found;
         }
       }
-      for (const size_t side : {before, after}) {
-        if (SideOf<Math>(corners_, side).first == corner.at) {
-          if (auto found = Enter(side)) return found;
+      for (int j = 0; j < 2; ++j) {
+        if (ends[j].first == corner.at) {
+          if (auto found = Enter({ends[j], static_cast<uint32_t>(sides[j])}, place)) return found;
         }
       }
     }
@@ -193,21 +197,34 @@ class CrossingSweep {
  private:
   using Status = std::set<SideOnLine<Math>, BelowOnSweep<Math>>;
 
-  std::optional<std::pair<size_t, size_t>> Enter(size_t side) {
-    const SideOnLine<Math> entering{SideOf<Math>(corners_, side), static_cast<uint32_t>(side)};
-    const auto [at, inserted] = status_.insert(entering);
+  // Puts the side on the line, trying `place` first, and tests it against its neighbours; `place`
+  // becomes where it went.
+  std::optional<std::pair<size_t, size_t>> Enter(const SideOnLine<Math>& entering,
+                                                 typename Status::iterator& place) {
+    typename Status::iterator at;
+    bool inserted = false;
+    if (!spare_.empty()) {
+      spare_.value() = entering;
+      at = status_.insert(place, std::move(spare_));
+      inserted = spare_.empty();
+    } else {
+      at = status_.insert(place, entering);
+      inserted = at->index == entering.index;
+    }
     // Only a side that runs on along another, from a point of it, compares equal to it.
-    if (!inserted) return Pair(at->index, side);
-    where_[side] = at;
+    if (!inserted) return Pair(at->index, entering.index);
+    where_[entering.index] = at;
+    place = at;
     if (at != status_.begin()) {
-      if (Meet(*std::prev(at), entering)) return Pair(std::prev(at)->index, side);
+      if (Meet(*std::prev(at), entering)) return Pair(std::prev(at)->index, entering.index);
     }
     const auto above = std::next(at);
-    if (above != status_.end() && Meet(entering, *above)) return Pair(side, above->index);
+    if (above != status_.end() && Meet(entering, *above)) return Pair(entering.index, above->index);
     return std::nullopt;
   }
 
-  std::optional<std::pair<size_t, size_t>> Leave(size_t side) {
+  // Takes the side off the line, testing the sides it parted; `place` becomes the side above it.
+  std::optional<std::pair<size_t, size_t>> Leave(size_t side, typename Status::iterator& place) {
     const auto at = where_[side];
     const auto above = std::next(at);
     std::optional<std::pair<size_t, size_t>> found;
@@ -215,12 +232,17 @@ class CrossingSweep {
       const SideOnLine<Math>& below = *std::prev(at);
       if (Meet(below, *above)) found = Pair(below.index, above->index);
     }
-    status_.erase(at);
+    spare_ = status_.extract(at);
+    place = above;
     return found;
   }
 
   bool Meet(const SideOnLine<Math>& a, const SideOnLine<Math>& b) const {
-    if ((a.index + 1) % n_ == b.index || (b.index + 1) % n_ == a.index) return false;
+    // Neighbours along the polygon, told without a division, which this test runs too often for.
+    const auto follows = [this](size_t first, size_t second) {
+      return first + 1 == (second == 0 ? n_ : second);
+    };
+    if (follows(a.index, b.index) || follows(b.index, a.index)) return false;
     return SegmentsMeet<Math>(a.side.first, a.side.last, b.side.first, b.side.last);
   }
 
@@ -229,6 +251,7 @@ class CrossingSweep {
   const std::vector<Point<Math>>& corners_;
   const size_t n_;
   Status status_;
+  typename Status::node_type spare_;  // the node of the side that left last, for the next to enter
   std::vector<typename Status::iterator> where_;
 };
 
@@ -236,8 +259,9 @@ template <typename Math>
 std::optional<std::pair<size_t, size_t>> FindCrossingIn(const std::vector<Point<Math>>& corners) {
   const size_t n = corners.size();
   for (size_t k = 0; k < n; ++k) {
-    if (FoldsBack<Math>(corners[k], corners[(k + 1) % n], corners[(k + 2) % n]))
-      return std::pair(k, (k + 1) % n);
+    const size_t next = k + 1 == n ? 0 : k + 1;
+    if (FoldsBack<Math>(corners[k], corners[next], corners[next + 1 == n ? 0 : next + 1]))
+      return std::pair(k, next);
   }
   return CrossingSweep<Math>(corners).Run();
 }
