@@ -1,6 +1,7 @@
 #include "area/exact_decimal.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/numbers.h"
 
@@ -81,13 +82,21 @@ std::optional<ExactDecimal> ExactDecimal::ParsePlainDigits(std::string_view text
   size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  // The first 18 digits, as many as a coordinate has, in 64 bits, where a step costs a third of a
+  // 128-bit one; the rest in 128.
+  uint64_t head = 0;
   Int units = 0;
   int digits = 0;
   int decimals = -1;  // none until the point
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      units = units * 10 + (c - '0');
+      if (digits < 18) {
+        head = head * 10 + static_cast<uint64_t>(c - '0');
+      } else {
+        if (digits == 18) units = head;
+        units = units * 10 + (c - '0');
+      }
       ++digits;
       if (decimals >= 0) ++decimals;
     } else if (c == '.' && decimals < 0) {
@@ -96,6 +105,7 @@ std::optional<ExactDecimal> ExactDecimal::ParsePlainDigits(std::string_view text
       return std::nullopt;
     }
   }
+  if (digits <= 18) units = head;
   if (digits == 0 || digits > kMostScale) return std::nullopt;
   return ExactDecimal(negative ? -units : units, decimals < 0 ? 0 : decimals);
 }

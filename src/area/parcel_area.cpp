@@ -1,12 +1,14 @@
 #include "area/parcel_area.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <type_traits>
 
 #include "area/polygon_crossing.h"
 #include "base/numbers.h"
 #include "drawing/plot_range.h"
+#include "listedit/two_threads.h"
 
 namespace kelvo {
 namespace {
@@ -96,18 +98,45 @@ bool SumWithinBounds(ParcelArea& area, int xDecimals) {
   return true;
 }
 
-// The corners of the rows' points on one common scale: consecutive repeats dropped, and the last
-// ones where they repeat the first; rowOfCorner[k] is corner k's row. False, with the corners
+// The X and Y of a row, all that the shape needs of it, in half the room of two exact decimals
+// where they fit (as a coordinate's digits always do).
+struct CornerPoint {
+  int64_t x = 0, y = 0;
+  int8_t xScale = 0, yScale = 0;
+
+  static std::optional<CornerPoint> Of(const ExactDecimal& x, const ExactDecimal& y) {
+    const auto fits = [](__int128 v) { return v >= INT64_MIN && v <= INT64_MAX; };
+    if (!fits(x.units()) || !fits(y.units())) return std::nullopt;
+    return CornerPoint{static_cast<int64_t>(x.units()), static_cast<int64_t>(y.units()),
+                       static_cast<int8_t>(x.scale()), static_cast<int8_t>(y.scale())};
+  }
+};
+
+ExactDecimal XOf(const AreaRow& row) {
+  return row.x;
+}
+ExactDecimal YOf(const AreaRow& row) {
+  return row.y;
+}
+ExactDecimal XOf(const CornerPoint& point) {
+  return ExactDecimal(point.x, point.xScale);
+}
+ExactDecimal YOf(const CornerPoint& point) {
+  return ExactDecimal(point.y, point.yScale);
+}
+
+// The corners of the points on one common scale: consecutive repeats dropped, and the last ones
+// where they repeat the first; rowOfCorner[k] is corner k's row. False, with the corners
 // unfinished, where a coordinate does not fit a SmallGridPoint and `Point` is one.
-template <typename Point>
-bool CollectCorners(const ParcelArea& area, int scale, std::vector<Point>& corners,
+template <typename Point, typename Points>
+bool CollectCorners(const Points& points, int scale, std::vector<Point>& corners,
                     std::vector<uint32_t>& rowOfCorner) {
   corners.clear();
   rowOfCorner.clear();
-  corners.reserve(area.rows.size());
-  rowOfCorner.reserve(area.rows.size());
-  for (size_t k = 0; k < area.rows.size(); ++k) {
-    const __int128 x = area.rows[k].x.WithScale(scale).units(), y = area.rows[k].y.WithScale(scale).units();
+  corners.reserve(points.size());
+  rowOfCorner.reserve(points.size());
+  for (size_t k = 0; k < points.size(); ++k) {
+    const __int128 x = XOf(points[k]).WithScale(scale).units(), y = YOf(points[k]).WithScale(scale).units();
     Point p;
     if constexpr (std::is_same_v<Point, SmallGridPoint>) {
       const auto fits = [](__int128 v) { return -kSmallGridBound < v && v < kSmallGridBound; };
@@ -127,73 +156,128 @@ bool CollectCorners(const ParcelArea& area, int scale, std::vector<Point>& corne
   return true;
 }
 
-// The shape of the polygon through the rows' points, tested on one common scale; in 32 bits where
-// the corners fit them, as a parcel's corners in millimetres do, which takes a quarter of the
-// memory.
-void CheckShape(ParcelArea& area) {
-  int scale = 0;
-  for (const AreaRow& row : area.rows) scale = std::max({scale, row.x.scale(), row.y.scale()});
+// The shape of the polygon through the points (the area's rows or their corner points), tested
+// on one common scale; in 32 bits where the corners fit them, as a parcel's corners in
+// millimetres do, which takes a quarter of the memory.
+struct Shape {
+  PolygonShape shape = PolygonShape::TooFewPoints;
+  std::optional<std::pair<size_t, size_t>> sides;  // the corners that begin two sides that cross
   std::vector<uint32_t> rowOfCorner;
+};
+
+template <typename Points>
+Shape ShapeOf(const Points& points) {
+  int scale = 0;
+  for (const auto& point : points) scale = std::max({scale, XOf(point).scale(), YOf(point).scale()});
+  Shape shape;
   std::vector<SmallGridPoint> small;
   std::vector<GridPoint> corners;
-  const bool fits = CollectCorners(area, scale, small, rowOfCorner);
+  const bool fits = CollectCorners(points, scale, small, shape.rowOfCorner);
   if (!fits) {
     small = {};
-    CollectCorners(area, scale, corners, rowOfCorner);
+    CollectCorners(points, scale, corners, shape.rowOfCorner);
   }
-  const size_t count = fits ? small.size() : corners.size();
-  if (count < 3) {
-    area.shape = PolygonShape::TooFewPoints;
-    return;
-  }
+  if ((fits ? small.size() : corners.size()) < 3) return shape;
   const CrossingResult crossing = fits ? FindCrossingSidesOfSmallCorners(small) : FindCrossingSides(corners);
-  if (!crossing.checked) {
-    area.shape = PolygonShape::NotChecked;
-  } else if (crossing.sides) {
-    area.shape = PolygonShape::SelfCrossing;
-    const auto side = [&](size_t k) {
-      return area.rows[rowOfCorner[k]].name + u" - " + area.rows[rowOfCorner[(k + 1) % count]].name;
-    };
-    area.crossingSides = side(crossing.sides->first) + u" と " + side(crossing.sides->second);
-  } else {
-    area.shape = PolygonShape::Simple;
-  }
+  shape.shape = !crossing.checked ? PolygonShape::NotChecked
+                : crossing.sides  ? PolygonShape::SelfCrossing
+                                  : PolygonShape::Simple;
+  shape.sides = crossing.sides;
+  return shape;
 }
 
-}  // namespace
+void TakeShape(ParcelArea& area, const Shape& shape) {
+  area.shape = shape.shape;
+  if (!shape.sides) return;
+  const std::vector<uint32_t>& rows = shape.rowOfCorner;
+  const auto side = [&](size_t k) {
+    return area.rows[rows[k]].name + u" - " + area.rows[rows[(k + 1) % rows.size()]].name;
+  };
+  area.crossingSides = side(shape.sides->first) + u" と " + side(shape.sides->second);
+}
 
-ParcelArea ComputeParcelArea(const GridTable& points, std::u16string_view range) {
-  ParcelArea area;
+// Calls plain(r, cells, x, y) for each row of the list that the range selects (every row for an
+// empty range) whose X and Y are plain digits that the grid keeps as UTF-8, read without
+// decoding, and other(r) for each other selected row; stops where other returns false.
+template <typename Plain, typename Other>
+void ForEachSelectedRow(const GridTable& points, std::u16string_view range, const Plain& plain,
+                        const Other& other) {
   const PlotRange selected(range);
-  area.rows.reserve(static_cast<size_t>(points.DataRowCount()));
   std::vector<GridTable::StoredCell> cells(static_cast<size_t>(points.ColCount()));
   const bool everyRow = range.empty();  // the empty range selects every row, unnumbered ones too
   for (int r = 1; r < points.RowCount(); ++r) {
     if (!everyRow && !selected.Contains(ReadInt(points.Cell(r, kPlotNoColumn)))) continue;
-    // Most cells are plain digits kept as UTF-8, read without decoding; any other cell takes the
-    // general reading, with its messages.
     if (points.ColCount() > kYColumn) {
       points.RowStoredCells(r, cells.data());
       const std::optional<ExactDecimal> x = ExactDecimal::ParsePlainDigits(cells[kXColumn].utf8);
       const std::optional<ExactDecimal> y = x ? ExactDecimal::ParsePlainDigits(cells[kYColumn].utf8) : x;
       if (x && y) {
+        plain(r, cells, *x, *y);
+        continue;
+      }
+    }
+    if (!other(r)) return;
+  }
+}
+
+bool NeitherXNorY(const GridTable& points, int r) {
+  return TrimBlanks(points.Cell(r, kXColumn)).empty() && TrimBlanks(points.Cell(r, kYColumn)).empty();
+}
+
+// The shape from the list's cells alone, found on a second thread while the first makes the rows
+// of the table, which it only reads: the same shape that the rows give. Nothing where a selected
+// row is not plain digits (the rows then say what is wrong) or the check cannot be made here.
+std::optional<Shape> ShapeOfPlainRows(const GridTable& points, std::u16string_view range) {
+  try {
+    std::vector<CornerPoint> corners;
+    corners.reserve(static_cast<size_t>(points.DataRowCount()));
+    bool plain = true;
+    ForEachSelectedRow(
+        points, range,
+        [&](int, const std::vector<GridTable::StoredCell>&, const ExactDecimal& x, const ExactDecimal& y) {
+          const std::optional<CornerPoint> corner = CornerPoint::Of(x, y);
+          if (corner) corners.push_back(*corner);
+          plain = plain && corner;
+        },
+        [&](int r) { return plain = plain && NeitherXNorY(points, r); });
+    if (!plain) return std::nullopt;
+    const auto same = [](const CornerPoint& a, const CornerPoint& b) {
+      return XOf(a) == XOf(b) && YOf(a) == YOf(b);
+    };
+    if (corners.size() > 1 && same(corners.back(), corners.front())) corners.pop_back();
+    return ShapeOf(corners);
+  } catch (...) {
+    // Digits beyond the exact range, or no memory for the copy: the rows' own check meets it again
+    // and says it as it always has.
+    return std::nullopt;
+  }
+}
+
+// The rows of the table and their sums; everything but the shape.
+ParcelArea AreaOfRows(const GridTable& points, std::u16string_view range) {
+  ParcelArea area;
+  area.rows.reserve(static_cast<size_t>(points.DataRowCount()));
+  ForEachSelectedRow(
+      points, range,
+      [&](int, const std::vector<GridTable::StoredCell>& cells, const ExactDecimal& x,
+          const ExactDecimal& y) {
         AreaRow& row = area.rows.emplace_back();
         const GridTable::StoredCell& name = cells[kNameColumn];
         row.name = name.utf8.empty() ? std::u16string(name.units)
                                      : std::u16string(CellText::DecodedFromStoredUtf8(name.utf8).view());
-        row.x = *x;
-        row.y = *y;
-        continue;
-      }
-    }
-    if (TrimBlanks(points.Cell(r, kXColumn)).empty() && TrimBlanks(points.Cell(r, kYColumn)).empty())
-      continue;
-    AreaRow row;
-    row.name = std::u16string(points.Cell(r, kNameColumn));
-    row.x = ReadCoordinate(points, r, kXColumn, u"X座標");
-    row.y = ReadCoordinate(points, r, kYColumn, u"Y座標");
-    area.rows.push_back(std::move(row));
-  }
+        row.x = x;
+        row.y = y;
+      },
+      // Any other cell takes the general reading, with its messages.
+      [&](int r) {
+        if (NeitherXNorY(points, r)) return true;
+        AreaRow row;
+        row.name = std::u16string(points.Cell(r, kNameColumn));
+        row.x = ReadCoordinate(points, r, kXColumn, u"X座標");
+        row.y = ReadCoordinate(points, r, kYColumn, u"Y座標");
+        area.rows.push_back(std::move(row));
+        return true;
+      });
   if (area.rows.size() > 1 && area.rows.back().x == area.rows.front().x &&
       area.rows.back().y == area.rows.front().y) {
     area.rows.pop_back();
@@ -218,7 +302,23 @@ ParcelArea ComputeParcelArea(const GridTable& points, std::u16string_view range)
     area.doubleArea = sum;
   }
   area.area = area.doubleArea.Abs().Half();
-  CheckShape(area);
+  return area;
+}
+
+}  // namespace
+
+ParcelArea ComputeParcelArea(const GridTable& points, std::u16string_view range) {
+  // A short list is done on one thread: a second costs more than it saves.
+  constexpr int kSecondThreadFrom = 10000;
+  ParcelArea area;
+  std::optional<Shape> early;
+  if (points.DataRowCount() < kSecondThreadFrom) {
+    area = AreaOfRows(points, range);
+  } else {
+    RunOnTwoThreads([&] { area = AreaOfRows(points, range); },
+                    [&] { early = ShapeOfPlainRows(points, range); });
+  }
+  TakeShape(area, early ? *early : ShapeOf(area.rows));
   return area;
 }
 

@@ -50,17 +50,17 @@ void CutListLines(std::string_view piece, std::vector<CutLine>& lines) {
     line->fields = 1;
   };
   // Eight bytes at a time: most hold no byte that cuts, and the rest are found without a branch
-  // for every byte.
-  uint32_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes + i, 8);
+  // for every byte. The last few bytes are read as a word too, so that the cut is made in one
+  // place, inline.
+  for (uint32_t i = 0; i < size; i += 8) {
+    uint64_t word = 0;
+    const uint32_t count = size - i < 8 ? size - i : 8;
+    std::memcpy(&word, bytes + i, count);
     if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    for (uint64_t found = BytesUpToCr(word); found != 0; found &= found - 1)
-      cut(i + static_cast<uint32_t>(std::countr_zero(found)) / 8);
+    uint64_t found = BytesUpToCr(word);
+    if (count < 8) found &= (uint64_t{1} << (8 * count)) - 1;
+    for (; found != 0; found &= found - 1) cut(i + static_cast<uint32_t>(std::countr_zero(found)) / 8);
   }
-  for (; i < size; ++i)
-    if (bytes[i] <= '\r') cut(i);
   if (!lastEnded) {
     line->end = size;
     if (line->fields <= kCutFields) line->fieldEnd[line->fields - 1] = size;

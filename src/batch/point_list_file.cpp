@@ -188,6 +188,21 @@ void WarnOfReadingAsList(const ListFileKindLook& kind, std::vector<BatchText>& w
     warnings.push_back({u"read-as-list", {FormatInt(kind.lines - kind.recordLines), FormatInt(kind.lines)}});
 }
 
+// The head up to the end of its line that is the last to decide the file's kind and header row
+// (kKindLines of those that are not blank): those need not go through the rest of a chunk's lines.
+std::u16string_view LookedAtHead(std::u16string_view head) {
+  int seen = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < head.size(); ++i) {
+    if (head[i] != u'\r' && head[i] != u'\n') continue;
+    const bool blank = TrimBlanks(head.substr(start, i - start)).empty();
+    if (head[i] == u'\r' && i + 1 < head.size() && head[i + 1] == u'\n') ++i;
+    start = i + 1;
+    if (!blank && ++seen == kKindLines) return head.substr(0, start);
+  }
+  return head;
+}
+
 struct ListForm {
   ListSeparator separator;
   bool header;
@@ -197,7 +212,7 @@ struct ListForm {
 // shows them.
 ListForm FormOfList(std::u16string_view head, const ListReading& reading, std::vector<BatchText>& warnings) {
   const ListSeparator separator = reading.separator.value_or(SniffListSeparator(head));
-  const bool header = reading.header.value_or(FirstLineIsHeader(head, separator));
+  const bool header = reading.header.value_or(FirstLineIsHeader(LookedAtHead(head), separator));
   if (!reading.header && header) warnings.push_back({u"header-row", {}});
   return {separator, header};
 }
@@ -214,7 +229,7 @@ std::optional<GridTable> ReadUtf8ListInOnePass(FileChunks& file, const std::u16s
   if (first.bytes.empty() || !first.utf8) return std::nullopt;
   // Plain ASCII reads the same in the code page as in UTF-8: the head is the one the two passes see.
   std::u16string head = pieces.TakeHead();
-  const ListFileKindLook kind = DecideListFileKind(head, EndsWithSim(path));
+  const ListFileKindLook kind = DecideListFileKind(LookedAtHead(head), EndsWithSim(path));
   if (kind.kind == ListFileKind::Sima) return std::nullopt;
   std::vector<BatchText> said;
   WarnOfReadingAsList(kind, said);
@@ -277,7 +292,7 @@ GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, co
     head = text.substr(0, kFileChunkBytes);
   }
 
-  const ListFileKindLook kind = DecideListFileKind(head, EndsWithSim(path));
+  const ListFileKindLook kind = DecideListFileKind(LookedAtHead(head), EndsWithSim(path));
   if (kind.kind == ListFileKind::Sima) {
     if (!kind.plain)
       warnings.push_back({u"read-as-sima", {FormatInt(kind.recordLines), FormatInt(kind.lines)}});
