@@ -98,33 +98,6 @@ bool SumWithinBounds(ParcelArea& area, int xDecimals) {
   return true;
 }
 
-// The X and Y of a row, all that the shape needs of it, in half the room of two exact decimals
-// where they fit (as a coordinate's digits always do).
-struct CornerPoint {
-  int64_t x = 0, y = 0;
-  int8_t xScale = 0, yScale = 0;
-
-  static std::optional<CornerPoint> Of(const ExactDecimal& x, const ExactDecimal& y) {
-    const auto fits = [](__int128 v) { return v >= INT64_MIN && v <= INT64_MAX; };
-    if (!fits(x.units()) || !fits(y.units())) return std::nullopt;
-    return CornerPoint{static_cast<int64_t>(x.units()), static_cast<int64_t>(y.units()),
-                       static_cast<int8_t>(x.scale()), static_cast<int8_t>(y.scale())};
-  }
-};
-
-ExactDecimal XOf(const AreaRow& row) {
-  return row.x;
-}
-ExactDecimal YOf(const AreaRow& row) {
-  return row.y;
-}
-ExactDecimal XOf(const CornerPoint& point) {
-  return ExactDecimal(point.x, point.xScale);
-}
-ExactDecimal YOf(const CornerPoint& point) {
-  return ExactDecimal(point.y, point.yScale);
-}
-
 // The corners of the points on one common scale: consecutive repeats dropped, and the last ones
 // where they repeat the first; rowOfCorner[k] is corner k's row. False, with the corners
 // unfinished, where a coordinate does not fit a SmallGridPoint and `Point` is one.
@@ -136,7 +109,7 @@ bool CollectCorners(const Points& points, int scale, std::vector<Point>& corners
   corners.reserve(points.size());
   rowOfCorner.reserve(points.size());
   for (size_t k = 0; k < points.size(); ++k) {
-    const __int128 x = XOf(points[k]).WithScale(scale).units(), y = YOf(points[k]).WithScale(scale).units();
+    const __int128 x = points[k].x.WithScale(scale).units(), y = points[k].y.WithScale(scale).units();
     Point p;
     if constexpr (std::is_same_v<Point, SmallGridPoint>) {
       const auto fits = [](__int128 v) { return -kSmallGridBound < v && v < kSmallGridBound; };
@@ -165,10 +138,17 @@ struct Shape {
   std::vector<uint32_t> rowOfCorner;
 };
 
+void TakeCrossing(const CrossingResult& crossing, Shape& shape) {
+  shape.shape = !crossing.checked ? PolygonShape::NotChecked
+                : crossing.sides  ? PolygonShape::SelfCrossing
+                                  : PolygonShape::Simple;
+  shape.sides = crossing.sides;
+}
+
 template <typename Points>
 Shape ShapeOf(const Points& points) {
   int scale = 0;
-  for (const auto& point : points) scale = std::max({scale, XOf(point).scale(), YOf(point).scale()});
+  for (const auto& point : points) scale = std::max({scale, point.x.scale(), point.y.scale()});
   Shape shape;
   std::vector<SmallGridPoint> small;
   std::vector<GridPoint> corners;
@@ -178,11 +158,7 @@ Shape ShapeOf(const Points& points) {
     CollectCorners(points, scale, corners, shape.rowOfCorner);
   }
   if ((fits ? small.size() : corners.size()) < 3) return shape;
-  const CrossingResult crossing = fits ? FindCrossingSidesOfSmallCorners(small) : FindCrossingSides(corners);
-  shape.shape = !crossing.checked ? PolygonShape::NotChecked
-                : crossing.sides  ? PolygonShape::SelfCrossing
-                                  : PolygonShape::Simple;
-  shape.sides = crossing.sides;
+  TakeCrossing(fits ? FindCrossingSidesOfSmallCorners(small) : FindCrossingSides(corners), shape);
   return shape;
 }
 
@@ -224,31 +200,88 @@ bool NeitherXNorY(const GridTable& points, int r) {
   return TrimBlanks(points.Cell(r, kXColumn)).empty() && TrimBlanks(points.Cell(r, kYColumn)).empty();
 }
 
+// The corners of a parcel in 32 bits as its rows come, put on the largest scale met so far (those
+// before moved to it when a row has more decimals): the corners that CollectCorners makes of all
+// of them, without keeping the rows' values first. False once a coordinate does not fit.
+class SmallCorners {
+ public:
+  bool Add(const ExactDecimal& x, const ExactDecimal& y, uint32_t row) {
+    const int scale = std::max({scale_, x.scale(), y.scale()});
+    if (scale > scale_) {
+      for (SmallGridPoint& corner : corners_)
+        if (!Scaled(corner.x, scale_, scale, corner.x) || !Scaled(corner.y, scale_, scale, corner.y))
+          return false;
+      scale_ = scale;
+    }
+    SmallGridPoint corner;
+    if (!Fits(x.WithScale(scale_).units(), corner.x) || !Fits(y.WithScale(scale_).units(), corner.y))
+      return false;
+    if (!corners_.empty() && corners_.back() == corner) return true;
+    corners_.push_back(corner);
+    rowOfCorner_.push_back(row);
+    return true;
+  }
+
+  // The shape of the corners added, each consecutive repeat dropped and the last ones where they
+  // repeat the first.
+  Shape Finish() {
+    while (corners_.size() > 1 && corners_.back() == corners_.front()) {
+      corners_.pop_back();
+      rowOfCorner_.pop_back();
+    }
+    Shape shape;
+    if (corners_.size() >= 3) TakeCrossing(FindCrossingSidesOfSmallCorners(corners_), shape);
+    shape.rowOfCorner = std::move(rowOfCorner_);
+    return shape;
+  }
+
+  void Reserve(size_t rows) {
+    corners_.reserve(rows);
+    rowOfCorner_.reserve(rows);
+  }
+
+ private:
+  static bool Fits(__int128 value, int32_t& small) {
+    if (value <= -kSmallGridBound || value >= kSmallGridBound) return false;
+    small = static_cast<int32_t>(value);
+    return true;
+  }
+  static bool Scaled(int32_t value, int from, int to, int32_t& small) {
+    __int128 v = value;
+    for (int k = from; k < to; ++k)
+      if ((v *= 10) <= -kSmallGridBound || v >= kSmallGridBound) return false;
+    small = static_cast<int32_t>(v);
+    return true;
+  }
+
+  int scale_ = 0;
+  std::vector<SmallGridPoint> corners_;
+  std::vector<uint32_t> rowOfCorner_;
+};
+
 // The shape from the list's cells alone, found on a second thread while the first makes the rows
 // of the table, which it only reads: the same shape that the rows give. Nothing where a selected
-// row is not plain digits (the rows then say what is wrong) or the check cannot be made here.
+// row is not plain digits (the rows then say what is wrong) or its corners do not fit 32 bits (the
+// rows' own check takes them in more).
 std::optional<Shape> ShapeOfPlainRows(const GridTable& points, std::u16string_view range) {
   try {
-    std::vector<CornerPoint> corners;
-    corners.reserve(static_cast<size_t>(points.DataRowCount()));
-    bool plain = true;
+    SmallCorners corners;
+    corners.Reserve(static_cast<size_t>(points.DataRowCount()));
+    uint32_t row = 0;  // the row of the table that each selected row of the list becomes
+    bool fits = true;
     ForEachSelectedRow(
         points, range,
         [&](int, const std::vector<GridTable::StoredCell>&, const ExactDecimal& x, const ExactDecimal& y) {
-          const std::optional<CornerPoint> corner = CornerPoint::Of(x, y);
-          if (corner) corners.push_back(*corner);
-          plain = plain && corner;
+          fits = fits && corners.Add(x, y, row++);
         },
-        [&](int r) { return plain = plain && NeitherXNorY(points, r); });
-    if (!plain) return std::nullopt;
-    const auto same = [](const CornerPoint& a, const CornerPoint& b) {
-      return XOf(a) == XOf(b) && YOf(a) == YOf(b);
-    };
-    if (corners.size() > 1 && same(corners.back(), corners.front())) corners.pop_back();
-    return ShapeOf(corners);
+        [&](int r) { return fits = fits && NeitherXNorY(points, r); });
+    if (!fits) return std::nullopt;
+    // The last row, where the table drops it for repeating the first, repeats the first corner,
+    // which the corners drop too.
+    return corners.Finish();
   } catch (...) {
-    // Digits beyond the exact range, or no memory for the copy: the rows' own check meets it again
-    // and says it as it always has.
+    // Digits beyond the exact range, or no memory for the corners: the rows' own check meets it
+    // again and says it as it always has.
     return std::nullopt;
   }
 }
