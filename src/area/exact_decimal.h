@@ -4,6 +4,7 @@
 // bits wide and every operation checks it: a result that does not fit throws DigitsOverflow
 // rather than give a wrong digit.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +27,9 @@ class ExactDecimal {
   // other text, which Parse then reads.
   static std::optional<ExactDecimal> ParsePlainDigits(std::string_view text);
 
-  __int128 units() const { return units_; }
+  __int128 units() const { return static_cast<__int128>(high_) << 64 | low_; }
   int scale() const { return scale_; }
-  int Sign() const { return units_ < 0 ? -1 : units_ > 0 ? 1 : 0; }
+  int Sign() const { return high_ < 0 ? -1 : (high_ | static_cast<int64_t>(low_)) != 0 ? 1 : 0; }
 
   // The same value with more decimals (never fewer).
   ExactDecimal WithScale(int scale) const;
@@ -55,7 +56,10 @@ class ExactDecimal {
   static constexpr int kMostScale = 36;
 
  private:
-  __int128 units_ = 0;
+  // The units in two halves: a value takes 24 bytes where a 128-bit integer's alignment would
+  // make it 32, and an area table holds four of them for each of its rows.
+  uint64_t low_ = 0;
+  int64_t high_ = 0;
   int scale_ = 0;
 };
 

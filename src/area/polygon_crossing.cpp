@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <numeric>
 #include <optional>
 #include <set>
 
@@ -24,8 +23,10 @@ struct PointIn {
 };
 
 struct SmallMath {
-  using Coord = int64_t;  // the corners are converted once, to half the memory the sweep walks
-  static int64_t Diff(int64_t a, int64_t b) { return a - b; }
+  // The corners as they come, in 32 bits; their differences and products are 64-bit.
+  using Coord = int32_t;
+  using Point = SmallGridPoint;
+  static int64_t Diff(int32_t a, int32_t b) { return int64_t{a} - b; }
   static int Compare(int64_t a, int64_t b, int64_t c, int64_t d) {
     const int64_t left = a * b, right = c * d;
     return left > right ? 1 : left < right ? -1 : 0;
@@ -35,6 +36,7 @@ struct SmallMath {
 
 struct WideMath {
   using Coord = __int128;
+  using Point = PointIn<__int128>;
   static __int128 Diff(__int128 a, __int128 b) { return a - b; }
   static int Compare(__int128 a, __int128 b, __int128 c, __int128 d) {
     const __int128 left = a * b, right = c * d;
@@ -45,6 +47,7 @@ struct WideMath {
 
 struct CheckedMath {
   using Coord = __int128;
+  using Point = PointIn<__int128>;
   static __int128 Diff(__int128 a, __int128 b) { return checked::Sub(a, b); }
   static int Compare(__int128 a, __int128 b, __int128 c, __int128 d) {
     const __int128 left = checked::Mul(a, b), right = checked::Mul(c, d);
@@ -57,7 +60,7 @@ struct CheckedMath {
 
 // The sign of the cross product (b - a) x (c - a): which side of the line a-b the point c lies on.
 template <typename Math>
-using Point = PointIn<typename Math::Coord>;
+using Point = typename Math::Point;
 
 template <typename Math>
 int Turn(const Point<Math>& a, const Point<Math>& b, const Point<Math>& c) {
@@ -103,18 +106,33 @@ struct Side {
   Point<Math> first, last;
 };
 
+// Side k, from corner k to the next, with its ends in sweep order: found from the corners each
+// time rather than kept beside them, which would take twice their memory again.
+template <typename Math>
+Side<Math> SideOf(const std::vector<Point<Math>>& corners, size_t k) {
+  const Point<Math>& a = corners[k];
+  const Point<Math>& b = corners[k + 1 == corners.size() ? 0 : k + 1];
+  return LexLess(a, b) ? Side<Math>{a, b} : Side<Math>{b, a};
+}
+
+// A side on the sweep line: its ends, kept with it so that comparing it costs no look-up, and its
+// index.
+template <typename Math>
+struct SideOnLine {
+  Side<Math> side;
+  uint32_t index;
+};
+
 // The order of the sides that the sweep line crosses, from below to above. Two sides compare
 // where both are crossed, at the later of their first ends; sides that begin at one corner
 // compare by direction, as does a side that begins on another (the two are then neighbours and
 // their test finds them). While no two sides have met, this is the order along the sweep line.
 template <typename Math>
 struct BelowOnSweep {
-  const std::vector<Side<Math>>* sides;
-
-  bool operator()(size_t a, size_t b) const {
-    if (a == b) return false;
-    const Side<Math>& s = (*sides)[a];
-    const Side<Math>& t = (*sides)[b];
+  bool operator()(const SideOnLine<Math>& a, const SideOnLine<Math>& b) const {
+    if (a.index == b.index) return false;
+    const Side<Math>& s = a.side;
+    const Side<Math>& t = b.side;
     if (s.first == t.first) return Turn<Math>(t.first, t.last, s.last) < 0;
     if (LexLess(t.first, s.first)) {
       const int turn = Turn<Math>(t.first, t.last, s.first);
@@ -134,39 +152,42 @@ struct BelowOnSweep {
 template <typename Math>
 class CrossingSweep {
  public:
-  explicit CrossingSweep(const std::vector<Point<Math>>& corners)
-      : corners_(corners), n_(corners.size()), status_(BelowOnSweep<Math>{&sides_}) {
-    sides_.reserve(n_);
-    for (size_t k = 0; k < n_; ++k) {
-      const Point<Math>& a = corners_[k];
-      const Point<Math>& b = corners_[(k + 1) % n_];
-      sides_.push_back(LexLess(a, b) ? Side<Math>{a, b} : Side<Math>{b, a});
-    }
+  explicit CrossingSweep(const std::vector<Point<Math>>& corners) : corners_(corners), n_(corners.size()) {
     where_.resize(n_, status_.end());
   }
 
   std::optional<std::pair<size_t, size_t>> Run() {
-    std::vector<size_t> order(n_);
-    std::iota(order.begin(), order.end(), size_t{0});
-    // A merge sort: corners around a parcel come in runs along x, which the quick sort's pivots
+    // The corners in sweep order, sorted with their points beside them rather than looked up: a
+    // merge sort, as corners around a parcel come in runs along x, which the quick sort's pivots
     // take badly.
+    struct Sorted {
+      Point<Math> at;
+      uint32_t corner;
+    };
+    std::vector<Sorted> order(n_);
+    for (size_t k = 0; k < n_; ++k) order[k] = {corners_[k], static_cast<uint32_t>(k)};
     std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return LexLess(corners_[a], corners_[b]); });
+                     [](const Sorted& a, const Sorted& b) { return LexLess(a.at, b.at); });
     // A corner met twice: the sides that leave it meet there.
     for (size_t i = 1; i < n_; ++i) {
-      if (corners_[order[i - 1]] == corners_[order[i]]) return Pair(order[i - 1], order[i]);
+      if (order[i - 1].at == order[i].at) return Pair(order[i - 1].corner, order[i].corner);
     }
-    for (const size_t k : order) {
-      const size_t before = (k + n_ - 1) % n_;  // the side that ends at corner k along the polygon
-      const size_t after = k;                   // the side that begins there
-      for (const size_t side : {before, after}) {
-        if (sides_[side].last == corners_[k]) {
-          if (auto found = Leave(side)) return found;
+    for (const Sorted& corner : order) {
+      const size_t k = corner.corner;
+      // The side that ends at corner k along the polygon, and the side that begins there.
+      const size_t sides[2] = {k == 0 ? n_ - 1 : k - 1, k};
+      const Side<Math> ends[2] = {SideOf<Math>(corners_, sides[0]), SideOf<Math>(corners_, sides[1])};
+      // Where a side leaves the line at a corner, the side that enters there mostly takes its place:
+      // it is put there first, in the node the other one left.
+      auto place = status_.end();
+      for (int j = 0; j < 2; ++j) {
+        if (ends[j].last == corner.at) {
+          if (auto found = Leave(sides[j], place)) return found;
         }
       }
-      for (const size_t side : {before, after}) {
-        if (sides_[side].first == corners_[k]) {
-          if (auto found = Enter(side)) return found;
+      for (int j = 0; j < 2; ++j) {
+        if (ends[j].first == corner.at) {
+          if (auto found = Enter({ends[j], static_cast<uint32_t>(sides[j])}, place)) return found;
         }
       }
     }
@@ -174,46 +195,76 @@ class CrossingSweep {
   }
 
  private:
-  using Status = std::set<size_t, BelowOnSweep<Math>>;
+  using Status = std::set<SideOnLine<Math>, BelowOnSweep<Math>>;
 
-  std::optional<std::pair<size_t, size_t>> Enter(size_t side) {
-    const auto [at, inserted] = status_.insert(side);
+  // Puts the side on the line, trying `place` first, and tests it against its neighbours; `place`
+  // becomes where it went.
+  std::optional<std::pair<size_t, size_t>> Enter(const SideOnLine<Math>& entering,
+                                                 typename Status::iterator& place) {
+    typename Status::iterator at;
+    bool inserted = false;
+    if (!spare_.empty()) {
+      spare_.value() = entering;
+      at = status_.insert(place, std::move(spare_));
+      inserted = spare_.empty();
+    } else {
+      at = status_.insert(place, entering);
+      inserted = at->index == entering.index;
+    }
     // Only a side that runs on along another, from a point of it, compares equal to it.
-    if (!inserted) return Pair(*at, side);
-    where_[side] = at;
+    if (!inserted) return Pair(at->index, entering.index);
+    where_[entering.index] = at;
+    place = at;
     if (at != status_.begin()) {
-      if (Meet(*std::prev(at), side)) return Pair(*std::prev(at), side);
+      if (Meet(*std::prev(at), entering)) return Pair(std::prev(at)->index, entering.index);
     }
     const auto above = std::next(at);
-    if (above != status_.end() && Meet(side, *above)) return Pair(side, *above);
+    if (above != status_.end() && Meet(entering, *above)) return Pair(entering.index, above->index);
     return std::nullopt;
   }
 
-  std::optional<std::pair<size_t, size_t>> Leave(size_t side) {
+  // Takes the side off the line, testing the sides it parted; `place` becomes the side above it.
+  std::optional<std::pair<size_t, size_t>> Leave(size_t side, typename Status::iterator& place) {
     const auto at = where_[side];
     const auto above = std::next(at);
     std::optional<std::pair<size_t, size_t>> found;
     if (at != status_.begin() && above != status_.end()) {
-      const size_t below = *std::prev(at);
-      if (Meet(below, *above)) found = Pair(below, *above);
+      const SideOnLine<Math>& below = *std::prev(at);
+      if (Meet(below, *above)) found = Pair(below.index, above->index);
     }
-    status_.erase(at);
+    spare_ = status_.extract(at);
+    place = above;
     return found;
   }
 
-  bool Meet(size_t a, size_t b) const {
-    if ((a + 1) % n_ == b || (b + 1) % n_ == a) return false;
-    return SegmentsMeet<Math>(sides_[a].first, sides_[a].last, sides_[b].first, sides_[b].last);
+  bool Meet(const SideOnLine<Math>& a, const SideOnLine<Math>& b) const {
+    // Neighbours along the polygon, told without a division, which this test runs too often for.
+    const auto follows = [this](size_t first, size_t second) {
+      return first + 1 == (second == 0 ? n_ : second);
+    };
+    if (follows(a.index, b.index) || follows(b.index, a.index)) return false;
+    return SegmentsMeet<Math>(a.side.first, a.side.last, b.side.first, b.side.last);
   }
 
   static std::pair<size_t, size_t> Pair(size_t a, size_t b) { return {std::min(a, b), std::max(a, b)}; }
 
   const std::vector<Point<Math>>& corners_;
   const size_t n_;
-  std::vector<Side<Math>> sides_;
   Status status_;
+  typename Status::node_type spare_;  // the node of the side that left last, for the next to enter
   std::vector<typename Status::iterator> where_;
 };
+
+template <typename Math>
+std::optional<std::pair<size_t, size_t>> FindCrossingIn(const std::vector<Point<Math>>& corners) {
+  const size_t n = corners.size();
+  for (size_t k = 0; k < n; ++k) {
+    const size_t next = k + 1 == n ? 0 : k + 1;
+    if (FoldsBack<Math>(corners[k], corners[next], corners[next + 1 == n ? 0 : next + 1]))
+      return std::pair(k, next);
+  }
+  return CrossingSweep<Math>(corners).Run();
+}
 
 template <typename Math>
 std::optional<std::pair<size_t, size_t>> FindCrossing(const std::vector<GridPoint>& grid) {
@@ -221,12 +272,7 @@ std::optional<std::pair<size_t, size_t>> FindCrossing(const std::vector<GridPoin
   corners.reserve(grid.size());
   for (const GridPoint& p : grid)
     corners.push_back({static_cast<typename Math::Coord>(p.x), static_cast<typename Math::Coord>(p.y)});
-  const size_t n = corners.size();
-  for (size_t k = 0; k < n; ++k) {
-    if (FoldsBack<Math>(corners[k], corners[(k + 1) % n], corners[(k + 2) % n]))
-      return std::pair(k, (k + 1) % n);
-  }
-  return CrossingSweep<Math>(corners).Run();
+  return FindCrossingIn<Math>(corners);
 }
 
 }  // namespace
@@ -240,7 +286,7 @@ CrossingResult FindCrossingSides(const std::vector<GridPoint>& corners) {
     });
   };
   try {
-    if (within(__int128{1} << 30))
+    if (within(kSmallGridBound))
       result.sides = FindCrossing<SmallMath>(corners);
     else if (within(__int128{1} << 61))
       result.sides = FindCrossing<WideMath>(corners);
@@ -249,6 +295,12 @@ CrossingResult FindCrossingSides(const std::vector<GridPoint>& corners) {
   } catch (const DigitsOverflow&) {
     return {false, std::nullopt};
   }
+  return result;
+}
+
+CrossingResult FindCrossingSidesOfSmallCorners(const std::vector<SmallGridPoint>& corners) {
+  CrossingResult result;
+  if (corners.size() >= 3) result.sides = FindCrossingIn<SmallMath>(corners);
   return result;
 }
 

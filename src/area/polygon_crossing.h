@@ -3,6 +3,7 @@
 // the one before it. Corners are integer units of one common scale, so the test is exact.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,5 +27,16 @@ struct CrossingResult {
 // least three. A sweep along x tests only sides that are neighbours on the sweep line, so n corners
 // cost n log n steps, simple or not.
 CrossingResult FindCrossingSides(const std::vector<GridPoint>& corners);
+
+// A corner whose coordinates lie within 2^30 units either side of 0, as those of measured parcels
+// do in millimetres: kept in 32 bits, a parcel of 100,000 corners takes 0.8 MB where it would take
+// 3.2 MB, and the test runs on them as they are. The same answer as FindCrossingSides.
+struct SmallGridPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool operator==(const SmallGridPoint&) const = default;
+};
+inline constexpr int32_t kSmallGridBound = int32_t{1} << 30;  // coordinates lie strictly within it
+CrossingResult FindCrossingSidesOfSmallCorners(const std::vector<SmallGridPoint>& corners);
 
 }  // namespace kelvo

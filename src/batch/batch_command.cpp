@@ -104,15 +104,19 @@ void ReportRowsTakenAsZero(const RowsTakenAsZero& rows, const std::u16string& pa
   Warn(io, {u"taken-as-zero", std::move(said)});
 }
 
-void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io) {
+void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io, int numberedColumn) {
   std::optional<std::u16string> output = args.Value(u"--output");
   if (output == u"-") output.reset();
   if (output)
-    WriteFileReplacing(*output, [&grid](const ByteSink& sink) { ForEachDataRowsUtf8Block(grid, sink); });
+    WriteFileReplacing(*output,
+                       [&](const ByteSink& sink) { ForEachDataRowsUtf8Chunk(grid, sink, numberedColumn); });
   else
-    ForEachDataRowsUtf8Block(grid, [&io](std::string_view block) {
-      io.out.write(block.data(), static_cast<std::streamsize>(block.size()));
-    });
+    ForEachDataRowsUtf8Chunk(
+        grid,
+        [&io](std::string_view block) {
+          io.out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        },
+        numberedColumn);
 }
 
 double CommandSizeFactor(const ParsedArguments& args, bool useDimscale) {

@@ -59,8 +59,9 @@ bool OutputToStandardOutput(const ParsedArguments& args);
 // Where a command prints what it says beside its file: out, or err when the file goes to out.
 std::ostream& ReportStream(const ParsedArguments& args, BatchStreams& io);
 
-// The rows to -o's file (UTF-8, CR LF), else to out.
-void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io);
+// The rows to -o's file (UTF-8, CR LF), else to out; `numberedColumn` as ForEachDataRowsUtf8Chunk
+// takes it.
+void PutRows(const GridTable& grid, const ParsedArguments& args, BatchStreams& io, int numberedColumn = -1);
 // A DXF file for -o: `compose` writes its groups to standard output for "-", else into the file
 // as the window writes its scratch file.
 void WriteDxfOutput(const std::u16string& output, BatchStreams& io,

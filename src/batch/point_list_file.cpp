@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 
@@ -10,10 +11,13 @@
 #include "base/line_views.h"
 #include "base/numbers.h"
 #include "batch/list_file_kind.h"
+#include "batch/list_line_cuts.h"
+#include "batch/list_pieces_ahead.h"
 #include "listedit/clipboard_text.h"
 #include "listedit/list_commands.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
+#include "plotting/ordered_chunks.h"
 #include "sima/sima_records.h"
 #include "sima/text_bytes_look.h"
 
@@ -37,6 +41,7 @@ GridTable FromSimaFile(FileChunks& file, const SimaReadOptions& sima, std::vecto
 }
 
 constexpr size_t kMaxHintedRows = 1 << 26;
+static_assert(kCutFields == kPointListColumns);
 
 // The text comes in pieces and is gone through once, every field put straight into its cell. Until
 // a line with a PLOT No. turns up, each row gets its number with its other cells, so renumbering
@@ -57,14 +62,12 @@ class ListRows {
 
   // Whole lines of UTF-8 (the piece's every character up to U+FFFF or not).
   void Utf8Piece(std::string_view piece) {
-    size_t start = 0;
-    for (size_t i = 0; i < piece.size(); ++i) {
-      if (piece[i] != '\r' && piece[i] != '\n') continue;
-      Utf8Line(piece.substr(start, i - start));
-      if (piece[i] == '\r' && i + 1 < piece.size() && piece[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-    if (start < piece.size()) Utf8Line(piece.substr(start));
+    CutListLines(piece, cuts_);
+    Utf8Lines(piece, cuts_);
+  }
+  // The same with the piece's lines cut already.
+  void Utf8Lines(std::string_view piece, const std::vector<CutLine>& lines) {
+    for (const CutLine& line : lines) Utf8Line(piece, line);
   }
 
   GridTable Finish() {
@@ -95,21 +98,13 @@ class ListRows {
 
   // A TAB line's cells are its bytes between TABs, as SplitListLine cuts its text; a line of other
   // separators, or one the grid does not take from its bytes, goes as its text.
-  void Utf8Line(std::string_view rest) {
-    if (headerLeft_ || separator_ != ListSeparator::Tab) return Line(FromUtf8(rest));
-    std::string_view fields[kPointListColumns];
-    size_t split = 0;
-    for (std::string_view left = rest;;) {
-      const size_t at = left.find('\t');
-      if (split < kPointListColumns) fields[split] = left.substr(0, at);
-      ++split;
-      if (at == std::string_view::npos || split > kPointListColumns) break;
-      left.remove_prefix(at + 1);
-    }
+  void Utf8Line(std::string_view piece, const CutLine& cut) {
+    if (headerLeft_ || separator_ != ListSeparator::Tab) return Line(FromUtf8(cut.Line(piece)));
     const int lineBefore = line_, rowBefore = row_;
     ++line_;
-    const size_t count = Fields(split);
-    for (size_t col = count; col < kPointListColumns; ++col) fields[col] = {};
+    const size_t count = Fields(cut.fields);
+    std::string_view fields[kPointListColumns];
+    for (size_t col = 0; col < count; ++col) fields[col] = cut.Field(piece, col);
     char digits[16];
     if (firstPlotNumber_ == 0) {
       char* start = std::end(digits);
@@ -120,7 +115,7 @@ class ListRows {
     line_ = lineBefore;
     if (row_ != rowBefore && firstPlotNumber_ == row_) firstPlotNumber_ = 0;
     row_ = rowBefore;
-    Line(FromUtf8(rest));
+    Line(FromUtf8(cut.Line(piece)));
   }
 
   // Takes the next row for a line of `count` fields (as SplitListLine counts them) and returns
@@ -145,6 +140,7 @@ class ListRows {
   bool surplusWarned_ = false;
   int line_ = 0;
   int row_ = 0;
+  std::vector<CutLine> cuts_;  // kept from piece to piece
 };
 
 template <typename ForEachPiece>
@@ -187,11 +183,83 @@ GridTable ParseListChunks(FileChunks& file, bool utf8, std::vector<BatchText>& w
   return rows.Finish();
 }
 
+void WarnOfReadingAsList(const ListFileKindLook& kind, std::vector<BatchText>& warnings) {
+  if (!kind.plain)
+    warnings.push_back({u"read-as-list", {FormatInt(kind.lines - kind.recordLines), FormatInt(kind.lines)}});
+}
+
+// The head up to the end of its line that is the last to decide the file's kind and header row
+// (kKindLines of those that are not blank): those need not go through the rest of a chunk's lines.
+std::u16string_view LookedAtHead(std::u16string_view head) {
+  int seen = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < head.size(); ++i) {
+    if (head[i] != u'\r' && head[i] != u'\n') continue;
+    const bool blank = TrimBlanks(head.substr(start, i - start)).empty();
+    if (head[i] == u'\r' && i + 1 < head.size() && head[i + 1] == u'\n') ++i;
+    start = i + 1;
+    if (!blank && ++seen == kKindLines) return head.substr(0, start);
+  }
+  return head;
+}
+
+struct ListForm {
+  ListSeparator separator;
+  bool header;
+};
+
+// The separator and the header row as the command line gives them, or as the head of the text
+// shows them.
+ListForm FormOfList(std::u16string_view head, const ListReading& reading, std::vector<BatchText>& warnings) {
+  const ListSeparator separator = reading.separator.value_or(SniffListSeparator(head));
+  const bool header = reading.header.value_or(FirstLineIsHeader(LookedAtHead(head), separator));
+  if (!reading.header && header) warnings.push_back({u"header-row", {}});
+  return {separator, header};
+}
+
+// Most lists are their text's UTF-8 (or plain ASCII), which is read from the bytes: such a file
+// is read in one pass, parsed while a second thread reads and looks at the chunks ahead, into the
+// list that looking at the whole file first and then reading it gives. Nothing, with what was read
+// dropped, once the file turns out to be anything else (a byte-order mark, the code page, bytes
+// that no text holds, SIMA records, no bytes at all): the caller then reads it in two passes.
+std::optional<GridTable> ReadUtf8ListInOnePass(FileChunks& file, const std::u16string& path,
+                                               const ListReading& reading, std::vector<BatchText>& warnings) {
+  ListPiecesAhead pieces(file);
+  const ListPiecesAhead::Piece first = pieces.Next();
+  if (first.bytes.empty() || !first.utf8) return std::nullopt;
+  // Plain ASCII reads the same in the code page as in UTF-8: the head is the one the two passes see.
+  std::u16string head = pieces.TakeHead();
+  const ListFileKindLook kind = DecideListFileKind(LookedAtHead(head), EndsWithSim(path));
+  if (kind.kind == ListFileKind::Sima) return std::nullopt;
+  std::vector<BatchText> said;
+  WarnOfReadingAsList(kind, said);
+  const ListForm form = FormOfList(head, reading, said);
+  head = {};
+  // The rows are about as many as the first piece's lines tell for the whole file.
+  std::error_code unknown;
+  const auto fileBytes =
+      static_cast<double>(std::filesystem::file_size(std::filesystem::path(path), unknown));
+  const double perByte = static_cast<double>(first.lines->size()) / static_cast<double>(first.bytes.size());
+  const size_t rowsHint = unknown ? 0 : static_cast<size_t>(fileBytes * perByte * 1.01) + 1;
+  ListRows rows(said, form.separator, form.header, rowsHint);
+  for (ListPiecesAhead::Piece piece = first; !piece.bytes.empty(); piece = pieces.Next()) {
+    if (!piece.utf8) return std::nullopt;
+    rows.Utf8Lines(piece.bytes, *piece.lines);
+  }
+  warnings.insert(warnings.end(), said.begin(), said.end());
+  return rows.Finish();
+}
+
 // The list's text: a byte-order mark decides its encoding, else UTF-8 when the bytes are valid
 // UTF-8, else the code page.
 GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, const ListReading& reading,
                      std::vector<BatchText>& warnings, RowsTakenAsZero* zeros, SimaLots* lots) {
   FileChunks file(path, kFileChunkBytes);
+  if (file.HasSize()) {
+    if (std::optional<GridTable> list = ReadUtf8ListInOnePass(file, path, reading, warnings))
+      return std::move(*list);
+    file.Rewind();
+  }
   // Read in chunks, so that a large list never has all its bytes in memory beside its cells: once
   // to see what it holds, once to read it. A UTF-16 file or a pipe is read whole.
   TextBytesLook look;
@@ -224,7 +292,7 @@ GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, co
     head = text.substr(0, kFileChunkBytes);
   }
 
-  const ListFileKindLook kind = DecideListFileKind(head, EndsWithSim(path));
+  const ListFileKindLook kind = DecideListFileKind(LookedAtHead(head), EndsWithSim(path));
   if (kind.kind == ListFileKind::Sima) {
     if (!kind.plain)
       warnings.push_back({u"read-as-sima", {FormatInt(kind.recordLines), FormatInt(kind.lines)}});
@@ -236,14 +304,12 @@ GridTable ReadEither(const std::u16string& path, const SimaReadOptions& sima, co
     }
     return FromSimaFile(file, sima, warnings, zeros, lots);
   }
-  if (!kind.plain)
-    warnings.push_back({u"read-as-list", {FormatInt(kind.lines - kind.recordLines), FormatInt(kind.lines)}});
-  const ListSeparator separator = reading.separator.value_or(SniffListSeparator(head));
-  const bool header = reading.header.value_or(FirstLineIsHeader(head, separator));
-  if (!reading.header && header) warnings.push_back({u"header-row", {}});
+  WarnOfReadingAsList(kind, warnings);
+  const ListForm form = FormOfList(head, reading, warnings);
   if (inMemory)
-    return ParseListPieces([&text](const auto& visit) { visit(text); }, warnings, separator, header);
-  return ParseListChunks(file, look.utf8WithoutMark(), warnings, separator, header, lineFeeds);
+    return ParseListPieces([&text](const auto& visit) { visit(text); }, warnings, form.separator,
+                           form.header);
+  return ParseListChunks(file, look.utf8WithoutMark(), warnings, form.separator, form.header, lineFeeds);
 }
 
 }  // namespace
@@ -296,62 +362,87 @@ namespace kelvo {
 
 namespace {
 
-// A cell in UTF-8 with TAB and line breaks as blanks. Most cells are kept in UTF-8 by the grid and
-// are copied as they are, those bytes being single bytes in UTF-8; of the others, plain ASCII is
-// narrowed unit by unit and the rest goes through the converter. Converting cell by cell gives the
-// bytes of converting whole rows: a surrogate pair never spans the TAB or line end between two
-// cells.
-void AppendCellUtf8(const GridTable::StoredCell& cell, std::string& out) {
-  const size_t start = out.size();
+bool BreaksRow(char c) {
+  return c == '\t' || c == '\r' || c == '\n';
+}
+
+// A cell in UTF-8 with TAB and line breaks as blanks, at `out`, which has room for its bytes (three
+// for each unit kept). Most cells are kept in UTF-8 by the grid and are copied as they are, those
+// bytes being single bytes in UTF-8; of the others, plain ASCII is narrowed unit by unit and the
+// rest goes through the converter. Converting cell by cell gives the bytes of converting whole
+// rows: a surrogate pair never spans the TAB or line end between two cells.
+char* PutCellUtf8(const GridTable::StoredCell& cell, char* out) {
   if (!cell.utf8.empty()) {
-    out += cell.utf8;
-    std::replace_if(
-        out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-        [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
-    return;
+    for (const char c : cell.utf8) *out++ = BreaksRow(c) ? ' ' : c;
+    return out;
   }
+  char* const start = out;
   for (const char16_t ch : cell.units) {
-    if (ch >= 0x80 || ch == u'\t' || ch == u'\r' || ch == u'\n') {
-      out.resize(start);
+    if (ch >= 0x80) {
       std::u16string blanked(cell.units);
       std::replace_if(
           blanked.begin(), blanked.end(), [](char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; },
           u' ');
-      out += ToUtf8(blanked);
-      return;
+      const std::string bytes = ToUtf8(blanked);
+      return std::copy(bytes.begin(), bytes.end(), start);
     }
-    out += static_cast<char>(ch);
+    *out++ = BreaksRow(static_cast<char>(ch)) ? ' ' : static_cast<char>(ch);
   }
+  return out;
+}
+
+// Rows of a block, at most; a block is formatted on one thread, the next on the other.
+constexpr int kChunkRows = 2048;
+
+// The data rows of block `index` into `bytes` from its start; returns how many bytes they take.
+size_t FormatRowsUtf8(const GridTable& grid, size_t index, int numberedColumn, std::string& bytes) {
+  const int first = 1 + static_cast<int>(index) * kChunkRows;
+  const int last = std::min(grid.RowCount() - 1, first + kChunkRows - 1);
+  const int columns = grid.ColCount();
+  std::vector<GridTable::StoredCell> cells(static_cast<size_t>(columns));
+  size_t used = 0;
+  for (int r = first; r <= last; ++r) {
+    grid.RowStoredCells(r, cells.data());
+    char digits[16];
+    if (numberedColumn >= 0 && numberedColumn < columns) {
+      char* start = std::end(digits);
+      for (int value = r; value > 0; value /= 10) *--start = static_cast<char>('0' + value % 10);
+      cells[numberedColumn] = {{}, std::string_view(start, static_cast<size_t>(std::end(digits) - start))};
+    }
+    size_t most = static_cast<size_t>(columns) + 1;
+    for (const GridTable::StoredCell& cell : cells) most += cell.utf8.size() + 3 * cell.units.size();
+    if (bytes.size() < used + most) bytes.resize(std::max(2 * bytes.size(), used + most));
+    char* out = bytes.data() + used;
+    for (int c = 0; c < columns; ++c) {
+      out = PutCellUtf8(cells[c], out);
+      *out++ = '\t';
+    }
+    out[-1] = '\r';
+    *out++ = '\n';
+    used = static_cast<size_t>(out - bytes.data());
+  }
+  return used;
 }
 
 }  // namespace
 
-void ForEachDataRowsUtf8Block(const GridTable& grid, const std::function<void(std::string_view)>& block) {
-  // Converted a block of rows at a time and handed on, so that a million rows never have their
-  // whole text in memory, nor their bytes.
-  constexpr size_t kBlockBytes = 128 * 1024;
+void ForEachDataRowsUtf8Chunk(const GridTable& grid, const std::function<void(std::string_view)>& chunk,
+                              int numberedColumn) {
+  // Formatted a chunk of rows at a time, on two threads, and handed on in order, so that a million
+  // rows never have their whole text in memory, nor their bytes.
   if (grid.DataRowCount() == 0 || grid.ColCount() == 0) return;
-  std::string bytes;
-  bytes.reserve(kBlockBytes + 4096);
-  const int last = grid.ColCount() - 1;
-  std::vector<GridTable::StoredCell> cells(static_cast<size_t>(grid.ColCount()));
-  for (int r = 1; r < grid.RowCount(); ++r) {
-    grid.RowStoredCells(r, cells.data());
-    for (int c = 0; c <= last; ++c) {
-      AppendCellUtf8(cells[c], bytes);
-      bytes += c == last ? "\r\n" : "\t";
-    }
-    if (bytes.size() >= kBlockBytes) {
-      block(bytes);
-      bytes.clear();
-    }
-  }
-  if (!bytes.empty()) block(bytes);
+  const auto chunks = static_cast<size_t>((grid.DataRowCount() + kChunkRows - 1) / kChunkRows);
+  FormatChunksInOrder(
+      chunks,
+      [&grid, numberedColumn](size_t index, std::string& bytes) {
+        return FormatRowsUtf8(grid, index, numberedColumn, bytes);
+      },
+      chunk);
 }
 
 std::string DataRowsUtf8(const GridTable& grid) {
   std::string bytes;
-  ForEachDataRowsUtf8Block(grid, [&bytes](std::string_view block) { bytes += block; });
+  ForEachDataRowsUtf8Chunk(grid, [&bytes](std::string_view chunk) { bytes += chunk; });
   return bytes;
 }
 

@@ -53,7 +53,9 @@ GridTable ReadPointListFile(const std::u16string& path, const SimaReadOptions& s
 std::u16string DataRowsText(const GridTable& grid);
 // The same text in UTF-8, as kelvo-batch prints it.
 std::string DataRowsUtf8(const GridTable& grid);
-// Those bytes handed over in blocks of whole rows, in order.
-void ForEachDataRowsUtf8Block(const GridTable& grid, const std::function<void(std::string_view)>& block);
+// Those bytes handed over in chunks of whole rows, in order. With `numberedColumn`, that column is
+// written as the rows' numbers 1 to n, whatever it holds: the bytes of the list renumbered there.
+void ForEachDataRowsUtf8Chunk(const GridTable& grid, const std::function<void(std::string_view)>& chunk,
+                              int numberedColumn = -1);
 
 }  // namespace kelvo

@@ -1,7 +1,7 @@
 // sort-name, sort-number and tidy: the point list's menu commands, each followed by renumbering.
 
 #include "batch/batch_commands.h"
-#include "listedit/sort_commands.h"
+#include "listedit/list_commands.h"
 #include "listedit/sorting.h"
 
 namespace kelvo {
@@ -12,22 +12,24 @@ int RunOnList(const ParsedArguments& args, BatchStreams& io, void (*command)(Gri
   const Settings settings = CommandSettings(args);
   GridTable list = ReadListArgument(listPath, args, settings, io);
   command(list);
-  PutRows(list, args, io);
+  // Renumbered as the rows are written: the bytes of the list renumbered, without rewriting a
+  // cell of every row first.
+  PutRows(list, args, io, kPlotNoColumn);
   return kBatchOk;
 }
 
 }  // namespace
 
 int RunSortName(const ParsedArguments& args, BatchStreams& io) {
-  return RunOnList(args, io, SortPointListByName);
+  return RunOnList(args, io, [](GridTable& list) { SortRowsByName(list, 0); });
 }
 
 int RunSortNumber(const ParsedArguments& args, BatchStreams& io) {
-  return RunOnList(args, io, SortPointListByNumber);
+  return RunOnList(args, io, [](GridTable& list) { SortRowsByNumber(list, 0); });
 }
 
 int RunTidy(const ParsedArguments& args, BatchStreams& io) {
-  return RunOnList(args, io, TidyRows);
+  return RunOnList(args, io, [](GridTable& list) { DropRepeatedAndEmptyRows(list); });
 }
 
 }  // namespace kelvo

@@ -1,11 +1,14 @@
 #include "listedit/sorting.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "base/numbers.h"
 #include "listedit/exchange_order.h"
+#include "listedit/two_threads.h"
 
 namespace kelvo {
 namespace {
@@ -46,21 +49,55 @@ NameKey KeyOf(std::u16string_view name, int row) {
   return key;
 }
 
+// The same key from the UTF-8 bytes a grid keeps a name in (well-formed, every character one
+// unit), without decoding the whole name: the trailing digits are the same bytes, and only the
+// head's first units are needed.
+NameKey KeyOfStoredUtf8(std::string_view name, int row) {
+  size_t start = name.size();
+  while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9') --start;
+  NameKey key;
+  int64_t number = 0;
+  for (size_t i = start; i < name.size() && number <= INT32_MAX; ++i) number = number * 10 + (name[i] - '0');
+  key.number = number <= INT32_MAX ? static_cast<int32_t>(number) : 0;
+  size_t units = 0;
+  bool nul = false;
+  const auto* b = reinterpret_cast<const unsigned char*>(name.data());
+  for (size_t i = 0; i < start; ++units) {
+    char16_t unit = b[i];
+    if (unit < 0x80) {
+      i += 1;
+    } else if (unit < 0xE0) {
+      unit = static_cast<char16_t>((b[i] & 0x1F) << 6 | (b[i + 1] & 0x3F));
+      i += 2;
+    } else {
+      unit = static_cast<char16_t>((b[i] & 0x0F) << 12 | (b[i + 1] & 0x3F) << 6 | (b[i + 2] & 0x3F));
+      i += 3;
+    }
+    nul = nul || unit == 0;
+    if (units < kPrefixUnits) key.prefix[units / 4] |= static_cast<uint64_t>(unit) << (48 - 16 * (units % 4));
+  }
+  key.rowAndHead = static_cast<uint32_t>(row) | (units <= kPrefixUnits && !nul ? kPrefixIsHead : 0);
+  return key;
+}
+
 class KeyOrder {
  public:
   KeyOrder(const GridTable& grid, int column, bool byName) : grid_(grid), column_(column), byName_(byName) {}
 
+  // The prefixes and numbers settle nearly every comparison here, inline; only heads that reach
+  // past the prefix are read from the grid.
   bool operator()(const NameKey& a, const NameKey& b) const {
-    if (byName_)
-      if (const int c = CompareHeads(a, b); c != 0) return c < 0;
+    if (byName_) {
+      if (a.prefix[0] != b.prefix[0]) return a.prefix[0] < b.prefix[0];
+      if (a.prefix[1] != b.prefix[1]) return a.prefix[1] < b.prefix[1];
+      if (!(a.rowAndHead & b.rowAndHead & kPrefixIsHead))
+        if (const int c = CompareWholeHeads(a, b); c != 0) return c < 0;
+    }
     return a.number < b.number;
   }
 
  private:
-  int CompareHeads(const NameKey& a, const NameKey& b) const {
-    for (int k = 0; k < 2; ++k)
-      if (a.prefix[k] != b.prefix[k]) return a.prefix[k] < b.prefix[k] ? -1 : 1;
-    if (a.rowAndHead & b.rowAndHead & kPrefixIsHead) return 0;
+  int CompareWholeHeads(const NameKey& a, const NameKey& b) const {
     const CellText nameA = Name(a), nameB = Name(b);
     return nameA.substr(0, HeadLength(nameA)).compare(nameB.substr(0, HeadLength(nameB)));
   }
@@ -71,15 +108,42 @@ class KeyOrder {
   bool byName_;
 };
 
+// Lists shorter than this are sorted and tidied on one thread: a second costs more than it saves.
+constexpr int kTwoThreadsFrom = 20000;
+
+// Runs `work(first, last)` over the rows 1 to n, on two threads for a long list, each taking half.
+template <typename Work>
+void ForRowsInHalves(int n, const Work& work) {
+  if (n < kTwoThreadsFrom) return work(1, n);
+  const int half = n / 2;
+  RunOnTwoThreads([&] { work(1, half); }, [&] { work(half + 1, n); });
+}
+
 // The rank of each data row's key (from row 0): equal keys, equal ranks. The keys are gone when
-// it returns, before the rows are moved.
+// it returns, before the rows are moved. The rows' keys are sorted in two halves at once, then
+// merged.
 std::vector<int> RanksOfKeys(const GridTable& grid, int column, bool byName) {
   const int n = grid.DataRowCount();
-  std::vector<NameKey> keys;
-  keys.reserve(static_cast<size_t>(n));
-  for (int r = 1; r <= n; ++r) keys.push_back(KeyOf(grid.Cell(r, column), r - 1));
+  std::vector<NameKey> keys(static_cast<size_t>(n));
+  const bool inside = column >= 0 && column < grid.ColCount();
+  ForRowsInHalves(n, [&](int first, int last) {
+    std::vector<GridTable::StoredCell> cells(static_cast<size_t>(grid.ColCount()));
+    for (int r = first; r <= last; ++r) {
+      grid.RowStoredCells(r, cells.data());
+      const GridTable::StoredCell name =
+          inside ? cells[static_cast<size_t>(column)] : GridTable::StoredCell{};
+      keys[r - 1] = name.utf8.empty() ? KeyOf(name.units, r - 1) : KeyOfStoredUtf8(name.utf8, r - 1);
+    }
+  });
   const KeyOrder less(grid, column, byName);
-  std::sort(keys.begin(), keys.end(), less);
+  if (n < kTwoThreadsFrom) {
+    std::sort(keys.begin(), keys.end(), less);
+  } else {
+    const auto middle = keys.begin() + n / 2;
+    RunOnTwoThreads([&] { std::sort(keys.begin(), middle, less); },
+                    [&] { std::sort(middle, keys.end(), less); });
+    std::inplace_merge(keys.begin(), middle, keys.end(), less);
+  }
   std::vector<int> ranks(static_cast<size_t>(n));
   int rank = 0;
   for (int k = 0; k < n; ++k) {
@@ -100,33 +164,64 @@ void SortRows(GridTable& grid, int column, bool byName) {
 
 constexpr int kTidyColumns = 4;  // name, X, Y, Z
 
-// Marks the rows to keep: not empty, and no identical row above. Rows are grouped by the hash of
-// their cells (sorted, so no table of nodes to build); within a group, in row order, a row is
-// compared only with the rows of its group kept so far.
-std::vector<bool> RowsToKeep(const GridTable& grid) {
+// The rows to keep, in order: not empty, and no identical row above. Each row is looked up by the
+// hash of its cells in a table of the rows kept so far, where a repeat finds its row, the first of
+// its texts; rows with equal hashes are compared. The table's slots are found a few rows ahead, so
+// that the memory fetches of several rows overlap. A long list is hashed in two halves at once, and
+// looked up in two tables at once, each taking the rows of one value of a bit of the hash: a row
+// and its repeats always meet in one table.
+std::vector<int> RowsToKeep(const GridTable& grid) {
   const int n = grid.DataRowCount();
-  std::vector<std::pair<size_t, int>> byHash;
-  byHash.reserve(static_cast<size_t>(n));
-  for (int r = 1; r <= n; ++r) {
-    const std::u16string_view key = grid.TextsKey(r, kTidyColumns);
-    if (!key.empty()) byHash.emplace_back(std::hash<std::u16string_view>{}(key), r);
-  }
-  std::sort(byHash.begin(), byHash.end());
-  std::vector<bool> keep(static_cast<size_t>(n) + 1, false);
-  for (size_t first = 0; first < byHash.size();) {
-    size_t last = first;
-    while (last < byHash.size() && byHash[last].first == byHash[first].first) ++last;
-    for (size_t k = first; k < last; ++k) {
-      const int row = byHash[k].second;
-      bool repeated = false;
-      for (size_t earlier = first; earlier < k && !repeated; ++earlier)
-        repeated = keep[byHash[earlier].second] &&
-                   grid.TextsKey(byHash[earlier].second, kTidyColumns) == grid.TextsKey(row, kTidyColumns);
-      keep[row] = !repeated;
+  std::vector<uint64_t> hashes(static_cast<size_t>(n) + 1, 0);
+  ForRowsInHalves(n, [&](int first, int last) {
+    for (int r = first; r <= last; ++r) {
+      const std::u16string_view key = grid.TextsKey(r, kTidyColumns);
+      // 0 stands for an empty row, which no hash of texts gives.
+      if (!key.empty()) hashes[r] = std::hash<std::u16string_view>{}(key) | 1;
     }
-    first = last;
+  });
+  const bool twoTables = n >= kTwoThreadsFrom;
+  std::vector<unsigned char> keep(static_cast<size_t>(n) + 1, 0);
+  const auto lookUp = [&](uint64_t part) {
+    size_t slots = 1024;
+    while (slots < (twoTables ? 1 : 2) * static_cast<size_t>(n)) slots *= 2;
+    const size_t mask = slots - 1;
+    // A slot holds a kept row (0: none) and the top half of its hash, to compare before its texts.
+    std::vector<uint64_t> table(slots, 0);
+    const auto slotOf = [&](int r) { return static_cast<size_t>(hashes[r] >> 8) & mask; };
+    const auto mine = [&](int r) { return hashes[r] != 0 && (!twoTables || (hashes[r] >> 1 & 1) == part); };
+    constexpr int kAhead = 16;
+    for (int r = 1; r <= n; ++r) {
+      if (r + kAhead <= n && mine(r + kAhead)) __builtin_prefetch(&table[slotOf(r + kAhead)]);
+      if (!mine(r)) continue;
+      const uint64_t hash = hashes[r];
+      const uint64_t top = hash & 0xFFFFFFFF00000000u;
+      bool repeated = false;
+      size_t slot = slotOf(r);
+      for (; table[slot] != 0; slot = (slot + 1) & mask) {
+        const uint64_t entry = table[slot];
+        if ((entry & 0xFFFFFFFF00000000u) != top) continue;
+        const int earlier = static_cast<int>(entry & 0xFFFFFFFFu);
+        if (hashes[earlier] == hash &&
+            grid.TextsKey(earlier, kTidyColumns) == grid.TextsKey(r, kTidyColumns)) {
+          repeated = true;
+          break;
+        }
+      }
+      if (repeated) continue;
+      table[slot] = top | static_cast<uint32_t>(r);
+      keep[r] = 1;
+    }
+  };
+  if (twoTables) {
+    RunOnTwoThreads([&] { lookUp(0); }, [&] { lookUp(1); });
+  } else {
+    lookUp(0);
   }
-  return keep;
+  std::vector<int> kept;
+  for (int r = 1; r <= n; ++r)
+    if (keep[r]) kept.push_back(r);
+  return kept;
 }
 
 }  // namespace
@@ -144,15 +239,12 @@ void SortRowsByNumber(GridTable& grid, int column) {
   SortRows(grid, column, false);
 }
 
+void DropRepeatedAndEmptyRows(GridTable& grid) {
+  if (grid.DataRowCount() >= 2) grid.RearrangeDataRows(RowsToKeep(grid));
+}
+
 void TidyRows(GridTable& grid) {
-  const int n = grid.DataRowCount();
-  if (n >= 2) {
-    const std::vector<bool> keep = RowsToKeep(grid);
-    std::vector<int> kept;
-    for (int r = 1; r <= n; ++r)
-      if (keep[r]) kept.push_back(r);
-    grid.RearrangeDataRows(kept);
-  }
+  DropRepeatedAndEmptyRows(grid);
   grid.Renumber(4);
 }
 

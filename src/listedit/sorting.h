@@ -25,5 +25,7 @@ void SortRowsByNumber(GridTable& grid, int column);
 // Removes rows that repeat an earlier row in columns 0 to 3 (the topmost stays) and empty rows;
 // renumbers column 4.
 void TidyRows(GridTable& grid);
+// The same without renumbering, for a caller that writes the numbers itself.
+void DropRepeatedAndEmptyRows(GridTable& grid);
 
 }  // namespace kelvo

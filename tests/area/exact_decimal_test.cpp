@@ -82,8 +82,11 @@ TEST(ExactDecimal, RoundsHalvesAwayFromZeroAndTruncatesTowardZero) {
 // The reading of plain digits from a grid's bytes is a shortcut: where it gives a value, the
 // value and its scale are Parse's; anything else is left to Parse.
 TEST(ExactDecimal, PlainDigitsReadAsParseReadsThemAndNothingElse) {
-  for (const std::string text : {"0", "-0", "+7", "12.5", "-35412.318", ".5", "5.", "1.500", "-.25",
-                                 "123456789012345678901234567890123456", "000.000"}) {
+  // Digits on both sides of the 18 that are read in 64 bits.
+  for (const std::string text :
+       {"0", "-0", "+7", "12.5", "-35412.318", ".5", "5.", "1.500", "-.25",
+        "123456789012345678901234567890123456", "000.000", "999999999999999999", "-99999999999999999.9",
+        "9999999999999999999", "1234567890.123456789", "-0000000000000000001"}) {
     SCOPED_TRACE(text);
     const auto plain = ExactDecimal::ParsePlainDigits(text);
     const auto general = ExactDecimal::Parse(FromUtf8(text));

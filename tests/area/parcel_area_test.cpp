@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include <cmath>
 #include "base/numbers.h"
 #include "plotting/plotting_test_support.h"
 #include "base/errors.h"
@@ -203,6 +204,54 @@ TEST(ParcelArea, TheWarningNamesTheSidesThatCross) {
       Grid({{u"P1", u"0", u"0"}, {u"P2", u"2", u"2"}, {u"P3", u"2", u"0"}, {u"P4", u"0", u"2"}}));
   EXPECT_EQ(ToUtf8(ShapeWarning(a)), "辺が交差しています (P1 - P2 と P3 - P4)。測点の順序を確かめてください");
   EXPECT_EQ(ShapeWarning(ComputeParcelArea(Grid(kParcel))), u"");
+}
+
+// From 10,000 rows the shape is found on a second thread from the list's cells, where they are
+// plain digits. A cell with a blank before its digits is read as the same number by the rows
+// alone: each long list must give the same table and shape both ways, whatever the corners do.
+TEST(ParcelArea, ALongParcelHasTheShapeItsRowsGive) {
+  struct Variant {
+    const char* what;
+    void (*change)(std::vector<std::vector<std::u16string>>&);
+  };
+  const Variant variants[] = {
+      {"simple", [](auto&) {}},
+      {"two corners swapped", [](auto& rows) { std::swap(rows[40], rows[7000]); }},
+      {"more decimals in the first row", [](auto& rows) { rows[0][1] += u"5"; }},
+      {"more decimals further on", [](auto& rows) { rows[9000][1] += u"5"; }},
+      {"more decimals and two corners swapped",
+       [](auto& rows) {
+         std::swap(rows[40], rows[7000]);
+         rows[6000][2] += u"25";
+       }},
+      {"the first point again at the end", [](auto& rows) { rows.push_back(rows.front()); }},
+      {"repeats", [](auto& rows) { rows.insert(rows.begin() + 300, 3, rows[300]); }},
+      {"a corner beyond 32 bits", [](auto& rows) { rows[5000][2] = u"2000000.001"; }},
+      {"empty rows",
+       [](auto& rows) {
+         rows.insert(rows.begin() + 10, {u"memo", u"", u""});
+       }},
+      {"a corner folding back", [](auto& rows) { rows.insert(rows.begin() + 20, rows[18]); }},
+  };
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.what);
+    std::vector<std::vector<std::u16string>> rows;
+    constexpr int kCorners = 12000;
+    for (int k = 0; k < kCorners; ++k) {
+      const double angle = 2 * 3.14159265358979 * k / kCorners;
+      rows.push_back({u"P" + FormatInt(k + 1), FormatFixed(-350 + 40 * std::cos(angle) + (k % 3) * 0.001, 3),
+                      FormatFixed(120 + 40 * std::sin(angle), 3)});
+    }
+    v.change(rows);
+    const ParcelArea twoThreads = ComputeParcelArea(Grid(rows));
+    rows[0][1] = u" " + rows[0][1];
+    const ParcelArea rowsAlone = ComputeParcelArea(Grid(rows));
+    EXPECT_EQ(twoThreads.shape, rowsAlone.shape);
+    EXPECT_EQ(twoThreads.crossingSides, rowsAlone.crossingSides);
+    EXPECT_EQ(twoThreads.doubleArea.Text(), rowsAlone.doubleArea.Text());
+    EXPECT_EQ(twoThreads.rows.size(), rowsAlone.rows.size());
+    EXPECT_EQ(twoThreads.closingPointDropped, rowsAlone.closingPointDropped);
+  }
 }
 
 }  // namespace

@@ -141,6 +141,26 @@ TEST(PointListFile, TakesTheSeparatorAndHeaderAsGiven) {
   EXPECT_TRUE(warnings.empty());
 }
 
+// The first 200 lines that are not blank decide whether the first one names the columns: a number
+// in the 200th makes it a header row, one only in the 201st does not. Blank lines between count
+// for nothing.
+TEST(PointListFile, TheFirstLinesDecideTheHeaderRow) {
+  batch_test::TemporaryFolder folder;
+  for (const int numberAt : {200, 201}) {
+    std::string bytes = "名前\tX座標\tY座標\r\n";
+    for (int line = 2; line <= 210; ++line) {
+      bytes += line == numberAt ? "P\t1.5\t2\r\n" : "P\tx\ty\r\n";
+      if (line % 7 == 0) bytes += " \r\n\n";
+    }
+    SCOPED_TRACE(numberAt);
+    const std::u16string path = folder.File(u"list.txt");
+    batch_test::WriteBytes(path, bytes);
+    std::vector<BatchText> warnings;
+    const GridTable list = ReadPointListFile(path, SimaReadOptions{}, warnings);
+    EXPECT_EQ(list.Cell(1, 0), numberAt == 200 ? u"P" : u"名前");
+  }
+}
+
 // Bytes that are no text (an image, a program, a compressed file) are refused, in every encoding,
 // where they once gave a list of noise.
 TEST(PointListFile, ABinaryFileIsRefusedWithItsReason) {

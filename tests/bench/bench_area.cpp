@@ -41,7 +41,14 @@ void BM_AreaOfASimplePolygon(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputeParcelArea(list));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_AreaOfASimplePolygon)->Arg(100)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+// From 10,000 rows the shape is checked on a second thread: the CPU time is the process's.
+BENCHMARK(BM_AreaOfASimplePolygon)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // Corners moved off the circle by up to 0.3 m, as measured ones are: neighbouring sides then
 // overlap along x in long stretches, which a test of every pair overlapping along x pays for.
@@ -50,7 +57,11 @@ void BM_AreaOfAJitteredParcel(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputeParcelArea(list));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_AreaOfAJitteredParcel)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AreaOfAJitteredParcel)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // The crossing check alone on those corners, in units of a millimetre.
 void BM_CrossingCheckOfAJitteredParcel(benchmark::State& state) {
@@ -69,7 +80,12 @@ void BM_AreaOfScatteredPoints(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputeParcelArea(list));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_AreaOfScatteredPoints)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AreaOfScatteredPoints)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace kelvo

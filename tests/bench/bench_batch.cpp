@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -13,6 +14,7 @@
 
 #include "base/numbers.h"
 #include "batch/batch.h"
+#include "batch/point_list_file.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {
@@ -149,19 +151,73 @@ const MillionRowList& TheMillionRowList() {
   return list;
 }
 
+// The list is read, sorted or tidied and written on two threads: the CPU time is the process's.
 void BM_BatchSortNameOfAMillionRows(benchmark::State& state) {
   const MillionRowList& list = TheMillionRowList();
   RunCommand(state, {u"sort-name", list.File("million.txt"), u"-o", list.File("sorted.txt")},
              MillionRowList::kRows);
 }
-BENCHMARK(BM_BatchSortNameOfAMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchSortNameOfAMillionRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 void BM_BatchTidyOfAMillionRows(benchmark::State& state) {
   const MillionRowList& list = TheMillionRowList();
   RunCommand(state, {u"tidy", list.File("million.txt"), u"-o", list.File("tidied.txt")},
              MillionRowList::kRows);
 }
-BENCHMARK(BM_BatchTidyOfAMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchTidyOfAMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The list file read alone, into the list the commands work on.
+void BM_ReadListOfAMillionRows(benchmark::State& state) {
+  const MillionRowList& list = TheMillionRowList();
+  for (auto _ : state) {
+    std::vector<BatchText> warnings;
+    benchmark::DoNotOptimize(ReadPointListFile(list.File("million.txt"), SimaReadOptions{}, warnings));
+  }
+  state.SetItemsProcessed(state.iterations() * MillionRowList::kRows);
+}
+BENCHMARK(BM_ReadListOfAMillionRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// A parcel of 100,000 corners, each up to 0.3 m off a circle as measured corners are, as a list
+// file: kelvo-batch area reads it and gives its areas, the whole command.
+class JitteredParcel {
+ public:
+  static constexpr int kCorners = 100000;
+  JitteredParcel() {
+    folder_ = fs::temp_directory_path() / ("kelvo-bench-parcel-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+    std::string text;
+    for (int r = 1; r <= kCorners; ++r) {
+      const double angle = 2 * 3.14159265358979 * r / kCorners;
+      const double radius = 400 + jitter(random);
+      text += "P" + std::to_string(r) + "\t" + ToUtf8(FormatFixed(-35000 + radius * std::cos(angle), 3)) +
+              "\t" + ToUtf8(FormatFixed(12000 + radius * std::sin(angle), 3)) + "\r\n";
+    }
+    std::ofstream(folder_ / "parcel.txt", std::ios::binary) << text;
+  }
+  ~JitteredParcel() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  std::u16string File() const { return (folder_ / "parcel.txt").u16string(); }
+
+ private:
+  fs::path folder_;
+};
+
+// The list is read and the shape checked on a second thread: the CPU time is the process's.
+void BM_BatchAreaOfAJitteredParcel(benchmark::State& state) {
+  static const JitteredParcel parcel;
+  RunCommand(state, {u"area", parcel.File()}, JitteredParcel::kCorners);
+}
+BENCHMARK(BM_BatchAreaOfAJitteredParcel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace kelvo

@@ -52,9 +52,25 @@ void BM_SortByNumberHalfEmpty(benchmark::State& state) {
 void BM_SortByNameDistinct(benchmark::State& state) {
   SortBench(state, SortRowsByName, 0);
 }
-BENCHMARK(BM_SortByNameHalfEmpty)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortByNumberHalfEmpty)->Arg(20'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortByNameDistinct)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// From 20,000 rows a list is sorted and tidied on two threads: the CPU time is the process's.
+BENCHMARK(BM_SortByNameHalfEmpty)
+    ->Arg(20'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SortByNumberHalfEmpty)
+    ->Arg(20'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SortByNameDistinct)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // A harvest-like list: every fifth row repeats an earlier one, every tenth is empty.
 void BM_TidyRows(benchmark::State& state) {
@@ -73,7 +89,12 @@ void BM_TidyRows(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_TidyRows)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TidyRows)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // Copying every row of the list (all five columns, as "select all" and copy do) and pasting that
 // text into an empty list from its first cell.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,13 +144,43 @@ TEST(SortRows, MovesWholeRowsAndLeavesShortListsAlone) {
 // reference exchange sort run on the grid itself.
 TEST(SortRows, MatchesTheExchangeSortOnRandomListsWithRepeatedNames) {
   // Heads that agree in their first four units, or differ only by NUL units, and characters
-  // beyond the first plane.
+  // beyond the first plane; names the grid keeps in UTF-8 (ASCII, kanji before digits, a long
+  // head mostly of ASCII) and in units.
   using namespace std::string_literals;
-  const std::vector<std::u16string> pool = {
-      u"",           u"P1",          u"P01",    u"P2",    u"P10",  u"p1",           u"BM",
-      u"BM0",        u"A-1",         u"12",     u"Q",     u"P",    u"P99999999999", u"ABCD",
-      u"ABCD1",      u"ABCDE",       u"ABCDE2", u"ABCDF", u"A\0"s, u"\0"s,          u"A\0\0\0\0"s,
-      {u'\0', u'1'}, u"\U0002000B1", u"\uFFFF", u"測点2"};
+  const std::vector<std::u16string> pool = {u"",
+                                            u"P1",
+                                            u"P01",
+                                            u"P2",
+                                            u"P10",
+                                            u"p1",
+                                            u"BM",
+                                            u"BM0",
+                                            u"A-1",
+                                            u"12",
+                                            u"Q",
+                                            u"P",
+                                            u"P99999999999",
+                                            u"P2147483647",
+                                            u"P2147483648",
+                                            u"ABCD",
+                                            u"ABCD1",
+                                            u"ABCDE",
+                                            u"ABCDE2",
+                                            u"ABCDF",
+                                            u"A\0"s,
+                                            u"\0"s,
+                                            u"A\0\0\0\0"s,
+                                            {u'\0', u'1'},
+                                            u"\U0002000B1",
+                                            u"\uFFFF",
+                                            u"測点2",
+                                            u"境界12-3",
+                                            u"境界12-",
+                                            u"境界1-45",
+                                            u"ée7",
+                                            u"ABCDEFGHI境1",
+                                            u"ABCDEFGHI境2",
+                                            u"ABCDEFGHIé"};
   std::mt19937 random(7);
   for (int round = 0; round < 200; ++round) {
     const int n = std::uniform_int_distribution<int>(2, 120)(random);
@@ -178,6 +210,35 @@ TEST(SortRows, MatchesTheExchangeSortOnRandomListsWithRepeatedNames) {
       for (int r = 1; r <= n; ++r)
         ASSERT_EQ(fast.RowTexts(r), reference.RowTexts(r)) << "round " << round << " row " << r;
     }
+  }
+}
+
+// A long list is sorted on two threads: its rows must come out where the exchange sort puts them,
+// here found from the keys' ranks (the order of equal keys is ExchangeSortOrder's, tested above).
+TEST(SortRows, ALongListComesOutInTheOrderOfItsKeys) {
+  const std::vector<std::u16string> heads = {u"境界12-", u"境界1-", u"P", u"ABCDEFGHI境", u"", u"Q\u00e9"};
+  std::mt19937 random(3);
+  std::vector<std::u16string> names;
+  for (int i = 0; i < 60000; ++i)
+    names.push_back(heads[random() % heads.size()] + (random() % 5 ? FormatInt(random() % 3000) : u""));
+  for (bool byName : {true, false}) {
+    std::vector<std::pair<std::u16string, int32_t>> keys;
+    for (const std::u16string& name : names) {
+      const TrailingNumber split = SplitTrailingNumber(name);
+      keys.emplace_back(byName ? split.head : u"", ParseInt(split.digits).value_or(0));
+    }
+    std::vector<std::pair<std::u16string, int32_t>> distinct = keys;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<int> ranks;
+    for (const auto& key : keys)
+      ranks.push_back(
+          static_cast<int>(std::lower_bound(distinct.begin(), distinct.end(), key) - distinct.begin()));
+    const std::vector<int> order = ExchangeSortOrder(ranks);
+    GridTable grid = PointList(names);
+    byName ? SortRowsByName(grid, 0) : SortRowsByNumber(grid, 0);
+    for (size_t k = 0; k < order.size(); ++k)
+      ASSERT_EQ(grid.Cell(static_cast<int>(k) + 1, 1), u"x" + FormatInt(order[k] + 1)) << "row " << k + 1;
   }
 }
 
@@ -240,6 +301,33 @@ std::vector<GridTable::Row> ReferenceTidy(const GridTable& grid) {
     if (!empty && !repeated) kept.push_back(grid.RowTexts(r));
   }
   return kept;
+}
+
+// A long list is tidied on two threads, each with a table of its own: a row and its repeats must
+// meet in one of them.
+TEST(TidyRows, KeepsTheFirstOfEveryRowOfALongList) {
+  std::mt19937 random(13);
+  constexpr int kRows = 60000;
+  GridTable grid(kRows + 1, 5);
+  for (int r = 1; r <= kRows; ++r) {
+    if (random() % 50 == 0) continue;  // an empty row
+    const int point = static_cast<int>(random() % 20000);
+    grid.SetRow(r,
+                {u"境界" + FormatInt(point), FormatInt(point % 7), u"1.5", point % 3 ? u"" : u"2", u"old"});
+  }
+  std::set<GridTable::Row> seen;
+  std::vector<GridTable::Row> expected;
+  for (int r = 1; r <= kRows; ++r) {
+    GridTable::Row row = grid.RowTexts(r);
+    if (row[0].empty()) continue;
+    row[4].clear();
+    if (!seen.insert(row).second) continue;
+    row[4] = FormatInt(static_cast<int64_t>(expected.size()) + 1);
+    expected.push_back(row);
+  }
+  TidyRows(grid);
+  ASSERT_EQ(grid.DataRowCount(), static_cast<int>(expected.size()));
+  for (size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(grid.RowTexts(static_cast<int>(k) + 1), expected[k]);
 }
 
 TEST(TidyRows, MatchesTheRowByRowRuleOnRandomLists) {

@@ -299,13 +299,13 @@ class SheetCells {
     std::chrono::steady_clock::time_point fetched;
     std::vector<Answer> answers;
   };
-  static constexpr sal_Int32 kBlockRows = 256;
+  static constexpr sal_Int32 kChunkRows = 256;
   // Long enough for a transfer to use a block, short enough that a later operation reads the
   // sheet as the user has changed it since.
   static constexpr std::chrono::milliseconds kFreshFor{1000};
 
   const Answer& AnswerOf(sal_Int32 row, sal_Int32 col) {
-    const sal_Int32 first = row - row % kBlockRows;
+    const sal_Int32 first = row - row % kChunkRows;
     Block& block = blocks_[{col, first}];
     const auto now = std::chrono::steady_clock::now();
     if (block.answers.empty() || now - block.fetched > kFreshFor) {
@@ -319,7 +319,7 @@ class SheetCells {
   // What the cells answer by their value and formula: a value cell its number, a text cell its
   // text (its formula, where the office puts no apostrophe before it), an empty cell nothing.
   std::vector<Answer> Fetch(sal_Int32 first, sal_Int32 col) {
-    const sal_Int32 last = std::min(first + kBlockRows, kMaxRows) - 1;
+    const sal_Int32 last = std::min(first + kChunkRows, kMaxRows) - 1;
     Reference<css::table::XCellRange> range = sheet_->getCellRangeByPosition(col, first, col, last);
     const auto values = Reference<css::sheet::XCellRangeData>(range, UNO_QUERY_THROW)->getDataArray();
     const auto formulas = Reference<css::sheet::XCellRangeFormula>(range, UNO_QUERY_THROW)->getFormulaArray();
