@@ -1,5 +1,5 @@
 #pragma once
-// The drawing as a DXF R12 file (code page 932, CR LF), as the stand-in CAD's File menu saves it.
+// The drawing as a DXF R12 file (code page 932, CR LF), as a CAD saves it for others to read.
 // R12 knows no ellipse: an ellipse is written as a polyline that follows it. Block references are
 // left out, since the drawing holds no block definitions.
 

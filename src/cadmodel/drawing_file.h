@@ -1,7 +1,7 @@
 #pragma once
-// A DXF file read into the model: as a whole, for the stand-in CAD's window and its insert command,
-// so that both hold the same entities in the same order; or entity by entity, for a reader that
-// need not hold the drawing (kelvo-batch's harvest).
+// A DXF file read into the model: as a whole, for a drawing opened or inserted, so that both hold
+// the same entities in the same order; or entity by entity, for a reader that need not hold the
+// drawing (kelvo-batch's harvest).
 
 #include <functional>
 #include <map>

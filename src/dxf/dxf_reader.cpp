@@ -642,6 +642,9 @@ DxfFileSummary ReadRecords(DxfTagReader& file, DxfEntityReceiver& entities, DxfC
   if (!sawEnd)
     RefuseDxf(records.lastLine(), u"ファイルの終わり (EOF) がありません",
               u"the end of the file (EOF) is missing");
+  // What follows the end is not read, but a group there that cannot be read refuses the file.
+  for (DxfTag after; file.Next(after);) {
+  }
   collector.Finish();
   drawing.Finish();
   return summary;

@@ -129,5 +129,22 @@ TEST(DxfReader, OfSeveralReasonsToRefuseAFileGivesTheFirstOfAWholeReading) {
   }
 }
 
+// What follows EOF is never read as records, but a group there that cannot be read is a broken
+// file all the same, as it is before the end.
+TEST(DxfReader, AGroupThatCannotBeReadAfterTheEndRefusesTheFile) {
+  const std::string bytes = Dxf({"0 SECTION", "2 ENTITIES", "0 POINT", "0 ENDSEC", "0 EOF"}) + "x\ny\n";
+  DxfTagReader file(bytes);
+  Recorder recorder;
+  try {
+    ReadDxf(file, recorder);
+    ADD_FAILURE() << "no refusal";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.message(), u"DXF ファイルを読めません (11 行目): グループ コードではありません: x");
+  }
+  const std::string readable = Dxf({"0 SECTION", "2 ENTITIES", "0 POINT", "0 ENDSEC", "0 EOF", "0 POINT"});
+  DxfTagReader ended(readable);
+  EXPECT_NO_THROW(ReadDxf(ended, recorder));
+}
+
 }  // namespace
 }  // namespace kelvo
