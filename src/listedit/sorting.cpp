@@ -136,19 +136,23 @@ std::vector<int> RanksOfKeys(const GridTable& grid, int column, bool byName) {
     }
   });
   const KeyOrder less(grid, column, byName);
-  if (n < kTwoThreadsFrom) {
+  // The ranks are read off both sorted halves in one walk, as a merge would go, without the merged
+  // copy of the keys.
+  const auto middle = n < kTwoThreadsFrom ? keys.end() : keys.begin() + n / 2;
+  if (middle == keys.end()) {
     std::sort(keys.begin(), keys.end(), less);
   } else {
-    const auto middle = keys.begin() + n / 2;
     RunOnTwoThreads([&] { std::sort(keys.begin(), middle, less); },
                     [&] { std::sort(middle, keys.end(), less); });
-    std::inplace_merge(keys.begin(), middle, keys.end(), less);
   }
   std::vector<int> ranks(static_cast<size_t>(n));
   int rank = 0;
-  for (int k = 0; k < n; ++k) {
-    if (k > 0 && less(keys[k - 1], keys[k])) ++rank;
-    ranks[keys[k].Row()] = rank;
+  const NameKey* previous = nullptr;
+  for (auto a = keys.begin(), b = middle; a != middle || b != keys.end();) {
+    const NameKey& key = b == keys.end() || (a != middle && !less(*b, *a)) ? *a++ : *b++;
+    if (previous && less(*previous, key)) ++rank;
+    ranks[key.Row()] = rank;
+    previous = &key;
   }
   return ranks;
 }
