@@ -7,9 +7,8 @@
 
 #include "area/polygon_crossing.h"
 #include "base/numbers.h"
-#include "plotting/plot_range.h"
-#include "plotting/plot_range.h"
 #include "listedit/two_threads.h"
+#include "plotting/plot_range.h"
 
 namespace kelvo {
 namespace {

@@ -8,8 +8,6 @@
 #include "batch/lot_commands.h"
 #include "plotting/coordinate_table.h"
 #include "settings/options_from_settings.h"
-#include "settings/options_from_settings.h"
-#include "plotting/coordinate_table.h"
 
 namespace kelvo {
 

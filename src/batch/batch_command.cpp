@@ -9,9 +9,8 @@
 #include "batch/point_list_file.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
-#include "settings/options_from_settings.h"
 #include "plotting/scratch_file.h"
-#include "platform/text_file.h"
+#include "settings/options_from_settings.h"
 
 namespace kelvo {
 

@@ -15,7 +15,6 @@
 #include "batch/batch_messages.h"
 #include "dxf/dxf_tag_writer.h"
 #include "settings/settings.h"
-#include "dxf/dxf_tag_writer.h"
 #include "sima/sima_lots.h"
 
 namespace kelvo {

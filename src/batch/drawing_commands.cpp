@@ -10,11 +10,6 @@
 #include "plotting/plot_dxf.h"
 #include "plotting/rows_drawn_as_zero.h"
 #include "settings/options_from_settings.h"
-#include "settings/options_from_settings.h"
-#include "base/errors.h"
-#include "plotting/coordinate_table.h"
-#include "plotting/plot_dxf.h"
-#include "plotting/rows_drawn_as_zero.h"
 
 namespace kelvo {
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "batch/list_line_cuts.h"
-#include "sima/text_bytes_look.h"
 #include "platform/text_file.h"
+#include "sima/text_bytes_look.h"
 
 namespace kelvo {
 

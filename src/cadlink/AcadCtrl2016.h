@@ -20,7 +20,7 @@ struct TAcadPoint {
 struct TAcadLineBlk {
   TAcadPoint st;
   TAcadPoint ed;
-  double atsumi = 0;  // thickness
+  double atsumi = 0;   // thickness
   TAcadPoint code210;  // normal
 };
 
@@ -57,7 +57,7 @@ struct TLwpBlk {  // one polyline header, of any of the three kinds
   TAcadPoint code210;
 };
 
-struct TLwpEle {  // one polyline vertex
+struct TLwpEle {        // one polyline vertex
   std::u16string hand;  // handle of its polyline
   TAcadPoint code10;
   double code42 = 0;  // bulge of the segment that starts here
@@ -66,11 +66,11 @@ struct TLwpEle {  // one polyline vertex
 struct TTextBlk {
   std::u16string layer;
   int16_t color = 0;
-  TAcadPoint pt10;  // insertion point
-  TAcadPoint pt11;  // alignment point
-  double code40 = 0;  // height
-  double code41 = 0;  // width factor
-  double code50 = 0;  // rotation, radians
+  TAcadPoint pt10;     // insertion point
+  TAcadPoint pt11;     // alignment point
+  double code40 = 0;   // height
+  double code41 = 0;   // width factor
+  double code50 = 0;   // rotation, radians
   int16_t code72 = 0;  // horizontal alignment
   int16_t code73 = 0;  // vertical alignment
   std::u16string str;

@@ -6,7 +6,6 @@
 #include "base/numbers.h"
 #include "dxf/dxf_tag_writer.h"
 #include "platform/text_file.h"
-#include "dxf/dxf_tag_writer.h"
 
 namespace kelvo::cadmodel {
 namespace {

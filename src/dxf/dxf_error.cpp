@@ -1,7 +1,7 @@
 #include "dxf/dxf_error.h"
 
-#include "base/numbers.h"
 #include "base/errors.h"
+#include "base/numbers.h"
 
 namespace kelvo {
 

@@ -8,11 +8,11 @@
 #include <set>
 #include <variant>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "dxf/dxf_error.h"
 #include "dxf/dxf_record.h"
 #include "dxf/mtext_plain.h"
-#include "base/errors.h"
 
 namespace kelvo {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "dxf/dxf_error.h"
 #include "dxf/dxf_text.h"
-#include "base/errors.h"
 
 namespace kelvo {
 namespace {

@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "gui/string_grid.h"
-#include "gui/up_down.h"
 #include "base/rows_taken_as_zero.h"
 #include "cadlink/AcadCtrl2016.h"
 #include "cadlink/cad_session.h"
 #include "cadlink/command_line_channel.h"
 #include "excel/excel_connection.h"
+#include "gui/string_grid.h"
+#include "gui/up_down.h"
 #include "listedit/list_history.h"
 #include "plotting/table_options.h"
 #include "sima/sima_lots.h"

@@ -9,13 +9,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "area/area_operation.h"
+#include "area/lot_area.h"
 #include "gui/TForm1.h"
 #include "gui/area_tab.h"
 #include "gui/handler_guard.h"
 #include "gui/lot_name_dialog.h"
 #include "gui/qt_ui_host.h"
-#include "area/area_operation.h"
-#include "area/lot_area.h"
 #include "settings/options_from_settings.h"
 #include "settings/settings.h"
 #include "sima/lot_from_list.h"

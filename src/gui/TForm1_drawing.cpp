@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/narrowing.h"
 #include "gui/TForm1.h"
 #include "gui/area_tab.h"
 #include "plotting/plotting_operations.h"
@@ -9,10 +10,6 @@
 #include "plotting/rows_drawn_as_zero.h"
 #include "settings/options_from_settings.h"
 #include "settings/settings.h"
-#include "base/narrowing.h"
-#include "plotting/plotting_operations.h"
-#include "plotting/point_list_look.h"
-#include "plotting/rows_drawn_as_zero.h"
 #include "sima/lot_point_list.h"
 
 namespace kelvo {

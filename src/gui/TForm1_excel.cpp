@@ -2,10 +2,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "gui/TForm1.h"
 #include "base/numbers.h"
 #include "excel/excel_attach.h"
 #include "excel/excel_transfer.h"
+#include "gui/TForm1.h"
 #include "settings/options_from_settings.h"
 #include "settings/settings.h"
 

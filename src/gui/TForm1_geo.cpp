@@ -12,12 +12,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "geodesy/geo_operations.h"
+#include "geodesy/plane_zones.h"
 #include "gui/TForm1.h"
 #include "gui/area_tab.h"
 #include "gui/geo_tab.h"
 #include "gui/handler_guard.h"
-#include "geodesy/geo_operations.h"
-#include "geodesy/plane_zones.h"
 #include "settings/geo_settings.h"
 #include "settings/settings.h"
 

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "gui/TForm1.h"
 #include "base/numbers.h"
+#include "gui/TForm1.h"
 #include "settings/settings.h"
 
 namespace kelvo {

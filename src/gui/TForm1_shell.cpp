@@ -9,11 +9,11 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include "base/errors.h"
+#include "base/numbers.h"
 #include "gui/TForm1.h"
 #include "gui/about_box.h"
 #include "gui/qt_ui_host.h"
-#include "base/errors.h"
-#include "base/numbers.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "gui/window_fonts.h"
 #include "geodesy/map_text.h"
 #include "geodesy/plane_zones.h"
+#include "gui/window_fonts.h"
 
 namespace kelvo {
 

@@ -34,9 +34,9 @@ class Variant {
 
   // Conversions as the automation layer makes them; each throws AutomationError when the value
   // cannot be converted (an object to a number, an error value to text, ...).
-  bool AsBool() const;      // non-zero is true
-  int32_t AsInt() const;    // reals round half to even, as the automation conversion does
-  double AsReal() const;    // texts are read as numbers ("." decimal separator)
+  bool AsBool() const;            // non-zero is true
+  int32_t AsInt() const;          // reals round half to even, as the automation conversion does
+  double AsReal() const;          // texts are read as numbers ("." decimal separator)
   std::u16string AsText() const;  // empty gives "", numbers their shortest general form
   const std::vector<Variant>& AsArray() const;
   AutoObjectPtr AsObject() const;

@@ -9,12 +9,6 @@
 #include "plotting/rounding.h"
 #include "plotting/table_dxf_chunks.h"
 #include "plotting/table_layout.h"
-#include "base/errors.h"
-#include "plotting/dxf_entities.h"
-#include "plotting/entity_sizes.h"
-#include "plotting/rounding.h"
-#include "plotting/table_dxf_chunks.h"
-#include "plotting/table_layout.h"
 
 namespace kelvo {
 namespace {

@@ -8,7 +8,6 @@
 #include "cadlink/cad_automation.h"
 #include "dxf/dxf_tag_writer.h"
 #include "platform/replacing_file.h"
-#include "dxf/dxf_tag_writer.h"
 
 namespace kelvo {
 

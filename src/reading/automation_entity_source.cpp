@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "base/numbers.h"
 #include "base/errors.h"
+#include "base/numbers.h"
 
 namespace kelvo {
 namespace {

@@ -4,7 +4,6 @@
 #include "base/errors.h"
 #include "base/numbers.h"
 #include "cadlink/command_line_channel.h"
-#include "base/errors.h"
 #include "reading/automation_entity_source.h"
 #include "reading/cad_opening.h"
 

@@ -5,9 +5,9 @@
 // the file. A size that is not a number counts as 0; a number that does not fit a double raises
 // ConversionError naming the text.
 
+#include "excel/excel_transfer.h"
 #include "plotting/plot_options.h"
 #include "plotting/table_options.h"
-#include "excel/excel_transfer.h"
 #include "reading/entities_to_list.h"
 #include "reading/point_picking.h"
 #include "settings/settings.h"

@@ -3,8 +3,6 @@
 #include "base/errors.h"
 #include "base/numbers.h"
 #include "plotting/plot_range.h"
-#include "base/errors.h"
-#include "plotting/plot_range.h"
 
 namespace kelvo {
 

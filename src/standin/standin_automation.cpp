@@ -9,7 +9,9 @@ StandinAutomation::StandinAutomation() {
   KnowProgId(u"Excel.Application");
 }
 
-void StandinAutomation::KnowProgId(const std::u16string& progId) { known_.try_emplace(progId, nullptr); }
+void StandinAutomation::KnowProgId(const std::u16string& progId) {
+  known_.try_emplace(progId, nullptr);
+}
 
 void StandinAutomation::Register(const std::u16string& progId, AutoObjectPtr object) {
   known_[progId] = std::move(object);
@@ -37,9 +39,15 @@ std::u16string NamedObject::Fold(std::u16string_view name) {
   return folded;
 }
 
-void NamedObject::OnGet(const std::u16string& name, Handler handler) { get_[Fold(name)] = std::move(handler); }
-void NamedObject::OnPut(const std::u16string& name, Handler handler) { put_[Fold(name)] = std::move(handler); }
-void NamedObject::OnCall(const std::u16string& name, Handler handler) { call_[Fold(name)] = std::move(handler); }
+void NamedObject::OnGet(const std::u16string& name, Handler handler) {
+  get_[Fold(name)] = std::move(handler);
+}
+void NamedObject::OnPut(const std::u16string& name, Handler handler) {
+  put_[Fold(name)] = std::move(handler);
+}
+void NamedObject::OnCall(const std::u16string& name, Handler handler) {
+  call_[Fold(name)] = std::move(handler);
+}
 
 void NamedObject::Property(const std::u16string& name, std::function<Variant()> get,
                            std::function<void(const Variant&)> put) {

@@ -14,9 +14,9 @@ class StandinAutomation : public Automation {
  public:
   StandinAutomation();  // knows "Gcad.Application" and "Excel.Application", neither running
 
-  void KnowProgId(const std::u16string& progId);  // installed, not running
+  void KnowProgId(const std::u16string& progId);                      // installed, not running
   void Register(const std::u16string& progId, AutoObjectPtr object);  // running
-  void Unregister(const std::u16string& progId);  // no longer running
+  void Unregister(const std::u16string& progId);                      // no longer running
 
   bool IsRunning(std::u16string_view progId) override;
   AutoObjectPtr GetActiveObject(std::u16string_view progId) override;
@@ -39,7 +39,8 @@ class NamedObject : public AutoObject, public std::enable_shared_from_this<Named
   void OnPut(const std::u16string& name, Handler handler);  // the new value is args.back()
   void OnCall(const std::u16string& name, Handler handler);
   // A property that is read and written as one value.
-  void Property(const std::u16string& name, std::function<Variant()> get, std::function<void(const Variant&)> put = {});
+  void Property(const std::u16string& name, std::function<Variant()> get,
+                std::function<void(const Variant&)> put = {});
 
   // Argument i, or an AutomationError naming the call when it is missing.
   static const Variant& Arg(const std::vector<Variant>& args, size_t i, std::u16string_view call);

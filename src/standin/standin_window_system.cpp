@@ -19,7 +19,8 @@ WindowHandle StandinWindowSystem::CreateWindow(std::u16string title, std::u16str
   } else {
     next_ += 4;
   }
-  windows_[h] = Window{std::move(title), std::move(className), processId, parent, false, std::move(onChar), {}};
+  windows_[h] =
+      Window{std::move(title), std::move(className), processId, parent, false, std::move(onChar), {}};
   if (parent == kNoWindow) {
     topLevel_.insert(topLevel_.begin(), h);
   } else if (auto it = windows_.find(parent); it != windows_.end()) {
@@ -59,7 +60,9 @@ void StandinWindowSystem::Record(Event e) {
   if (onEvent) onEvent(e);
 }
 
-std::vector<WindowHandle> StandinWindowSystem::TopLevelWindows() { return topLevel_; }
+std::vector<WindowHandle> StandinWindowSystem::TopLevelWindows() {
+  return topLevel_;
+}
 
 std::u16string StandinWindowSystem::WindowText(WindowHandle w, int maxCount) {
   auto it = windows_.find(w);
@@ -110,7 +113,9 @@ WindowHandle StandinWindowSystem::FindTopLevelByClass(std::u16string_view classN
   return kNoWindow;
 }
 
-bool StandinWindowSystem::IsWindow(WindowHandle w) { return windows_.count(w) != 0; }
+bool StandinWindowSystem::IsWindow(WindowHandle w) {
+  return windows_.count(w) != 0;
+}
 
 bool StandinWindowSystem::IsMinimised(WindowHandle w) {
   auto it = windows_.find(w);

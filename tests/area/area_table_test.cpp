@@ -9,9 +9,6 @@
 #include "base/errors.h"
 #include "plotting/plotting_test_support.h"
 #include "plotting/scratch_file.h"
-#include "base/errors.h"
-#include "plotting/plotting_test_support.h"
-#include "plotting/scratch_file.h"
 #include "support/logged_cad.h"
 
 namespace kelvo {

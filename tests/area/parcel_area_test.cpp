@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/errors.h"
 #include <cmath>
-#include "base/numbers.h"
-#include "plotting/plotting_test_support.h"
 #include "base/errors.h"
+#include "base/numbers.h"
 #include "plotting/plotting_test_support.h"
 
 namespace kelvo {

@@ -104,25 +104,16 @@ TEST(ParseReal, LenientReading) {
     std::optional<long double> value;
   };
   const Case cases[] = {
-      {u"12.5", 12.5L},
-      {u"  -3.25\t", -3.25L},
-      {u"\r\n+7\r\n", 7.0L},
-      {u"1.", 1.0L},
-      {u".5", 0.5L},
-      {u"1e3", 1000.0L},
-      {u"-2.5E-1", -0.25L},
-      {u"", std::nullopt},
-      {u"   ", std::nullopt},
-      {u".", std::nullopt},
-      {u"-", std::nullopt},
-      {u"1e", std::nullopt},
+      {u"12.5", 12.5L},        {u"  -3.25\t", -3.25L},
+      {u"\r\n+7\r\n", 7.0L},   {u"1.", 1.0L},
+      {u".5", 0.5L},           {u"1e3", 1000.0L},
+      {u"-2.5E-1", -0.25L},    {u"", std::nullopt},
+      {u"   ", std::nullopt},  {u".", std::nullopt},
+      {u"-", std::nullopt},    {u"1e", std::nullopt},
       {u"1,5", std::nullopt},  // the decimal separator is always "."
-      {u"12a", std::nullopt},
-      {u"1 2", std::nullopt},
-      {u"0x10", std::nullopt},
-      {u"1e99999", std::nullopt},  // beyond the range
-      {u"nan", std::nullopt},
-      {u"inf", std::nullopt},
+      {u"12a", std::nullopt},  {u"1 2", std::nullopt},
+      {u"0x10", std::nullopt}, {u"1e99999", std::nullopt},  // beyond the range
+      {u"nan", std::nullopt},  {u"inf", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
@@ -142,12 +133,16 @@ TEST(ParseReal, ReadsFullWidthDigitsSignsAndPointAsTheirAsciiForms) {
   const Case cases[] = {
       {u"－３５１４６．２３７", -35146.237L},
       {u"＋１２", 12.0L},
-      {u"１２.５", 12.5L},              // mixed widths
-      {u"\u2212" u"3.25", -3.25L},      // the minus sign of typeset text
+      {u"１２.５", 12.5L},  // mixed widths
+      {u"\u2212"
+       u"3.25",
+       -3.25L},  // the minus sign of typeset text
       {u" ７ ", 7.0L},
-      {u"１ｅ３", std::nullopt},        // a full-width letter is no exponent
-      {u"１，５", std::nullopt},        // nor a full-width comma a point
-      {u"\u3000" u"１", std::nullopt},  // nor an ideographic space a blank
+      {u"１ｅ３", std::nullopt},  // a full-width letter is no exponent
+      {u"１，５", std::nullopt},  // nor a full-width comma a point
+      {u"\u3000"
+       u"１",
+       std::nullopt},  // nor an ideographic space a blank
       {u"－", std::nullopt},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {

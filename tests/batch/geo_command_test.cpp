@@ -72,8 +72,9 @@ TEST(BatchGeo, TurnsItsOwnLatitudesBackIntoTheList) {
 
 // A first row in 度分秒 holds digits: it is a point, not the names of the columns.
 TEST(BatchGeo, AFirstRowOfDegreesMinutesAndSecondsIsAPoint) {
-  const BatchResult result = Batch({u"geo", FromUtf8(std::string(KELVO_SOURCE_DIR) + "/data/samples/gnss.txt"),
-                                    u"--from", u"latlon", u"--zone", u"IX", u"--north", u"X"});
+  const BatchResult result =
+      Batch({u"geo", FromUtf8(std::string(KELVO_SOURCE_DIR) + "/data/samples/gnss.txt"), u"--from", u"latlon",
+             u"--zone", u"IX", u"--north", u"X"});
   EXPECT_EQ(result.status, kBatchOk) << result.err;
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(FirstLine(result.out), "K1\t11543.6883\t22916.2436\t25.1\t1\r");

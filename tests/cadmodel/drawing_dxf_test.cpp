@@ -16,7 +16,6 @@
 #include "base/file_size_limit.h"
 #include "cadmodel/drawing_dxf_writer.h"
 #include "cadmodel/drawing_file.h"
-#include "base/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo::cadmodel {

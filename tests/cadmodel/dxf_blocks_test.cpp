@@ -28,7 +28,6 @@
 #include "base/numbers.h"
 #include "cadmodel/drawing_file.h"
 #include "cadmodel/drawing_geometry.h"
-#include "base/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo::cadmodel {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "base/numbers.h"
 #include "base/errors.h"
+#include "base/numbers.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "dxf/dxf_tag_writer.h"
 #include "base/errors.h"
+#include "dxf/dxf_tag_writer.h"
 #include "platform/text_codec.h"
 
 namespace kelvo {

@@ -4,19 +4,19 @@
 // file give the same entities.
 
 #include "base/errors.h"
-#include "fuzz_support.h"
 #include "cadmodel/drawing_file.h"
 #include "dxf/dxf_reader.h"
+#include "fuzz_support.h"
 
 #include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "base/errors.h"
 #include "cadmodel/drawing_file.h"
 #include "cadmodel/entities_from_dxf.h"
 #include "dxf/dxf_reader.h"
-#include "base/errors.h"
 
 using namespace kelvo;
 using namespace kelvo::cadmodel;

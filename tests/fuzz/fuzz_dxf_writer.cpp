@@ -8,15 +8,12 @@
 #include <algorithm>
 
 #include "base/errors.h"
-#include "fuzz_support.h"
-#include "cadmodel/drawing.h"
-#include "dxf/dxf_reader.h"
-#include "cadmodel/drawing_dxf_writer.h"
 #include "cadmodel/drawing.h"
 #include "cadmodel/drawing_dxf_writer.h"
 #include "cadmodel/drawing_file.h"
+#include "dxf/dxf_reader.h"
 #include "dxf/dxf_tag_reader.h"
-#include "base/errors.h"
+#include "fuzz_support.h"
 
 using namespace kelvo;
 using namespace kelvo::cadmodel;

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Typed in full width, the same number.
   std::u16string wide = text;
   for (char16_t& c : wide)
-    if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.') c = static_cast<char16_t>(c + 0xFEE0);
+    if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.')
+      c = static_cast<char16_t>(c + 0xFEE0);
   const std::optional<long double> readWide = ParseReal(wide);
   fuzz::Expect(readWide && std::memcmp(&*readWide, &expected, kValueBytes) == 0,
                "a number typed in full width reads as its ASCII form", text);

@@ -15,8 +15,8 @@
 #include <iterator>
 
 #include "gui/area_tab.h"
-#include "gui/lot_name_dialog.h"
 #include "gui/form_fixture.h"
+#include "gui/lot_name_dialog.h"
 #include "listedit/list_history.h"
 #include "platform/text_codec.h"
 #include "standin/cad/standin_cad.h"

@@ -10,10 +10,10 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
-#include "gui/about_box.h"
-#include "gui/mouse_down_filter.h"
 #include "base/numbers.h"
 #include "form_fixture.h"
+#include "gui/about_box.h"
+#include "gui/mouse_down_filter.h"
 #include "platform/profile_file.h"
 #include "settings/settings.h"
 

@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "gui/geo_tab.h"
 #include "form_fixture.h"
+#include "gui/geo_tab.h"
 
 namespace kelvo {
 namespace {

@@ -6,8 +6,6 @@
 
 #include "base/errors.h"
 #include "support/recording_ui_host.h"
-#include "base/errors.h"
-#include "support/recording_ui_host.h"
 
 namespace kelvo {
 namespace {

@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "gui/form_fixture.h"
 #include "gui/handler_guard.h"
 #include "gui/kelvo_application.h"
-#include "gui/form_fixture.h"
 #include "platform/text_codec.h"
 #include "standin/cad/standin_cad.h"
-#include "viewers/cad_viewer.h"
 #include "support/recording_ui_host.h"
+#include "viewers/cad_viewer.h"
 
 #if __has_include(<sys/resource.h>)
 #include <sys/resource.h>

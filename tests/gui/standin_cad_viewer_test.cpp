@@ -16,7 +16,6 @@
 #include <numbers>
 
 #include "base/errors.h"
-#include "base/errors.h"
 #include "standin/cad/automation_values.h"
 #include "standin/cad/standin_cad.h"
 #include "viewers/cad_canvas.h"

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "gui/standins_startup.h"
 #include "gui/form_fixture.h"
+#include "gui/standins_startup.h"
 #include "viewers/cad_viewer.h"
 #include "viewers/sheet_model.h"
 #include "viewers/sheet_viewer.h"

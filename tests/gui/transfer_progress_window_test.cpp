@@ -6,9 +6,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "gui/qt_ui_host.h"
 #include "base/numbers.h"
 #include "form_fixture.h"
+#include "gui/qt_ui_host.h"
 #include "standin/excel/standin_excel.h"
 
 namespace kelvo {

@@ -4,8 +4,6 @@
 
 #include "base/errors.h"
 #include "plotting_test_support.h"
-#include "base/errors.h"
-#include "plotting_test_support.h"
 
 namespace kelvo {
 namespace {

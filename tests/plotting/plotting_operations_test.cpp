@@ -3,12 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "plotting/coordinate_table.h"
-#include "plotting/plot_dxf.h"
-#include "plotting/scratch_file.h"
-#include "plotting_test_support.h"
 #include "every_kind_of_entity.h"
-#include "base/errors.h"
 #include "plotting/coordinate_table.h"
 #include "plotting/plot_dxf.h"
 #include "plotting/scratch_file.h"

@@ -9,8 +9,6 @@
 #include "base/errors.h"
 #include "base/file_size_limit.h"
 #include "plotting_test_support.h"
-#include "base/errors.h"
-#include "plotting_test_support.h"
 
 namespace kelvo {
 namespace {

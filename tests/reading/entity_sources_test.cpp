@@ -9,8 +9,8 @@
 #include <numbers>
 #include <string>
 
-#include "cadmodel/drawing_file.h"
 #include "base/errors.h"
+#include "cadmodel/drawing_file.h"
 #include "platform/text_codec.h"
 #include "reading/automation_entity_source.h"
 #include "reading/harvest.h"

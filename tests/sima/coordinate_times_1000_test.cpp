@@ -54,7 +54,9 @@ TEST(CoordinateTimes1000, WritesWhatReadingAndWritingTheNumberWrites) {
 
 TEST(CoordinateTimes1000, ShiftsTheDigitsOfAFullWidthText) {
   EXPECT_EQ(CoordinateTimes1000(u"－１２．３４５６７８９０１２３４５"), u"-12345.6789012345");
-  EXPECT_EQ(CoordinateTimes1000(u"\u2212" u"0.5"), u"-500");
+  EXPECT_EQ(CoordinateTimes1000(u"\u2212"
+                                u"0.5"),
+            u"-500");
 }
 
 // Coordinates as instruments write them, of every length and magnitude, with the padding and

@@ -10,9 +10,9 @@
 #include <iterator>
 #include <system_error>
 
+#include "base/errors.h"
 #include "base/file_size_limit.h"
 #include "cadmodel/drawing_dxf_writer.h"
-#include "base/errors.h"
 #include "platform/text_codec.h"
 
 namespace kelvo::standin {

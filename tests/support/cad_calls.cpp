@@ -1,7 +1,7 @@
 #include "support/cad_calls.h"
 
-#include "cadmodel/ascii_names.h"
 #include "base/errors.h"
+#include "cadmodel/ascii_names.h"
 
 namespace kelvo::test_support {
 

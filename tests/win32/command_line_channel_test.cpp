@@ -7,8 +7,8 @@
 #include <string>
 
 #include "cadlink/command_line_channel.h"
-#include "platform/win32/win32_window_system.h"
 #include "platform/quiet_ui_host.h"
+#include "platform/win32/win32_window_system.h"
 #include "test_windows.h"
 
 namespace kelvo {

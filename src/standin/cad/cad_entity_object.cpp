@@ -8,7 +8,6 @@
 
 #include "base/errors.h"
 #include "cadmodel/drawing_geometry.h"
-#include "base/errors.h"
 #include "standin/cad/automation_values.h"
 #include "standin/cad/cad_objects.h"
 

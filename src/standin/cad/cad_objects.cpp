@@ -6,8 +6,6 @@
 #include "base/errors.h"
 #include "base/numbers.h"
 #include "cadmodel/drawing_geometry.h"
-#include "cadmodel/drawing_geometry.h"
-#include "base/errors.h"
 #include "standin/cad/automation_values.h"
 
 namespace kelvo::standin {

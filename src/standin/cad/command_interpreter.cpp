@@ -9,7 +9,6 @@
 #include "base/out_of_memory.h"
 #include "cadmodel/drawing_file.h"
 #include "cadmodel/drawing_geometry.h"
-#include "base/errors.h"
 #include "standin/cad/cad_engine.h"
 
 namespace kelvo::standin {

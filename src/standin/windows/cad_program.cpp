@@ -19,8 +19,8 @@
 #include "standin/cad/drawing_save.h"
 #include "standin/cad/standin_cad.h"
 #include "standin/cad/user_script.h"
-#include "viewers/cad_viewer.h"
 #include "standin/windows/standin_program.h"
+#include "viewers/cad_viewer.h"
 
 using namespace kelvo;
 using namespace kelvo::standin;

@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "standin/excel/standin_excel.h"
-#include "viewers/sheet_viewer.h"
 #include "standin/windows/standin_program.h"
+#include "viewers/sheet_viewer.h"
 
 using namespace kelvo;
 using namespace kelvo::standin;

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "gui/string_grid.h"
 #include "base/numbers.h"
+#include "gui/string_grid.h"
 #include "sima/sima_reader.h"
 
 namespace kelvo {
