@@ -22,7 +22,7 @@ class ListPiecesAhead {
  public:
   struct Piece {
     std::string_view bytes;  // empty at the end of the file
-    // Every byte up to the end of the chunk that this piece is part of is UTF-8 (valid UTF-8 or
+    // Every byte up to the end of the chunk that this piece comes from is UTF-8 (valid UTF-8 or
     // plain ASCII), with no byte-order mark and no byte that no text holds: so far the file is its
     // text's UTF-8.
     bool utf8 = false;

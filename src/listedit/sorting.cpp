@@ -186,14 +186,14 @@ std::vector<int> RowsToKeep(const GridTable& grid) {
   });
   const bool twoTables = n >= kTwoThreadsFrom;
   std::vector<unsigned char> keep(static_cast<size_t>(n) + 1, 0);
-  const auto lookUp = [&](uint64_t part) {
+  const auto lookUp = [&](uint64_t bit) {
     size_t slots = 1024;
     while (slots < (twoTables ? 1 : 2) * static_cast<size_t>(n)) slots *= 2;
     const size_t mask = slots - 1;
     // A slot holds a kept row (0: none) and the top half of its hash, to compare before its texts.
     std::vector<uint64_t> table(slots, 0);
     const auto slotOf = [&](int r) { return static_cast<size_t>(hashes[r] >> 8) & mask; };
-    const auto mine = [&](int r) { return hashes[r] != 0 && (!twoTables || (hashes[r] >> 1 & 1) == part); };
+    const auto mine = [&](int r) { return hashes[r] != 0 && (!twoTables || (hashes[r] >> 1 & 1) == bit); };
     constexpr int kAhead = 16;
     for (int r = 1; r <= n; ++r) {
       if (r + kAhead <= n && mine(r + kAhead)) __builtin_prefetch(&table[slotOf(r + kAhead)]);
