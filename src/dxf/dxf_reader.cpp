@@ -538,16 +538,6 @@ class RecordReader {
   bool started_ = false;
 };
 
-}  // namespace
-
-int DxfFileSummary::SkippedCount() const {
-  int count = 0;
-  for (const auto& [type, n] : skipped) count += n;
-  return count;
-}
-
-namespace {
-
 // The records of the file, read once.
 DxfFileSummary ReadRecords(DxfTagReader& file, DxfEntityReceiver& entities, DxfCodePage codePage) {
   DxfFileSummary summary;
@@ -651,6 +641,12 @@ DxfFileSummary ReadRecords(DxfTagReader& file, DxfEntityReceiver& entities, DxfC
 }
 
 }  // namespace
+
+int DxfFileSummary::SkippedCount() const {
+  int count = 0;
+  for (const auto& [type, n] : skipped) count += n;
+  return count;
+}
 
 DxfFileSummary ReadDxf(DxfTagReader& file, DxfEntityReceiver& entities) {
   if (file.Empty()) RefuseDxf(1, u"ファイルが空です", u"the file is empty");
